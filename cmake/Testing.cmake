@@ -1,0 +1,45 @@
+include(GoogleTest)
+
+# puzzle_test(<name> SOURCES <files...> [LIBS <targets...>] [ENV <VAR=value...>] [PROPERTIES <prop value...>])
+# One test program; CTest runs each test case in a process of its own, so process-lifetime
+# singletons start fresh in every case. Every case runs under a fixed time zone and locale.
+function(puzzle_test name)
+    cmake_parse_arguments(T "" "" "SOURCES;LIBS;ENV;PROPERTIES" ${ARGN})
+    add_executable(${name} ${T_SOURCES})
+    target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
+    puzzle_warnings(${name})
+    set(_env "TZ=UTC" "LC_ALL=C" ${T_ENV})
+    if(PUZZLE_SANITIZER_ENV)
+        list(APPEND _env "${PUZZLE_SANITIZER_ENV}")
+    endif()
+    gtest_discover_tests(${name}
+        DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT "${_env}" TIMEOUT 120 ${T_PROPERTIES})
+endfunction()
+
+# puzzle_bench(<name> SOURCES <files...> [LIBS <targets...>]): a Google Benchmark program in <build>/bench.
+function(puzzle_bench name)
+    cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${B_SOURCES})
+    target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bench")
+    puzzle_warnings(${name})
+endfunction()
+
+# Adds every direct subfolder of the current folder that has a CMakeLists.txt, in name order,
+# so that a new test or benchmark folder needs no edit here.
+function(puzzle_add_subfolders)
+    cmake_parse_arguments(S "" "" "FIRST" ${ARGN})
+    foreach(_first IN LISTS S_FIRST)
+        add_subdirectory(${_first})
+    endforeach()
+    file(GLOB _children LIST_DIRECTORIES true CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*")
+    list(SORT _children)
+    foreach(_child IN LISTS _children)
+        get_filename_component(_leaf "${_child}" NAME)
+        if(IS_DIRECTORY "${_child}" AND EXISTS "${_child}/CMakeLists.txt" AND NOT _leaf IN_LIST S_FIRST)
+            add_subdirectory(${_leaf})
+        endif()
+    endforeach()
+endfunction()
