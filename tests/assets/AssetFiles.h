@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Reading helpers of the asset tests: the placeholder manifest and the headers of the files.
+namespace assetfiles {
+
+struct Size {
+    int width = 0;
+    int height = 0;
+};
+
+struct ManifestEntry {
+    std::string path;
+    int line = 0;
+    std::optional<Size> size;  // images only
+};
+
+// The entries of a placeholder manifest, folder defaults applied. Throws std::runtime_error naming
+// the line on anything it does not understand.
+std::vector<ManifestEntry> readManifest(const std::string& file);
+
+std::string readFile(const std::string& path);
+bool isFile(const std::string& path);
+
+// Pixel size from a PNG header (IHDR) or a JPEG start-of-frame segment; nothing for anything else.
+std::optional<Size> imageSize(const std::string& bytes);
+bool isPng(const std::string& bytes);
+bool isJpeg(const std::string& bytes);
+
+// Every regular file below root, as paths relative to it with "/" separators, sorted.
+std::vector<std::string> listFiles(const std::string& root);
+
+}  // namespace assetfiles

@@ -1,0 +1,135 @@
+// The generator of the asset root, run on small manifests of its own.
+
+#include "AssetFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+using namespace assetfiles;
+namespace fs = std::filesystem;
+
+namespace {
+
+class MakeAssets : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ =
+            fs::temp_directory_path() /
+            ("make_assets_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "src");
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    void write(const std::string& rel, const std::string& text) {
+        const fs::path path = dir_ / "src" / rel;
+        fs::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << text;
+    }
+
+    // Runs the tool; returns its exit status, with its output (both streams) in output_.
+    int run() {
+        const std::string command = std::string("'") + PUZZLE_PYTHON3 + "' '" + PUZZLE_MAKE_ASSETS +
+                                    "' --source '" + (dir_ / "src").string() + "' --out '" + out() + "' 2>&1";
+        FILE* pipe = popen(command.c_str(), "r");
+        output_.clear();
+        char buffer[512];
+        while (pipe && fgets(buffer, sizeof buffer, pipe)) {
+            output_ += buffer;
+        }
+        const int status = pipe ? pclose(pipe) : -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::string out() const { return (dir_ / "out").string(); }
+    std::string out(const std::string& rel) const { return (dir_ / "out" / rel).string(); }
+
+    fs::path dir_;
+    std::string output_;
+};
+
+TEST_F(MakeAssets, MalformedManifestLineStopsWithTheFileAndLine) {
+    const struct {
+        const char* line;
+        const char* reason;
+    } cases[] = {
+        {"a.png 0x10", "size 0x10"},
+        {"a.png 4097x1", "size 4097x1"},
+        {"loose.png", "no folder default"},
+        {"a.gif 10x10", "unknown file type"},
+        {"../a.png 1x1", "'..'"},
+        {"/abs.png 1x1", "relative"},
+        {"a.mp3 10x10", "only images take a size"},
+        {"folder icons 10x10", "folder <dir>/"},
+        {"dir/a.png 2x2", "already listed on line 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        write("manifest.txt", std::string("# images\ndir/a.png 2x2\n") + c.line + "\nlater.png 3x3\n");
+        EXPECT_EQ(run(), 1);
+        EXPECT_NE(output_.find("manifest.txt:3: "), std::string::npos) << output_;
+        EXPECT_NE(output_.find(c.reason), std::string::npos) << output_;
+        EXPECT_FALSE(isFile(out("later.png"))) << "nothing is generated from a bad manifest";
+    }
+}
+
+TEST_F(MakeAssets, BuildsARootOfExactSizesCommittedFilesAndAtlases) {
+    write("manifest.txt",
+          "folder icons/ 7x5\n"
+          "icons/a b'c.png\n"
+          "icons/big/d.png 1x1\n"
+          "bg/e.jpg 13x9\n"
+          "bg/f.JPG 8x8\n"
+          "spines/kolibo/xx.png 64x32\n"
+          "sound/g.mp3\nsound/h.wav\nfonts/i.ttf\n");
+    write("Configs/JSON/k.json", "{}");
+    write("spines/kolibo/xx.json", R"({"animations": {"1": {"duration": 0.5}}})");
+    write("CMakeLists.txt", "# build only");
+    ASSERT_EQ(run(), 0) << output_;
+
+    const struct {
+        const char* rel;
+        int width, height;
+    } images[] = {{"icons/a b'c.png", 7, 5},
+                  {"icons/big/d.png", 1, 1},
+                  {"bg/e.jpg", 13, 9},
+                  {"bg/f.JPG", 8, 8},
+                  {"spines/kolibo/xx.png", 64, 32}};
+    for (const auto& image : images) {
+        const auto size = imageSize(readFile(out(image.rel)));
+        ASSERT_TRUE(size) << image.rel;
+        EXPECT_EQ(size->width, image.width) << image.rel;
+        EXPECT_EQ(size->height, image.height) << image.rel;
+    }
+    EXPECT_TRUE(isJpeg(readFile(out("bg/f.JPG"))));
+    EXPECT_EQ(readFile(out("Configs/JSON/k.json")), "{}");
+    EXPECT_FALSE(isFile(out("CMakeLists.txt")));
+    EXPECT_FALSE(isFile(out("manifest.txt")));
+    const std::string atlas = readFile(out("spines/kolibo/xx.atlas"));
+    EXPECT_NE(atlas.find("\nxx.png\nsize: 64,32\n"), std::string::npos) << atlas;
+
+    // A file dropped from either source leaves the root; an unchanged manifest is not regenerated.
+    std::ofstream(out("icons/big/d.png"), std::ios::app) << "marker";
+    fs::remove(dir_ / "src" / "Configs/JSON/k.json");
+    std::ofstream(out("stray.txt")) << "left over";
+    ASSERT_EQ(run(), 0) << output_;
+    EXPECT_FALSE(isFile(out("Configs/JSON/k.json")));
+    EXPECT_FALSE(isFile(out("stray.txt")));
+    EXPECT_NE(readFile(out("icons/big/d.png")).find("marker"), std::string::npos);
+
+    write("manifest.txt", "sound/g.mp3\n");
+    ASSERT_NE(run(), 0) << "the skeleton's atlas page is no longer listed";
+    EXPECT_NE(output_.find("spines/kolibo/xx.png"), std::string::npos) << output_;
+    write("manifest.txt", "sound/g.mp3\nspines/kolibo/xx.png 4x4\n");
+    ASSERT_EQ(run(), 0) << output_;
+    EXPECT_FALSE(isFile(out("icons/a b'c.png")));
+    EXPECT_EQ(imageSize(readFile(out("spines/kolibo/xx.png")))->width, 4);
+}
+
+}  // namespace
