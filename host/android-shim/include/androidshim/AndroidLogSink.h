@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace androidshim {
+
+struct AndroidLogRecord {
+    int priority;
+    std::string tag;
+    std::string text;
+};
+
+// What the native code wrote to the Android log, for tests and the desktop host. Separate from the
+// engine's log: tests assert on both.
+class AndroidLogSink {
+public:
+    static std::vector<AndroidLogRecord> records();
+    static std::vector<AndroidLogRecord> take();
+    static void clear();
+    // Echo every record to stderr as it is written (off by default; the desktop host turns it on).
+    static void setEcho(bool echo);
+    static void write(int priority, const char* tag, const char* text);
+};
+
+}  // namespace androidshim
