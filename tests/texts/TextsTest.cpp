@@ -20,7 +20,7 @@
 
 namespace {
 
-const char* const kCodes[] = {"en"};
+const char* const kCodes[] = {"en", "ja", "ko", "zh-Hant", "zh-Hans"};
 
 // Texts the code formats with {fmt}, and sample arguments of the kinds it passes (counts, a
 // percent text, a trophy name).
