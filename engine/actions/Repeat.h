@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/actions/ActionInterval.h"
+
+namespace engine {
+
+// Runs an action a number of times; each round restarts it and carries the excess time, so a long
+// frame can finish several rounds.
+class Repeat : public ActionInterval {
+public:
+    static Repeat* create(FiniteTimeAction* action, unsigned times);
+    bool init(FiniteTimeAction* action, unsigned times);
+    ~Repeat() override;
+
+    Repeat* clone() const override;
+    Repeat* reverse() const override;
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void update(float t) override;
+    void updateTime(double localTime) override;
+    const char* kind() const override { return "Repeat"; }
+
+    FiniteTimeAction* getInnerAction() const { return inner_; }
+
+private:
+    void run(double localTime);
+
+    FiniteTimeAction* inner_ = nullptr;
+    unsigned times_ = 0;
+    unsigned round_ = 0;
+    bool innerRunning_ = false;
+};
+
+}  // namespace engine

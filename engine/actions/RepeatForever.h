@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/actions/ActionInterval.h"
+
+namespace engine {
+
+// Runs an action again and again until it is stopped, carrying the excess time into the next round.
+// An inner action without duration runs once per frame.
+class RepeatForever : public ActionInterval {
+public:
+    static RepeatForever* create(ActionInterval* action);
+    bool init(ActionInterval* action);
+    ~RepeatForever() override;
+
+    RepeatForever* clone() const override;
+    RepeatForever* reverse() const override;
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void step(float dt) override;
+    bool isDone() const override { return false; }
+    const char* kind() const override { return "RepeatForever"; }
+
+    ActionInterval* getInnerAction() const { return inner_; }
+
+private:
+    ActionInterval* inner_ = nullptr;
+    double innerTime_ = 0.0;
+    bool innerRunning_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/events/AccelerationEvent.h"
+#include "engine/events/EventListener.h"
+#include "engine/events/KeyCode.h"
+#include "engine/math/Vec2.h"
+
+namespace engine {
+
+class CustomEvent;
+class CustomListener;
+class Node;
+class Touch;
+class TouchListener;
+
+// One dispatcher for touch, keyboard, custom and acceleration listeners. The order of one event is:
+// fixed priorities below 0, then the scene-graph listeners from the node drawn last to the node drawn
+// first, then fixed priorities above 0 (equal priorities in registration order). Listeners removed
+// during a dispatch are not called later in it; listeners added during it wait for the next event.
+class EventDispatcher {
+public:
+    struct TouchReport {
+        bool claimed = false;
+        std::vector<EventListener*> claimers;  // valid until the listeners change
+        std::vector<Node*> claimerNodes;       // the claimers' nodes (null for fixed priorities)
+    };
+    struct CustomRecord {
+        std::string name;
+        size_t listenersCalled;
+    };
+
+    EventDispatcher() = default;
+    ~EventDispatcher();
+    EventDispatcher(const EventDispatcher&) = delete;
+    EventDispatcher& operator=(const EventDispatcher&) = delete;
+
+    void addListenerWithSceneGraphPriority(EventListener* listener, Node* node);
+    void addListenerWithFixedPriority(EventListener* listener, int priority);
+    // A listener for one custom event name at fixed priority 1.
+    CustomListener* addCustomListener(const std::string& eventName,
+                                      std::function<void(CustomEvent*)> callback);
+    void removeListener(EventListener* listener);
+    void removeListenersForTarget(Node* node);
+    void removeCustomListeners(const std::string& eventName);
+    void removeAllListeners();
+
+    void dispatchCustomEvent(const std::string& eventName, void* userData = nullptr);
+    void dispatchKey(KeyCode key, bool pressed);
+    void dispatchAcceleration(const Acceleration& acceleration);
+    TouchReport dispatchTouchBegan(int id, const Vec2& location);
+    TouchReport dispatchTouchMoved(int id, const Vec2& location);
+    TouchReport dispatchTouchEnded(int id, const Vec2& location);
+    TouchReport dispatchTouchCancelled(int id, const Vec2& location);
+    bool isTouchActive(int id) const { return touches_.count(id) != 0; }
+
+    size_t getListenerCount() const { return listeners_.size(); }
+    std::vector<EventListener*> getListenersFor(const Node* node) const;
+    const std::deque<CustomRecord>& customLog() const { return customLog_; }
+    void clearCustomLog() { customLog_.clear(); }
+
+private:
+    struct ActiveTouch {
+        Touch* touch;
+        std::vector<TouchListener*> claimers;  // retained
+    };
+
+    void registerListener(EventListener* listener);
+    void unregister(EventListener* listener);
+    std::vector<EventListener*> ordered(EventListener::Type type, const std::string* customName) const;
+    bool isAvailable(const EventListener* listener) const;
+    TouchReport continueTouch(int id, const Vec2& location, int phase);
+    void compact();
+
+    std::vector<EventListener*> listeners_;  // registration order, retained
+    std::unordered_map<const Node*, size_t> perNode_;
+    std::map<int, ActiveTouch> touches_;
+    uint64_t registrations_ = 0;
+    int dispatching_ = 0;
+    bool needsCompact_ = false;
+    std::deque<CustomRecord> customLog_;
+};
+
+}  // namespace engine

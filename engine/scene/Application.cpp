@@ -1,0 +1,62 @@
+#include "engine/scene/Application.h"
+
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+Application* gInstance = nullptr;
+GLContextAttributes gAttributes;
+LanguageType gLanguage = LanguageType::English;
+}  // namespace
+
+Application::Application() {
+    Log::check(gInstance == nullptr, "Application", "a second application object replaces the first");
+    gInstance = this;
+}
+
+Application::~Application() {
+    if (gInstance == this) {
+        gInstance = nullptr;
+    }
+}
+
+Application* Application::getInstance() {
+    return gInstance;
+}
+
+void Application::setGLContextAttributes(const GLContextAttributes& attributes) {
+    gAttributes = attributes;
+}
+
+GLContextAttributes Application::getGLContextAttributes() {
+    return gAttributes;
+}
+
+bool Application::launch() {
+    if (launched_) {
+        Log::warning("the application was launched already");
+        return launchResult_;
+    }
+    launched_ = true;
+    initGLContextAttrs();
+    launchResult_ = applicationDidFinishLaunching();
+    return launchResult_;
+}
+
+void Application::enterBackground() {
+    applicationDidEnterBackground();
+}
+
+void Application::enterForeground() {
+    applicationWillEnterForeground();
+}
+
+LanguageType Application::getCurrentLanguage() {
+    return gLanguage;
+}
+
+void Application::setCurrentLanguage(LanguageType language) {
+    gLanguage = language;
+}
+
+}  // namespace engine

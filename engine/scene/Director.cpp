@@ -1,0 +1,351 @@
+#include "engine/scene/Director.h"
+
+#include <algorithm>
+
+#include "engine/actions/ActionManager.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/scene/FadeTransition.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/View.h"
+#include "engine/scheduler/Scheduler.h"
+
+namespace engine {
+
+struct Director::Request {
+    enum class Kind { Run, Replace, Fade, Push, Pop, End } kind;
+    Scene* scene = nullptr;  // retained
+    float duration = 0.0f;
+
+    Request(Kind k, Scene* s, float d) : kind(k), scene(s), duration(d) {
+        if (scene)
+            scene->retain();
+    }
+    ~Request() {
+        if (scene)
+            scene->release();
+    }
+    Request(const Request&) = delete;
+    Request& operator=(const Request&) = delete;
+};
+
+Director* Director::getInstance() {
+    // Never destroyed: nodes released during process exit still reach it.
+    static Director* instance = new Director();
+    return instance;
+}
+
+Director::Director()
+    : scheduler_(std::make_unique<Scheduler>()),
+      actionManager_(std::make_unique<ActionManager>()),
+      eventDispatcher_(std::make_unique<EventDispatcher>()) {}
+
+void Director::setView(View* view) {
+    if (view)
+        view->retain();
+    if (view_)
+        view_->release();
+    view_ = view;
+}
+
+Size Director::getWinSize() const {
+    return view_ ? view_->getWinSize() : View::getDefaultFrameSize();
+}
+
+Size Director::getVisibleSize() const {
+    return view_ ? view_->getVisibleSize() : getWinSize();
+}
+
+Vec2 Director::getVisibleOrigin() const {
+    return view_ ? view_->getVisibleOrigin() : Vec2();
+}
+
+Rect Director::getSafeAreaRect() const {
+    return view_ ? view_->getSafeAreaRect() : Rect(getVisibleOrigin(), getVisibleSize());
+}
+
+void Director::logScene(const char* what, const Scene* scene) {
+    if (sceneLog_.size() >= 1000) {
+        sceneLog_.pop_front();
+    }
+    sceneLog_.push_back(SceneChange{what, getCurrentFrame(), scene});
+}
+
+void Director::request(std::unique_ptr<Request> next) {
+    if (ended_) {
+        Log::warning("scene request after the engine ended is ignored");
+        return;
+    }
+    if (pending_ && pending_->kind != Request::Kind::End) {
+        Log::warning("a pending scene request is replaced by a newer one");
+    }
+    if (pending_ && pending_->kind == Request::Kind::End) {
+        return;  // ending wins
+    }
+    pending_ = std::move(next);
+}
+
+void Director::runWithScene(Scene* scene) {
+    if (!Log::check(scene != nullptr, "Director::runWithScene", "null scene")) {
+        return;
+    }
+    request(
+        std::make_unique<Request>(stack_.empty() ? Request::Kind::Run : Request::Kind::Replace, scene, 0.0f));
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!Log::check(scene != nullptr, "Director::replaceScene", "null scene")) {
+        return;
+    }
+    request(
+        std::make_unique<Request>(stack_.empty() ? Request::Kind::Run : Request::Kind::Replace, scene, 0.0f));
+}
+
+void Director::replaceSceneWithFade(Scene* scene, float duration) {
+    if (!Log::check(scene != nullptr, "Director::replaceSceneWithFade", "null scene")) {
+        return;
+    }
+    request(std::make_unique<Request>(stack_.empty() ? Request::Kind::Run : Request::Kind::Fade, scene,
+                                      duration));
+}
+
+void Director::pushScene(Scene* scene) {
+    if (!Log::check(scene != nullptr, "Director::pushScene", "null scene")) {
+        return;
+    }
+    request(
+        std::make_unique<Request>(stack_.empty() ? Request::Kind::Run : Request::Kind::Push, scene, 0.0f));
+}
+
+void Director::popScene() {
+    request(std::make_unique<Request>(Request::Kind::Pop, nullptr, 0.0f));
+}
+
+void Director::end() {
+    endRequested_ = true;
+    pending_ = std::make_unique<Request>(Request::Kind::End, nullptr, 0.0f);
+}
+
+static void exitAndCleanup(Scene* scene) {
+    if (scene->isRunning()) {
+        scene->onExitTransitionDidStart();
+        scene->onExit();
+    }
+    scene->cleanup();
+}
+
+static void enterFully(Scene* scene) {
+    scene->onEnter();
+    scene->onEnterTransitionDidFinish();
+}
+
+void Director::applyRequest() {
+    if (!pending_ || transition_) {
+        return;  // a request made during a cross-fade waits for its end
+    }
+    std::unique_ptr<Request> req = std::move(pending_);
+    Scene* scene = req->scene;
+    if (stack_.empty() && (req->kind == Request::Kind::Replace || req->kind == Request::Kind::Fade ||
+                           req->kind == Request::Kind::Push)) {
+        req->kind = Request::Kind::Run;
+    }
+    switch (req->kind) {
+        case Request::Kind::Run:
+            scene->retain();
+            stack_.push_back(scene);
+            running_ = scene;
+            logScene("run", scene);
+            enterFully(scene);
+            break;
+        case Request::Kind::Replace: {
+            Scene* out = stack_.back();
+            scene->retain();
+            stack_.back() = scene;
+            running_ = scene;
+            logScene("replace", scene);
+            exitAndCleanup(out);
+            out->release();
+            enterFully(scene);
+            break;
+        }
+        case Request::Kind::Fade: {
+            Scene* out = stack_.back();
+            scene->retain();
+            stack_.back() = scene;
+            transition_ = FadeTransition::create(req->duration, scene, out);
+            transition_->retain();
+            out->release();  // the transition holds it now
+            running_ = transition_;
+            logScene("fade", scene);
+            out->onExitTransitionDidStart();
+            transition_->onEnter();
+            scene->onEnter();
+            break;
+        }
+        case Request::Kind::Push: {
+            Scene* below = stack_.back();
+            scene->retain();
+            stack_.push_back(scene);
+            running_ = scene;
+            logScene("push", scene);
+            if (below->isRunning()) {
+                below->onExitTransitionDidStart();
+                below->onExit();
+            }
+            enterFully(scene);
+            break;
+        }
+        case Request::Kind::Pop: {
+            if (stack_.empty()) {
+                break;
+            }
+            Scene* top = stack_.back();
+            stack_.pop_back();
+            logScene("pop", top);
+            exitAndCleanup(top);
+            top->release();
+            if (stack_.empty()) {
+                running_ = nullptr;
+                endRequested_ = true;
+                teardown();
+            } else {
+                running_ = stack_.back();
+                enterFully(running_);
+            }
+            break;
+        }
+        case Request::Kind::End:
+            teardown();
+            break;
+    }
+}
+
+void Director::finishTransition() {
+    FadeTransition* transition = transition_;
+    transition_ = nullptr;
+    Scene* out = transition->getOutgoingScene();
+    Scene* in = transition->getIncomingScene();
+    running_ = in;
+    logScene("fade-end", in);
+    if (out) {
+        if (out->isRunning()) {
+            out->onExit();
+        }
+        out->cleanup();
+    }
+    in->onEnterTransitionDidFinish();
+    if (transition->isRunning()) {
+        transition->onExit();
+    }
+    transition->cleanup();
+    transition->release();
+}
+
+void Director::teardown() {
+    logScene("end", nullptr);
+    if (transition_) {
+        FadeTransition* transition = transition_;
+        transition_ = nullptr;
+        if (transition->getOutgoingScene()) {
+            exitAndCleanup(transition->getOutgoingScene());
+        }
+        exitAndCleanup(transition);
+        transition->release();
+    }
+    while (!stack_.empty()) {
+        Scene* scene = stack_.back();
+        stack_.pop_back();
+        exitAndCleanup(scene);
+        scene->release();
+    }
+    running_ = nullptr;
+    endRequested_ = true;
+    ended_ = true;
+    animating_ = false;
+}
+
+void Director::setNotificationNode(Node* node) {
+    if (node == notificationNode_) {
+        return;
+    }
+    Node* old = notificationNode_;
+    notificationNode_ = node;
+    if (node) {
+        node->retain();
+        node->onEnter();
+        node->onEnterTransitionDidFinish();
+    }
+    if (old) {
+        if (old->isRunning()) {
+            old->onExit();
+        }
+        old->cleanup();
+        old->release();
+    }
+}
+
+void Director::recordDraw(Node* node) {
+    if (node->getGlobalZOrder() != 0.0f) {
+        drawOrderNeedsSort_ = true;
+    }
+    drawOrder_.push_back(node);
+}
+
+void Director::step(float dt) {
+    if (!animating_ || ended_) {
+        return;
+    }
+    if (dt < 0.0f) {
+        dt = 0.0f;
+    }
+    inFrame_ = true;
+    const uint64_t frame = frames_ + 1;
+    const float scaled = dt * scheduler_->getTimeScale();
+    scheduler_->beginFrame(frame, scaledTotalTime_ + scaled);
+    actionManager_->beginFrame(frame);
+
+    applyRequest();
+    if (ended_) {
+        inFrame_ = false;
+        scheduler_->endFrame(frames_);
+        actionManager_->endFrame(frames_);
+        AutoreleasePool::getInstance().drain();
+        return;
+    }
+    scheduler_->runQueue();
+    scheduler_->runUpdates(scaled);
+    scheduler_->runTimers(scaled);
+    actionManager_->update(scaled);
+    if (transition_) {
+        transition_->advance(scaled);
+        if (transition_->isFinished()) {
+            finishTransition();
+        }
+    }
+
+    drawOrder_.clear();
+    drawOrderNeedsSort_ = false;
+    if (running_) {
+        running_->visit();
+    }
+    if (notificationNode_) {
+        notificationNode_->visit();
+    }
+    if (drawOrderNeedsSort_) {
+        std::stable_sort(drawOrder_.begin(), drawOrder_.end(), [](const Node* a, const Node* b) {
+            return a->getGlobalZOrder() < b->getGlobalZOrder();
+        });
+    }
+
+    AutoreleasePool::getInstance().drain();
+    frames_ = frame;
+    totalTime_ += dt;
+    scaledTotalTime_ += scaled;
+    inFrame_ = false;
+    scheduler_->endFrame(frames_);
+    actionManager_->endFrame(frames_);
+}
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#include "tests/support/EngineFixture.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/View.h"
+#include "engine/scheduler/Scheduler.h"
+
+namespace testsupport {
+
+using engine::Director;
+
+void EngineFixture::SetUp() {
+    Director* director = Director::getInstance();
+    if (!director->getView()) {
+        engine::View* view = engine::View::create("HelloWorld");
+        view->setFrameSize(frameSize());
+        director->setView(view);
+    }
+    scene_ = engine::Scene::create();
+    director->runWithScene(scene_);
+    director->step(0.0f);
+    engine::NotificationCenter::getInstance()->clearLog();
+}
+
+void EngineFixture::TearDown() {}
+
+void EngineFixture::step(float dt) {
+    Director::getInstance()->step(dt);
+}
+
+void EngineFixture::stepFrames(int frames, float dt) {
+    for (int i = 0; i < frames; ++i) {
+        step(dt);
+    }
+}
+
+void EngineFixture::stepFor(double seconds, float dt) {
+    double start = Director::getInstance()->getTotalTime();
+    while (Director::getInstance()->getTotalTime() - start < seconds - 1e-6) {
+        step(dt);
+    }
+}
+
+uint64_t EngineFixture::frame() const {
+    return Director::getInstance()->getTotalFrames();
+}
+
+void EngineFixture::postCustomEvent(const std::string& name, void* data) {
+    Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(name, data);
+}
+
+std::vector<std::string> EngineFixture::notificationsPosted() const {
+    std::vector<std::string> names;
+    for (const auto& record : engine::NotificationCenter::getInstance()->postLog()) {
+        names.push_back(record.name);
+    }
+    return names;
+}
+
+size_t EngineFixture::notificationCount(const std::string& name) const {
+    return engine::NotificationCenter::getInstance()->postCount(name);
+}
+
+std::vector<std::string> EngineFixture::pendingKeys(const void* target) const {
+    std::vector<std::string> keys;
+    for (const auto& timer : Director::getInstance()->getScheduler()->timersOf(target)) {
+        keys.push_back(timer.key);
+    }
+    return keys;
+}
+
+size_t EngineFixture::firings(const void* target, const std::string& key) const {
+    const auto& log = Director::getInstance()->getScheduler()->firingLog();
+    return static_cast<size_t>(std::count_if(log.begin(), log.end(), [&](const auto& record) {
+        return record.target == target && record.key == key;
+    }));
+}
+
+size_t EngineFixture::logCount(const std::string& text) const {
+    return engine::Log::count(text);
+}
+
+}  // namespace testsupport

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/events/Input.h"
+#include "engine/math/Size.h"
+#include "engine/scene/Scene.h"
+
+namespace testsupport {
+
+// A running scene on a stepped director. Frames advance only when the test steps them.
+class EngineFixture : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // Frame size of the view in pixels (default 1080 × 1920); no design resolution unless set.
+    virtual engine::Size frameSize() const { return engine::Size(1080.0f, 1920.0f); }
+
+    engine::Scene* scene() const { return scene_; }
+    void step(float dt = kFrame);
+    void stepFrames(int frames, float dt = kFrame);
+    // Steps frames of dt until at least `seconds` of frame time have passed since the call.
+    void stepFor(double seconds, float dt = kFrame);
+    uint64_t frame() const;
+
+    engine::Input::Report tap(const engine::Vec2& location) { return engine::Input::tap(location); }
+    engine::Input::Report tapNode(const engine::Node* node) { return engine::Input::tapNode(node); }
+    bool pressBack() { return engine::Input::pressBack(); }
+    void postCustomEvent(const std::string& name, void* data = nullptr);
+
+    // Recorders.
+    std::vector<std::string> notificationsPosted() const;
+    size_t notificationCount(const std::string& name) const;
+    std::vector<std::string> pendingKeys(const void* target) const;
+    size_t firings(const void* target, const std::string& key) const;
+    size_t logCount(const std::string& text) const;
+
+private:
+    engine::Scene* scene_ = nullptr;
+};
+
+}  // namespace testsupport
