@@ -1,0 +1,146 @@
+#include "engine/platform/PropertyListReader.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "tests/support/TempDir.h"
+
+using engine::FileUtils;
+using engine::Log;
+using engine::PropertyListReader;
+using engine::Value;
+using engine::ValueMap;
+
+namespace {
+
+std::string plist(const std::string& body) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+           "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+           "<plist version=\"1.0\">\n" +
+           body + "\n</plist>\n";
+}
+
+}  // namespace
+
+TEST(PropertyListReader, ReadsEveryKindOfValue) {
+    PropertyListReader reader;
+    ASSERT_TRUE(reader.parse(plist(R"(<dict>
+    <key>duration</key><real>-1</real>
+    <key>maxParticles</key><integer>120</integer>
+    <key>big</key><integer>-9000000000</integer>
+    <key>textureFileName</key><string>fx/star &amp; moon.png</string>
+    <key>empty</key><string/>
+    <key>on</key><true/>
+    <key>off</key><false/>
+    <key>when</key><date>2024-05-17T00:00:00Z</date>
+    <key>bytes</key><data>
+        AAEC/w==
+    </data>
+    <key>list</key><array><integer>1</integer><string>two</string><array/></array>
+    <key>nested</key><dict><key>x</key><real>0.5</real></dict>
+</dict>)")))
+        << reader.error();
+    const ValueMap& m = reader.result();
+    EXPECT_EQ(m.size(), 11u);
+    EXPECT_EQ(m.at("duration").type(), Value::Type::Real);
+    EXPECT_EQ(m.at("duration").toFloat(), -1.0f);
+    EXPECT_EQ(m.at("maxParticles").toInt(), 120);
+    EXPECT_EQ(m.at("big").toInt64(), -9000000000LL);
+    EXPECT_EQ(m.at("big").toInt(), std::numeric_limits<int>::min());
+    EXPECT_EQ(m.at("textureFileName").toString(), "fx/star & moon.png");
+    EXPECT_EQ(m.at("empty"), Value(""));
+    EXPECT_EQ(m.at("on"), Value(true));
+    EXPECT_EQ(m.at("off"), Value(false));
+    EXPECT_EQ(m.at("when").toString(), "2024-05-17T00:00:00Z");
+    EXPECT_EQ(m.at("bytes").toString(), std::string("\x00\x01\x02\xff", 4));
+    ASSERT_EQ(m.at("list").vector().size(), 3u);
+    EXPECT_EQ(m.at("list").vector()[1].toString(), "two");
+    EXPECT_EQ(m.at("list").vector()[2].type(), Value::Type::Vector);
+    EXPECT_EQ(m.at("nested").map().at("x").toDouble(), 0.5);
+}
+
+TEST(PropertyListReader, MalformedOrMissingFilesGiveAnEmptyMapAndOneLogLine) {
+    Log::setEcho(false);
+    testsupport::TempDir assets;
+    FileUtils::getInstance()->setAssetRoot(assets.path());
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"empty file", ""},
+        {"not XML", "duration = -1"},
+        {"cut short", plist("<dict><key>a</key><integer>1</integer>").substr(0, 150)},
+        {"root is not plist", "<dict><key>a</key><integer>1</integer></dict>"},
+        {"top value is an array", plist("<array><integer>1</integer></array>")},
+        {"nothing inside plist", plist("")},
+        {"two top values", plist("<dict/><dict/>")},
+        {"key without value", plist("<dict><key>a</key></dict>")},
+        {"value without key", plist("<dict><integer>1</integer></dict>")},
+        {"two keys in a row", plist("<dict><key>a</key><key>b</key><true/></dict>")},
+        {"key inside an array", plist("<dict><key>a</key><array><key>b</key></array></dict>")},
+        {"not a number", plist("<dict><key>a</key><integer>12px</integer></dict>")},
+        {"empty real", plist("<dict><key>a</key><real></real></dict>")},
+        {"bad base64", plist("<dict><key>a</key><data>A*==</data></dict>")},
+        {"unknown element", plist("<dict><key>a</key><colour>red</colour></dict>")},
+        {"element inside a string", plist("<dict><key>a</key><string>x<b/></string></dict>")},
+        {"stray text", plist("<dict>loose<key>a</key><true/></dict>")},
+        {"text in true", plist("<dict><key>a</key><true>yes</true></dict>")},
+    };
+    for (const auto& [name, text] : cases) {
+        SCOPED_TRACE(name);
+        assets.write("particles/bad.plist", text);
+        Log::clear();
+        EXPECT_TRUE(FileUtils::getInstance()->readPropertyList("particles/bad.plist").empty());
+        EXPECT_EQ(Log::records().size(), 1u);
+    }
+    Log::clear();
+    EXPECT_TRUE(FileUtils::getInstance()->readPropertyList("particles/xue.plist").empty());
+    EXPECT_EQ(Log::records().size(), 1u);
+
+    assets.write("particles/good.plist", plist("<dict><key>angle</key><real>90</real></dict>"));
+    Log::clear();
+    EXPECT_EQ(FileUtils::getInstance()->readPropertyList("particles/good.plist").at("angle").toInt(), 90);
+    EXPECT_TRUE(Log::records().empty());
+}
+
+TEST(Value, ConvertsBetweenScalarKindsAndCopiesDeeply) {
+    struct Case {
+        Value value;
+        bool asBool;
+        int asInt;
+        double asDouble;
+        std::string asString;
+    };
+    const std::vector<Case> cases = {
+        {Value(true), true, 1, 1.0, "true"},
+        {Value(0), false, 0, 0.0, "0"},
+        {Value(-2.9), true, -2, -2.9, "-2.8999999999999999"},
+        {Value(1e12), true, std::numeric_limits<int>::max(), 1e12, "1000000000000"},
+        {Value(std::nan("")), true, 0, std::nan(""), "nan"},
+        {Value(" 42 "), true, 42, 42.0, " 42 "},
+        {Value("12px"), false, 0, 0.0, "12px"},
+        {Value("true"), true, 0, 0.0, "true"},
+        {Value(), false, 0, 0.0, ""},
+        {Value(engine::ValueVector{Value(1)}), false, 0, 0.0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.asString);
+        EXPECT_EQ(c.value.toBool(), c.asBool);
+        EXPECT_EQ(c.value.toInt(), c.asInt);
+        if (std::isnan(c.asDouble)) {
+            EXPECT_TRUE(std::isnan(c.value.toDouble()));
+        } else {
+            EXPECT_EQ(c.value.toDouble(), c.asDouble);
+        }
+        EXPECT_EQ(c.value.toString(), c.asString);
+    }
+
+    Value original(ValueMap{{"list", Value(engine::ValueVector{Value(1), Value("a")})}});
+    Value copy = original;
+    original = Value(ValueMap{});
+    ASSERT_EQ(copy.map().at("list").vector().size(), 2u);
+    EXPECT_EQ(copy.map().at("list").vector()[1], Value("a"));
+    EXPECT_TRUE(Value(3).map().empty());
+}
