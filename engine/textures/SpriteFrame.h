@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "engine/math/Rect.h"
+#include "engine/textures/Texture.h"
+
+namespace engine {
+
+// A named part of a texture that a sprite can show. It holds its texture.
+class SpriteFrame : public Ref {
+public:
+    static SpriteFrame* create(Texture* texture, const Rect& rect);
+    bool init(Texture* texture, const Rect& rect);
+    ~SpriteFrame() override;
+
+    Texture* texture() const { return texture_; }
+    const Rect& rect() const { return rect_; }
+    const Size& size() const { return rect_.size; }
+
+private:
+    Texture* texture_ = nullptr;
+    Rect rect_;
+};
+
+}  // namespace engine
