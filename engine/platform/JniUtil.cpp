@@ -215,6 +215,10 @@ std::string JniUtil::toUtf8(std::u16string_view in) {
     if (!in.empty() && in.front() == 0xFEFF) {
         in.remove_prefix(1);
     }
+    return encodeUtf8(in);
+}
+
+std::string JniUtil::encodeUtf8(std::u16string_view in) {
     std::string out;
     out.reserve(in.size());
     for (size_t i = 0; i < in.size(); ++i) {

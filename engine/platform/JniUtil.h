@@ -50,6 +50,8 @@ public:
     // order mark swaps every unit first, and one leading order mark is dropped. U+0000 stays a 0 byte.
     static std::string toUtf8(JNIEnv* env, jstring text);
     static std::string toUtf8(std::u16string_view units);
+    // The units as they are, encoded as UTF-8 (unpaired surrogates as U+FFFD, no order-mark handling).
+    static std::string encodeUtf8(std::u16string_view units);
 
     // UTF-8 to a new Java string; null gives a Java null. Invalid bytes become U+FFFD, never a shorter
     // text. The modified UTF-8 of NewStringUTF would corrupt 4-byte characters, so it is not used.

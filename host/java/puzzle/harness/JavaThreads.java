@@ -97,4 +97,17 @@ public final class JavaThreads {
             return json;
         }
     }
+
+    /**
+     * How many live Java threads carry the name, as a decimal text (native threads once detached are not).
+     */
+    public static String liveThreads(String name) {
+        int n = 0;
+        for (Thread t : Thread.getAllStackTraces().keySet()) {
+            if (t.getName().equals(name) && t.isAlive()) {
+                n++;
+            }
+        }
+        return Integer.toString(n);
+    }
 }

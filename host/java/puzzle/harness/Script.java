@@ -1,8 +1,8 @@
 package puzzle.harness;
 
-import java.util.ArrayDeque;
 import java.util.ArrayList;
 import java.util.HashMap;
+import java.util.LinkedList;
 import java.util.List;
 import java.util.Map;
 
@@ -21,7 +21,7 @@ public final class Script {
         Object answer(String method, Object[] args);
     }
 
-    private static final Map<String, ArrayDeque<Object>> once = new HashMap<>();
+    private static final Map<String, LinkedList<Object>> once = new HashMap<>();
     private static final Map<String, Object> defaults = new HashMap<>();
     private static final Map<String, List<Object>> reactions = new HashMap<>();
     private static final Map<String, Behaviour> behaviours = new HashMap<>();
@@ -39,7 +39,7 @@ public final class Script {
     }
 
     public static synchronized void answerOnce(String cls, String method, String json) {
-        once.computeIfAbsent(key(cls, method), k -> new ArrayDeque<>()).add(Json.parse(json));
+        once.computeIfAbsent(key(cls, method), k -> new LinkedList<>()).add(Json.parse(json));
     }
 
     public static synchronized void throwOnce(String cls, String method) {
@@ -85,7 +85,7 @@ public final class Script {
         List<Object> then = new ArrayList<>();
         synchronized (Script.class) {
             String k = key(cls, method);
-            ArrayDeque<Object> queue = once.get(k);
+            LinkedList<Object> queue = once.get(k);
             if (queue != null && !queue.isEmpty()) {
                 answer = queue.poll();
             } else if (defaults.containsKey(k)) {
