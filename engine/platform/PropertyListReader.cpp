@@ -138,9 +138,9 @@ public:
                 stack_.back().pendingKey = std::move(text);
                 return;
             }
-            std::optional<Value> value = leafValue(tag, text);
-            if (value) {
-                add(std::move(*value));
+            Value value;
+            if (leafValue(tag, text, value)) {
+                add(std::move(value));
             }
             return;
         }
@@ -182,24 +182,27 @@ public:
     bool complete() const { return done_; }
 
 private:
-    std::optional<Value> leafValue(const std::string& tag, const std::string& text) {
+    bool leafValue(const std::string& tag, const std::string& text, Value& out) {
         if (tag == "string" || tag == "date") {
-            return Value(text);
+            out = Value(text);
+            return true;
         }
         if (tag == "true" || tag == "false") {
             if (!trimmed(text).empty()) {
                 fail("<" + tag + "/> with text");
-                return std::nullopt;
+                return false;
             }
-            return Value(tag == "true");
+            out = Value(tag == "true");
+            return true;
         }
         if (tag == "data") {
             std::optional<std::string> bytes = decodeBase64(text);
             if (!bytes) {
                 fail("<data> is not base64");
-                return std::nullopt;
+                return false;
             }
-            return Value(std::move(*bytes));
+            out = Value(std::move(*bytes));
+            return true;
         }
         std::string number = trimmed(text);
         const char* first = number.data();
@@ -211,17 +214,19 @@ private:
             int64_t i = 0;
             auto [ptr, ec] = std::from_chars(first, last, i);
             if (ec == std::errc() && ptr == last && first != last) {
-                return Value(i);
+                out = Value(i);
+                return true;
             }
         } else {
             double d = 0.0;
             auto [ptr, ec] = std::from_chars(first, last, d);
             if (ec == std::errc() && ptr == last && first != last) {
-                return Value(d);
+                out = Value(d);
+                return true;
             }
         }
         fail("<" + tag + ">" + number + "</" + tag + "> is not a number");
-        return std::nullopt;
+        return false;
     }
 
     void add(Value value) {
