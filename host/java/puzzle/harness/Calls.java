@@ -10,6 +10,7 @@ public final class Calls {
     private static final List<Map<String, Object>> records = new ArrayList<>();
     private static long sequence;
     private static boolean trace;
+    private static java.util.Set<String> printed = java.util.Collections.emptySet();
 
     private Calls() {}
 
@@ -22,7 +23,7 @@ public final class Calls {
         r.put("thread", Thread.currentThread().getName());
         r.put("args", Values.record(desc, args));
         records.add(r);
-        if (trace) {
+        if (trace || printed.contains(cls)) {
             System.err.println("[java] " + cls + "." + method + Json.write(r.get("args")));
         }
     }
@@ -40,6 +41,11 @@ public final class Calls {
 
     public static synchronized void clear() {
         records.clear();
+    }
+
+    /** Prints the calls of these classes to stderr as they happen (the desktop host's sandbox). */
+    public static synchronized void setPrinted(java.util.Set<String> classes) {
+        printed = classes;
     }
 
     /** Prints every call to stderr as it happens (the desktop host's --trace-java). */
