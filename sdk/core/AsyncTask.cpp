@@ -1,0 +1,120 @@
+#include "sdk/core/AsyncTask.h"
+
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <thread>
+
+#include "sdk/core/Console.h"
+#include "sdk/core/Schedule.h"
+
+namespace nimbo {
+namespace {
+
+struct Worker {
+    std::mutex startMutex;
+    bool started = false;
+    std::thread thread;
+
+    std::mutex queueMutex;
+    std::condition_variable wake;
+    std::deque<AsyncTask> queue;
+    bool stopping = false;
+};
+
+Worker& worker() {
+    // Never destroyed: the worker thread blocks on it for the rest of the process.
+    static Worker* instance = new Worker();
+    return *instance;
+}
+
+bool runWork(const std::function<bool()>& work) {
+    // A work function is not meant to raise; if one does, its task fails instead of ending the
+    // process.
+    try {
+        return work();
+    } catch (const std::exception& e) {
+        Console::log("AsyncTask: work raised: %s", e.what());
+    } catch (...) {
+        Console::log("AsyncTask: work raised");
+    }
+    return false;
+}
+
+void taskThread() {
+    Worker& w = worker();
+    for (;;) {
+        AsyncTask task;
+        {
+            std::unique_lock<std::mutex> lock(w.queueMutex);
+            w.wake.wait(lock, [&w] { return w.stopping || !w.queue.empty(); });
+            if (w.stopping) {
+                return;
+            }
+            task = std::move(w.queue.front());
+            w.queue.pop_front();
+        }
+        if (!task.work) {
+            continue;
+        }
+        const bool result = runWork(task.work);
+        if (task.done) {
+            Schedule::getInstance()->performFunctionInMainThread(
+                [done = std::move(task.done), result] { done(result); });
+        }
+    }
+}
+
+}  // namespace
+
+void addAsyncTask(const std::function<bool()>& work, const std::function<void(bool)>& done) {
+    Worker& w = worker();
+    {
+        std::lock_guard<std::mutex> lock(w.startMutex);
+        if (!w.started) {
+            {
+                std::lock_guard<std::mutex> queueLock(w.queueMutex);
+                if (w.stopping) {
+                    return;
+                }
+            }
+            w.thread = std::thread(taskThread);  // raises std::system_error; started stays false
+            w.started = true;
+        }
+    }
+    {
+        std::lock_guard<std::mutex> lock(w.queueMutex);
+        if (w.stopping) {
+            return;
+        }
+        w.queue.push_back(AsyncTask{work, done});
+    }
+    w.wake.notify_one();
+}
+
+void stopAsyncTaskWorker() {
+    Worker& w = worker();
+    {
+        std::lock_guard<std::mutex> lock(w.queueMutex);
+        w.stopping = true;
+        w.queue.clear();
+    }
+    w.wake.notify_all();
+    std::thread thread;
+    {
+        // Taken out before joining, so that a running task that adds another does not wait on us.
+        std::lock_guard<std::mutex> startLock(w.startMutex);
+        thread.swap(w.thread);
+    }
+    if (!thread.joinable()) {
+        return;
+    }
+    if (thread.get_id() == std::this_thread::get_id()) {
+        thread.detach();
+    } else {
+        thread.join();
+    }
+}
+
+}  // namespace nimbo

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace nimbo {
+
+// The SDK's two clocks, each replaceable by a test or the desktop host:
+// - the loop clock (monotonic, microseconds), from which the SDK loop measures its step;
+// - the device clock (wall clock, whole seconds since the epoch), which the time manager uses for
+//   absences and the server-time offset.
+class Clock {
+public:
+    // Microseconds of the monotonic clock, or nothing when it cannot be read.
+    using LoopSource = std::function<std::optional<std::int64_t>()>;
+    using DeviceSource = std::function<std::int64_t()>;
+
+    static std::optional<std::int64_t> loopMicros();
+    static std::int64_t deviceSeconds();
+
+    // An empty source restores the real clock.
+    static void setLoopSource(LoopSource source);
+    static void setDeviceSource(DeviceSource source);
+};
+
+}  // namespace nimbo

@@ -1,0 +1,100 @@
+#include "sdk/core/SdkSettings.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+
+#include "BuildSettings.h"
+
+namespace nimbo {
+namespace {
+
+struct Holder {
+    std::mutex mutex;
+    std::map<std::string, std::string> provided;
+    const SdkSettings* fixed = nullptr;
+};
+
+Holder& holder() {
+    // Never destroyed: SDK threads read the settings while the process exits.
+    static Holder* instance = new Holder();
+    return *instance;
+}
+
+std::string placeholderValue(const Holder& h, const std::string& name) {
+    auto it = h.provided.find(name);
+    if (it != h.provided.end()) {
+        return it->second;
+    }
+    std::string variable = "PUZZLE_LOOPBACK_";
+    for (char c : name) {
+        variable += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    const char* fromEnvironment = std::getenv(variable.c_str());
+    return fromEnvironment ? std::string(fromEnvironment) : "{" + name + "}";
+}
+
+// Replaces every "{name}" of the text; an unknown placeholder stays as written, so a request built
+// from it fails visibly instead of reaching another host.
+std::string fill(const Holder& h, const std::string& text) {
+    std::string out;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t open = text.find('{', pos);
+        size_t close = open == std::string::npos ? std::string::npos : text.find('}', open);
+        if (close == std::string::npos) {
+            out.append(text, pos, std::string::npos);
+            break;
+        }
+        out.append(text, pos, open - pos);
+        out += placeholderValue(h, text.substr(open + 1, close - open - 1));
+        pos = close + 1;
+    }
+    return out;
+}
+
+SdkSettings build(const Holder& h) {
+    SdkSettings s;
+    s.kHttp = "https:";
+    s.kNimboBaseURL = fill(h, buildsettings::kNimboBaseURL);
+    s.kAppConfigBaseURL = fill(h, buildsettings::kAppConfigBaseURL);
+    s.kRemoteConfigBaseUrl = fill(h, buildsettings::kRemoteConfigBaseUrl);
+    s.kLocalCBConfigBaseURL = fill(h, buildsettings::kLocalCBConfigBaseURL);
+    s.kS3EncryptedResURL = fill(h, buildsettings::kS3EncryptedResURL);
+    s.kS3EncryptedResKey = buildsettings::kS3EncryptedResKey;
+    s.kStaBaseURL = fill(h, buildsettings::kStaBaseURL);
+    s.kCloudBaseURL = fill(h, buildsettings::kCloudBaseURL);
+    s.kTimeHost0 = fill(h, buildsettings::kTimeHost0);
+    s.kTimeHost1 = fill(h, buildsettings::kTimeHost1);
+    s.kTimeHost2 = fill(h, buildsettings::kTimeHost2);
+    s.kIPHost0 = fill(h, buildsettings::kIPHost0);
+    s.kIPHost1 = fill(h, buildsettings::kIPHost1);
+    s.kHttpCertificateFile = fill(h, buildsettings::kHttpCertificateFile);
+    s.kAesDefaultKey = buildsettings::aesDefaultKey;
+    s.kAesDefaultIV = buildsettings::aesDefaultIv;
+    return s;
+}
+
+}  // namespace
+
+const SdkSettings& SdkSettings::get() {
+    Holder& h = holder();
+    std::lock_guard<std::mutex> lock(h.mutex);
+    if (!h.fixed) {
+        h.fixed = new SdkSettings(build(h));
+    }
+    return *h.fixed;
+}
+
+bool SdkSettings::provide(const std::string& placeholder, const std::string& value) {
+    Holder& h = holder();
+    std::lock_guard<std::mutex> lock(h.mutex);
+    if (h.fixed) {
+        return false;
+    }
+    h.provided[placeholder] = value;
+    return true;
+}
+
+}  // namespace nimbo

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+namespace nimbo {
+
+// The SDK's process-wide settings, fixed at the first read. Their values come from the build
+// settings; a value may hold placeholders ("{plain}", "{tls}", "{ca}" in the development profile)
+// that whoever starts the loopback server fills in before the first SDK call, through `provide`,
+// or else through the environment variables PUZZLE_LOOPBACK_PLAIN, PUZZLE_LOOPBACK_TLS and
+// PUZZLE_LOOPBACK_CA. A release profile has no placeholders.
+struct SdkSettings {
+    std::string kHttp;
+    std::string kNimboBaseURL;
+    std::string kAppConfigBaseURL;
+    std::string kRemoteConfigBaseUrl;
+    std::string kLocalCBConfigBaseURL;
+    std::string kS3EncryptedResURL;
+    std::string kS3EncryptedResKey;
+    std::string kStaBaseURL;
+    std::string kCloudBaseURL;
+    std::string kTimeHost0;
+    std::string kTimeHost1;
+    std::string kTimeHost2;
+    std::string kIPHost0;
+    std::string kIPHost1;
+    std::string kHttpCertificateFile;
+    std::string kAesDefaultKey;
+    std::string kAesDefaultIV;
+
+    static const SdkSettings& get();
+
+    // Gives a placeholder its value; false once the settings are fixed (after the first `get`).
+    static bool provide(const std::string& placeholder, const std::string& value);
+};
+
+}  // namespace nimbo

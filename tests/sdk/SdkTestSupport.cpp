@@ -1,0 +1,70 @@
+#include "tests/sdk/SdkTestSupport.h"
+
+#include <thread>
+
+#include "sdk/core/Schedule.h"
+#include "sdk/core/SdkSettings.h"
+
+namespace sdktest {
+
+loopback::Server& server() {
+    // Destroyed at exit, which also removes its temporary folder; request threads still in flight
+    // then see their connection close.
+    static loopback::Server instance;
+    static const bool provided = [] {
+        nimbo::SdkSettings::provide("plain", std::to_string(instance.plainPort()));
+        nimbo::SdkSettings::provide("tls", std::to_string(instance.tlsPort()));
+        nimbo::SdkSettings::provide("ca", instance.caFile());
+        return true;
+    }();
+    (void)provided;
+    return instance;
+}
+
+bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        nimbo::Schedule::getInstance()->update(0.0f);
+        if (done()) {
+            return true;
+        }
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+Fetched fetch(const std::shared_ptr<nimbo::network::HttpRequest>& request,
+              std::chrono::milliseconds timeout) {
+    auto result = std::make_shared<Fetched>();
+    const std::thread::id loop = std::this_thread::get_id();
+    request->setResponseCallback(
+        [result, loop](nimbo::network::HttpClient*, std::shared_ptr<nimbo::network::HttpResponse> response) {
+            ++result->callbacks;
+            result->onLoopThread = result->onLoopThread && std::this_thread::get_id() == loop;
+            result->response = std::move(response);
+        });
+    nimbo::network::HttpClient::getInstance()->sendImmediate(request);
+    pumpUntil([&result] { return result->callbacks > 0; }, timeout);
+    // One more tick: a second callback of the same request would show here.
+    nimbo::Schedule::getInstance()->update(0.0f);
+    return *result;
+}
+
+std::shared_ptr<nimbo::network::HttpRequest> request(nimbo::network::HttpRequest::Type type,
+                                                     const std::string& url, std::vector<std::string> headers,
+                                                     const std::string& body) {
+    auto made = std::make_shared<nimbo::network::HttpRequest>();
+    made->setRequestType(type);
+    made->setUrl(url);
+    made->setHeaders(headers);
+    made->setRequestData(body.data(), body.size());
+    return made;
+}
+
+std::string text(const std::vector<char>& bytes) {
+    return std::string(bytes.begin(), bytes.end());
+}
+
+}  // namespace sdktest

@@ -1,0 +1,153 @@
+// The canned answers of every exchange of the SDK (see README.md), installed by
+// Server::installCannedDefaults. A test replaces any of them by scripting the same route.
+#include <cstdint>
+#include <string>
+
+#include <zlib.h>
+
+#include "tools/loopback/LoopbackServer.h"
+
+namespace loopback {
+namespace {
+
+void appendBig32(std::string& out, std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        out += static_cast<char>((value >> shift) & 0xFF);
+    }
+}
+
+void appendChunk(std::string& out, const char* type, const std::string& data) {
+    appendBig32(out, static_cast<std::uint32_t>(data.size()));
+    const std::string typed = std::string(type) + data;
+    out += typed;
+    appendBig32(out, static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(typed.data()),
+                                                      static_cast<uInt>(typed.size()))));
+}
+
+// A valid 2 x 2 opaque PNG, different for each seed.
+std::string smallPng(unsigned char seed) {
+    std::string header;
+    appendBig32(header, 2);
+    appendBig32(header, 2);
+    header += std::string("\x08\x02\x00\x00\x00", 5);  // 8-bit RGB, no interlace
+    std::string rows;
+    for (int y = 0; y < 2; ++y) {
+        rows += '\0';  // filter: none
+        for (int x = 0; x < 6; ++x) {
+            rows += static_cast<char>(seed + y * 6 + x);
+        }
+    }
+    uLongf size = compressBound(static_cast<uLong>(rows.size()));
+    std::string compressed(size, '\0');
+    compress(reinterpret_cast<Bytef*>(compressed.data()), &size, reinterpret_cast<const Bytef*>(rows.data()),
+             static_cast<uLong>(rows.size()));
+    compressed.resize(size);
+    std::string png("\x89PNG\r\n\x1a\n", 8);
+    appendChunk(png, "IHDR", header);
+    appendChunk(png, "IDAT", compressed);
+    appendChunk(png, "IEND", "");
+    return png;
+}
+
+Answer json(std::function<std::string(const Request&)> body) {
+    Answer answer;
+    answer.headers = {"Content-Type: application/json"};
+    answer.bodyFrom = std::move(body);
+    return answer;
+}
+
+Answer json(const std::string& body) {
+    return json([body](const Request&) { return body; });
+}
+
+}  // namespace
+
+void Server::installCannedDefaults(const CannedOptions& options) {
+    const std::string images = tlsUrl("/img/");
+    const std::string store = tlsUrl("/store/");
+    auto time = [this] { return std::to_string(clock()); };
+    auto millis = [this] { return std::to_string(clock() * 1000); };
+
+    // Statistics batches.
+    script("POST", "/sta/batch2", {json("{}")});
+
+    // The three time services, all from the server's clock.
+    script("GET", "/rest/api3.do?api=mtop.common.getTimestamp",
+           {json([millis](const Request&) { return "{\"data\":{\"t\":\"" + millis() + "\"}}"; })});
+    script("GET", "//ajax/queryServerData.html",
+           {json([millis](const Request&) { return "{\"serverTime\":" + millis() + "}"; })});
+    script("POST", "/config/get_time",
+           {json([time](const Request&) { return "{\"time\":" + time() + "}"; })});
+
+    // IP lookup: "/json" is asked over plain HTTP, "/json/" over TLS.
+    script("GET", "/json", {json("{\"countryCode\":\"US\",\"query\":\"203.0.113.5\"}")});
+    script("GET", "/json/", {json("{\"country_code\":\"US\",\"ip\":\"203.0.113.5\"}")});
+
+    // Cloud save: a login, two data pulls and two pushes that succeed.
+    script("POST", "/cloud/auth_facebook", {json("{\"userid\":\"u1\",\"token\":\"t1\"}")});
+    script("POST", "/cloud/pull_data", {json("{\"data\":{}}")});
+    script("POST", "/cloud/device_pull_data", {json("{\"data\":{}}")});
+    script("POST", "/cloud/push_data", {Answer()});
+    script("POST", "/cloud/device_push_data", {Answer()});
+
+    // Ad server: init, the five start formats by the body's "mode", and more games.
+    script("POST", "/app/init", {json("{}")});
+    const std::string app = "\"package\":\"com.example.one\",\"store_url\":\"" + store + "one\",\"weight\":2";
+    const std::string common =
+        "\"method\":1,\"cache\":2,\"time_interval\":120,\"merge_interval\":10,\"ios_jump_mode\":1";
+    auto start = [time](std::string fields) {
+        return json([time, fields](const Request&) { return "{\"time\":" + time() + "," + fields + "}"; });
+    };
+    script(Route{"POST", "/app/start", "/mode", "screen"},
+           {start(common +
+                  ",\"frame\":0,\"full_delay_time\":0,\"full_store_mode\":0,\"full_show_mode\":\"once\"," +
+                  "\"apps\":[{" + app + ",\"screen_url\":\"" + images + "one.png\",\"name\":\"One\"}]")});
+    script(Route{"POST", "/app/start", "/mode", "stickee"},
+           {start(common + ",\"stickee_time\":10,\"stickee_close\":1,\"apps\":[{" + app +
+                  ",\"stickee_url\":\"" + images + "one.png\",\"stickee_frame\":1,\"stickee_speed\":100}]")});
+    script(Route{"POST", "/app/start", "/mode", "popup"},
+           {start(common + ",\"apps\":[{" + app +
+                  ",\"name\":\"One\",\"popup_desc\":\"Play One\",\"icon_url\":\"" + images + "one.png\"}]")});
+    script(Route{"POST", "/app/start", "/mode", "banner"},
+           {start(common + ",\"banner_time\":20,\"desc_interval\":3,\"apps\":[{" + app +
+                  ",\"name\":\"One\"," + "\"icon_url\":\"" + images +
+                  "one.png\",\"button\":\"Get\",\"descriptions\":[\"Play One\"]}]")});
+    script(Route{"POST", "/app/start", "/mode", "native"},
+           {start(common + ",\"apps\":[{" + app + ",\"name\":\"One\",\"native_desc\":\"Play One\"," +
+                  "\"button\":\"Get\",\"native_img_url\":\"" + images + "one.png\"}]")});
+    script("POST", "/app/more",
+           {start("\"time_interval\":120,\"merge_interval\":10,\"ios_jump_mode\":1,\"apps\":[{" + app +
+                  ",\"name\":\"One\",\"icon_url\":\"" + images + "one.png\"}]")});
+
+    // Storage bucket: the two configuration files and the local list, each with an entity tag, and
+    // the proxy that serves a bucket file scrambled.
+    Answer appConfig = json("{}");
+    appConfig.etag = "appconfig-1";
+    const std::string appConfigPath =
+        "/pellumres/projconfig2/" + options.package + "/" + options.version + ".json";
+    script("GET", appConfigPath, {appConfig});
+    Answer remoteConfig = json("{}");
+    remoteConfig.etag = "remoteconfig-1";
+    script("GET", "/pellumres/projconfig9/" + options.package + "/app.json", {remoteConfig});
+    Answer localList = json("[]");
+    localList.etag = "ccbconfig-1";
+    script("GET", "/pellumres/ccbconfig/config/android/" + options.localListName + ".json", {localList});
+    if (!options.scrambleKey.empty()) {
+        Answer proxied = json("{}");
+        proxied.scrambleKey = options.scrambleKey;
+        script("GET", "/op/s3_res?url=" + tlsUrl(appConfigPath), {proxied});
+    }
+
+    // Promoted-app images.
+    unsigned char seed = 1;
+    for (const auto& name : options.imageNames) {
+        Answer image;
+        image.headers = {"Content-Type: image/png"};
+        image.body = smallPng(seed);
+        image.etag = "img-" + name;
+        script("GET", "/img/" + name + ".png", {image});
+        seed = static_cast<unsigned char>(seed + 40);
+    }
+}
+
+}  // namespace loopback

@@ -1,0 +1,64 @@
+// The loopback server as a program, for the desktop host: serves the canned answers until its
+// standard input closes or it is told to stop, after printing one JSON line with its ports and the
+// test CA's file:  {"plain":<port>,"tls":<port>,"ca":"<path>"}
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <thread>
+
+#include "tools/loopback/LoopbackServer.h"
+
+namespace {
+
+void usage() {
+    std::fprintf(
+        stderr,
+        "usage: loopback_server [--package NAME] [--version VERSION] [--list NAME] [--scramble-key KEY]\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    loopback::CannedOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const bool hasValue = i + 1 < argc;
+        if (std::strcmp(argv[i], "--package") == 0 && hasValue) {
+            options.package = argv[++i];
+        } else if (std::strcmp(argv[i], "--version") == 0 && hasValue) {
+            options.version = argv[++i];
+        } else if (std::strcmp(argv[i], "--list") == 0 && hasValue) {
+            options.localListName = argv[++i];
+        } else if (std::strcmp(argv[i], "--scramble-key") == 0 && hasValue) {
+            options.scrambleKey = argv[++i];
+        } else {
+            usage();
+            return 2;
+        }
+    }
+    // Stop on SIGINT or SIGTERM as on the end of the input.
+    sigset_t stop;
+    sigemptyset(&stop);
+    sigaddset(&stop, SIGINT);
+    sigaddset(&stop, SIGTERM);
+    sigaddset(&stop, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &stop, nullptr);
+
+    loopback::Server server;
+    server.installCannedDefaults(options);
+    std::printf("{\"plain\":%d,\"tls\":%d,\"ca\":\"%s\"}\n", server.plainPort(), server.tlsPort(),
+                server.caFile().c_str());
+    std::fflush(stdout);
+
+    std::thread([] {
+        char buffer[256];
+        while (::read(STDIN_FILENO, buffer, sizeof buffer) > 0) {
+        }
+        ::kill(::getpid(), SIGTERM);
+    }).detach();
+    int signal = 0;
+    sigwait(&stop, &signal);
+    return 0;
+}
