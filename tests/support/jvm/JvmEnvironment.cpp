@@ -113,6 +113,8 @@ void JvmEnvironment::startCase() {
     engine::JniUtil::setClassLoader(e, loader.get());
     std::string missing =
         callStaticString("puzzle/harness/Environment", "finishSetUp", "()Ljava/lang/String;");
+    // The set-up's own Java calls (the SDK's device facts read their stored ids) are not the case's.
+    take();
 #if PUZZLE_JVM_STANDINS
     EXPECT_EQ(missing, "[]") << "stand-in classes missing from the class path";
 #endif
