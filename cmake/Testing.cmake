@@ -12,10 +12,13 @@ function(puzzle_test name)
     if(PUZZLE_SANITIZER_ENV)
         list(APPEND _env "${PUZZLE_SANITIZER_ENV}")
     endif()
+    # The environment goes through env(1) as the test launcher: an ENVIRONMENT list handed to
+    # gtest_discover_tests loses every entry after the first.
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "/usr/bin/env;${_env}")
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "${_env}" TIMEOUT 120 ${T_PROPERTIES})
+        PROPERTIES TIMEOUT 120 ${T_PROPERTIES})
 endfunction()
 
 # puzzle_bench(<name> SOURCES <files...> [LIBS <targets...>]): a Google Benchmark program in <build>/bench.

@@ -6,6 +6,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/platform/KeyValueStore.h"
 #include "engine/scene/FadeTransition.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -264,6 +265,8 @@ void Director::teardown() {
     endRequested_ = true;
     ended_ = true;
     animating_ = false;
+    // The process may linger after the engine ends: the player's data is written out now.
+    KeyValueStore::getInstance()->shutdown();
 }
 
 void Director::setNotificationNode(Node* node) {

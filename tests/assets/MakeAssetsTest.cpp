@@ -1,6 +1,7 @@
 // The generator of the asset root, run on small manifests of its own.
 
 #include "AssetFiles.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -18,14 +19,11 @@ namespace {
 
 class MakeAssets : public ::testing::Test {
 protected:
+    // A folder of this case's own: cases run in parallel processes.
     void SetUp() override {
-        dir_ =
-            fs::temp_directory_path() /
-            ("make_assets_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
+        dir_ = fs::path(temp_.path());
         fs::create_directories(dir_ / "src");
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
     void write(const std::string& rel, const std::string& text) {
         const fs::path path = dir_ / "src" / rel;
@@ -50,6 +48,7 @@ protected:
     std::string out() const { return (dir_ / "out").string(); }
     std::string out(const std::string& rel) const { return (dir_ / "out" / rel).string(); }
 
+    testsupport::TempDir temp_;
     fs::path dir_;
     std::string output_;
 };
