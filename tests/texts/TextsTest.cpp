@@ -20,8 +20,8 @@
 
 namespace {
 
-const char* const kCodes[] = {"en", "ja", "ko", "zh-Hant", "zh-Hans", "es",
-                              "de", "pt", "ru", "fr",      "it",      "pt-BR"};
+const char* const kCodes[] = {"en", "ja", "ko", "zh-Hant", "zh-Hans", "es", "de", "pt",
+                              "ru", "fr", "it", "id",      "ms",      "vi", "th", "pt-BR"};
 
 // Texts the code formats with {fmt}, and sample arguments of the kinds it passes (counts, a
 // percent text, a trophy name).
