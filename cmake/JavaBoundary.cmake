@@ -1,5 +1,6 @@
 # Both sides of the JNI boundary come from the two boundary tables (tools/gen_java_boundary.py): the
-# Java stand-ins, the C++ constants and prototypes, weak stubs of the natives and the export list.
+# Java stand-ins, the C++ constants and prototypes, the bridge wrappers and their test cases, weak stubs
+# of the natives and the export list.
 # The generated headers are reached through build_settings, so every layer that reads the settings
 # can include "sdk/android/JavaBoundary.h" or "bridge/JavaBoundary.h".
 set(PUZZLE_BOUNDARY_DIR "${PROJECT_BINARY_DIR}/generated/boundary")
@@ -7,6 +8,7 @@ set(PUZZLE_BOUNDARY_TABLES
     "${PROJECT_SOURCE_DIR}/Classes/bridge/java_boundary.tsv"
     "${PROJECT_SOURCE_DIR}/sdk/android/java_boundary.tsv")
 set(PUZZLE_JNI_STUBS_SOURCE "${PUZZLE_BOUNDARY_DIR}/jni_native_stubs.cpp")
+set(PUZZLE_BRIDGE_WRAPPERS_SOURCE "${PUZZLE_BOUNDARY_DIR}/bridge_wrappers.cpp")
 set(PUZZLE_JNI_EXPORTS "${PUZZLE_BOUNDARY_DIR}/jni_exports.txt")
 set(PUZZLE_JAVA_SOURCES_LIST "${PUZZLE_BOUNDARY_DIR}/java-sources.txt")
 set(PUZZLE_JAVA_SOURCES_STAMP "${PUZZLE_BOUNDARY_DIR}/java-sources.stamp")
@@ -25,6 +27,7 @@ set(_boundary_outputs
     "${PUZZLE_BOUNDARY_DIR}/include/bridge/JavaBoundary.h"
     "${PUZZLE_BOUNDARY_DIR}/include/sdk/android/JavaBoundary.h"
     "${PUZZLE_BOUNDARY_DIR}/include/harness/JavaBoundaryTable.h"
+    "${PUZZLE_BOUNDARY_DIR}/include/harness/BridgeWrapperCases.h" "${PUZZLE_BRIDGE_WRAPPERS_SOURCE}"
     "${PUZZLE_JNI_STUBS_SOURCE}" "${PUZZLE_JNI_EXPORTS}" "${PUZZLE_JAVA_SOURCES_LIST}"
     "${PUZZLE_JAVA_SOURCES_STAMP}")
 add_custom_command(

@@ -55,6 +55,7 @@ class Refusals(unittest.TestCase):
         ("unknown role", GOOD_BRIDGE.replace("call\tbridge", "call\tads"), "unknown role"),
         ("thread policy", GOOD_BRIDGE + "native\tbridge\tPubShareService\tendDirector\t()V\tlog\tui\n", "thread"),
         ("wrapper twice", GOOD_BRIDGE + GOOD_BRIDGE.replace("QXJni\thasAd", "QXJni\thasAdToo"), "twice"),
+        ("wrapper fallback from the caller", GOOD_BRIDGE.replace("\tfalse\tlog", "\tdefault\tlog"), "fixed value"),
     ]
 
     def test_malformed_rows_stop_the_build_with_their_line(self):
