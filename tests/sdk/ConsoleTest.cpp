@@ -1,0 +1,40 @@
+#include "sdk/core/Console.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "androidshim/AndroidLogSink.h"
+
+namespace {
+
+using androidshim::AndroidLogSink;
+
+TEST(Console, TheRoutineLogWritesNothingAndTheDebugLogWritesWholeLines) {
+    AndroidLogSink::clear();
+    nimbo::Console::log("%s %d", "routine", 1);
+    EXPECT_TRUE(AndroidLogSink::records().empty());
+
+    const std::string body(300, 'x');
+    auto writer = [&body](char id) {
+        for (int i = 0; i < 200; ++i) {
+            nimbo::Console::_log("%c%03d %s %c", id, i, body.c_str(), id);
+        }
+    };
+    std::thread a(writer, 'a');
+    std::thread b(writer, 'b');
+    a.join();
+    b.join();
+    const auto records = AndroidLogSink::take();
+    ASSERT_EQ(records.size(), 400u);
+    for (const auto& record : records) {
+        EXPECT_EQ(record.tag, "NimboShow");
+        EXPECT_EQ(record.priority, 3) << "debug priority";
+        ASSERT_EQ(record.text.size(), 1 + 3 + 1 + body.size() + 2);
+        EXPECT_EQ(record.text.front(), record.text.back()) << "one writer's whole line";
+    }
+}
+
+}  // namespace
