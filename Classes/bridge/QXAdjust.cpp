@@ -1,0 +1,88 @@
+#include "bridge/QXAdjust.h"
+
+#include <rapidjson/document.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "app/Json.h"
+#include "bridge/JavaBoundary.h"
+
+std::string QXAdjust::sAttrNetwork;
+
+namespace {
+
+bool lowerContainsAny(std::string text, std::initializer_list<const char*> words) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return std::any_of(words.begin(), words.end(),
+                       [&text](const char* w) { return text.find(w) != std::string::npos; });
+}
+
+}  // namespace
+
+QXAdjust::Attribution QXAdjust::fromJson(const std::string& json) {
+    Attribution a;
+    if (json.size() < 3) {
+        return a;
+    }
+    rapidjson::Document doc;
+    doc.Parse(json.c_str(), json.size());
+    if (doc.HasParseError()) {
+        return a;
+    }
+    a.trackerToken = ov::Json::stringValue("/tracker_token", doc, "");
+    a.trackerName = ov::Json::stringValue("/tracker_name", doc, "");
+    a.network = ov::Json::stringValue("/network", doc, "");
+    a.campaign = ov::Json::stringValue("/campaign", doc, "");
+    a.adgroup = ov::Json::stringValue("/adgroup", doc, "");
+    a.creative = ov::Json::stringValue("/creative", doc, "");
+    a.clickLabel = ov::Json::stringValue("/clickLabel", doc, "");
+    a.adid = ov::Json::stringValue("/adid", doc, "");
+    return a;
+}
+
+QXAdjust::Attribution QXAdjust::getAttribution() {
+    return fromJson(adjustGetAttributionJNI());
+}
+
+std::string QXAdjust::getAttrNetwork() {
+    if (sAttrNetwork.empty()) {
+        sAttrNetwork = getAttribution().network;
+    }
+    return sAttrNetwork;
+}
+
+bool QXAdjust::isGoogleNetwork() {
+    return lowerContainsAny(getAttrNetwork(), {"google"});
+}
+
+bool QXAdjust::isFacebookNetwork() {
+    return lowerContainsAny(getAttrNetwork(), {"facebook", "instagram", "messenger", "unattributed"});
+}
+
+std::string QXAdjust::getPayload() {
+    Attribution a = getAttribution();
+    if (a.network.empty()) {
+        return std::string();
+    }
+    if (isGoogleNetwork() || isFacebookNetwork()) {
+        return a.adgroup.empty() ? a.creative : a.adgroup;
+    }
+    return a.creative.empty() ? a.adgroup : a.creative;
+}
+
+bool QXAdjust::isOrganic() {
+    return adjustIsOrganicJNI();
+}
+
+void QXAdjust::trackEvent(const std::string& eventToken) {
+    adjustTrackEventJNI(eventToken.c_str());
+}
+
+void QXAdjust::trackUrl(const std::string& urlTemplate, const std::string& tracker,
+                        const std::string& campaign, const std::string& adgroup,
+                        const std::string& creative) {
+    adjustTrackUrlJNI(urlTemplate.c_str(), tracker.c_str(), campaign.c_str(), adgroup.c_str(),
+                      creative.c_str());
+}
