@@ -657,8 +657,10 @@ void Server::Impl::answer(Connection& connection, Request& request, std::uint64_
         out.clear();
     }
     out += chosen.close == Answer::Close::HalfAnswer ? body.substr(0, body.size() / 2) : body;
-    connection.write(out);
+    // Marked done before the last bytes leave: a client cannot have the whole answer earlier, so a
+    // request it sends afterwards never seems to overlap this one.
     finish(id, status, answerIndex);
+    connection.write(out);
 }
 
 void Server::Impl::finish(std::uint64_t id, int status, int answerIndex) {
