@@ -6,12 +6,14 @@ placeholder manifest (assets/manifest.txt) lists is generated there: images of t
 size (PNG, or baseline JPEG where the name ends in .jpg or .JPG) in a flat colour with the file's
 short name drawn into the pixels, silent sounds, and minimal TrueType fonts. Every skeleton
 (a ".json" file under a "spines/" folder) gets a texture atlas beside it, whose page image the
-manifest must list. Files in the output that neither source names any more are removed.
+manifest must list. A committed "<name>.plain" is the plain text of a scrambled table: the root gets
+"<name>", every byte XORed with the resource key (read from --key-file) repeated from its first byte.
+Files in the output that neither source names any more are removed.
 
 Generation runs only when the manifest or this script changed; mirroring is cheap and runs on
 every call. Standard library only (zlib for PNG).
 
-Usage: make_assets.py --source <assets dir> --out <asset root> [--stamp <file>]
+Usage: make_assets.py --source <assets dir> --out <asset root> [--stamp <file>] [--key-file <file>]
 """
 
 import argparse
@@ -30,6 +32,7 @@ STATE = ".generated"  # in the output root: the manifest hash, then one generate
 
 IMAGE_EXTS = {".png": "png", ".jpg": "jpeg", ".JPG": "jpeg", ".jpeg": "jpeg"}
 MEDIA_EXTS = {".mp3": "mp3", ".wav": "wav", ".ttf": "ttf"}
+PLAIN_SUFFIX = ".plain"  # plain source of a scrambled table
 MAX_SIDE = 4096
 
 
@@ -451,13 +454,28 @@ def same_file(a, b):
     return sa.st_size == sb.st_size and int(sa.st_mtime) == int(sb.st_mtime)
 
 
-def build(source, out, stamp=None):
+def scramble(data, key):
+    """The game's repeating-key scrambler; its own inverse, and the data unchanged for an empty key."""
+    if not key:
+        return data
+    return bytes(b ^ key[i % len(key)] for i, b in enumerate(data))
+
+
+def build(source, out, stamp=None, key=None):
     if out == source or source.startswith(out + os.sep):
         raise ManifestError(f"{MANIFEST}: the output {out} must lie outside the assets folder")
     manifest_path = os.path.join(source, MANIFEST)
     entries = parse_manifest(manifest_path)
     committed = committed_files(source)
+    plains = [rel for rel in committed if rel.endswith(PLAIN_SUFFIX)]
+    committed = [rel for rel in committed if not rel.endswith(PLAIN_SUFFIX)]
+    scrambled = {rel[: -len(PLAIN_SUFFIX)]: rel for rel in plains}
+    if scrambled and key is None:
+        raise ManifestError(f"{plains[0]}: a scrambled table needs the resource key (--key-file)")
     generated = [rel for rel, _, _ in entries]
+    clash = sorted(set(scrambled) & (set(committed) | set(generated)))
+    if clash:
+        raise ManifestError(f"{clash[0]}{PLAIN_SUFFIX}: its scrambled table is also committed or listed")
     clash = sorted(set(committed) & set(generated))
     if clash:
         raise ManifestError(f"{MANIFEST}: listed and also committed in assets/: {', '.join(clash)}")
@@ -500,13 +518,19 @@ def build(source, out, stamp=None):
         if not same_file(src, dst):
             os.makedirs(os.path.dirname(dst), exist_ok=True)
             shutil.copy2(src, dst)
+    for rel, plain in scrambled.items():
+        with open(os.path.join(source, plain), "rb") as f:
+            data = scramble(f.read(), key)
+        dst = os.path.join(out, rel)
+        if not os.path.isfile(dst) or open(dst, "rb").read() != data:
+            write_file(dst, data)
     for rel, text in atlases.items():
         dst = os.path.join(out, rel)
         data = text.encode("utf-8")
         if not os.path.isfile(dst) or open(dst, "rb").read() != data:
             write_file(dst, data)
 
-    keep = set(committed) | set(generated) | set(atlases) | {STATE}
+    keep = set(committed) | set(generated) | set(atlases) | set(scrambled) | {STATE}
     if stamp and stamp.startswith(out + os.sep):
         keep.add(os.path.relpath(stamp, out).replace(os.sep, "/"))
     for folder, dirs, files in os.walk(out, topdown=False):
@@ -527,10 +551,15 @@ def main():
     parser.add_argument("--source", required=True, help="the committed assets folder")
     parser.add_argument("--out", required=True, help="the asset root to build")
     parser.add_argument("--stamp", help="file touched after a successful run")
+    parser.add_argument("--key-file", help="file holding the resource key of the scrambled tables")
     args = parser.parse_args()
     try:
         stamp = os.path.abspath(args.stamp) if args.stamp else None
-        made, copied, atlases = build(os.path.abspath(args.source), os.path.abspath(args.out), stamp)
+        key = None
+        if args.key_file:
+            with open(args.key_file, "rb") as f:
+                key = f.read()
+        made, copied, atlases = build(os.path.abspath(args.source), os.path.abspath(args.out), stamp, key)
     except ManifestError as error:
         print(f"make_assets: {os.path.join(args.source, '')}{error}", file=sys.stderr)
         return 1

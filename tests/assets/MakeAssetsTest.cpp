@@ -32,9 +32,10 @@ protected:
     }
 
     // Runs the tool; returns its exit status, with its output (both streams) in output_.
-    int run() {
+    int run(const std::string& extra = "") {
         const std::string command = std::string("'") + PUZZLE_PYTHON3 + "' '" + PUZZLE_MAKE_ASSETS +
-                                    "' --source '" + (dir_ / "src").string() + "' --out '" + out() + "' 2>&1";
+                                    "' --source '" + (dir_ / "src").string() + "' --out '" + out() + "' " +
+                                    extra + " 2>&1";
         FILE* pipe = popen(command.c_str(), "r");
         output_.clear();
         char buffer[512];
@@ -129,6 +130,39 @@ TEST_F(MakeAssets, BuildsARootOfExactSizesCommittedFilesAndAtlases) {
     ASSERT_EQ(run(), 0) << output_;
     EXPECT_FALSE(isFile(out("icons/a b'c.png")));
     EXPECT_EQ(imageSize(readFile(out("spines/kolibo/xx.png")))->width, 4);
+}
+
+// A plain source "<name>.plain" reaches the root as "<name>", scrambled with the key of the key file.
+TEST_F(MakeAssets, PlainSourcesOfScrambledTablesAreScrambledWithTheKey) {
+    const std::string key = "k3y\n\"";
+    std::string plain = "{\"rows\": [1, 2, 3]}";
+    plain.append(key.size() - plain.size() % key.size(), ' ');
+    plain += key;
+    write("manifest.txt", "");
+    write("key", key);
+    write("jsons/table.txt.plain", plain);
+    const std::string withKey = "--key-file '" + (dir_ / "src" / "key").string() + "'";
+    ASSERT_EQ(run(withKey), 0) << output_;
+    std::string expected = plain;
+    for (size_t i = 0; i < expected.size(); ++i) {
+        expected[i] = static_cast<char>(expected[i] ^ key[i % key.size()]);
+    }
+    EXPECT_EQ(readFile(out("jsons/table.txt")), expected);
+    EXPECT_NE(expected.find(std::string(key.size(), '\0')), std::string::npos)
+        << "the key lined up with itself";
+    EXPECT_FALSE(isFile(out("jsons/table.txt.plain")));
+
+    // A changed source is scrambled again; without a key nothing is built.
+    write("jsons/table.txt.plain", "[]");
+    ASSERT_EQ(run(withKey), 0) << output_;
+    EXPECT_EQ(readFile(out("jsons/table.txt")), std::string({'[' ^ 'k', ']' ^ '3'}));
+    EXPECT_EQ(run(), 1);
+    EXPECT_NE(output_.find("jsons/table.txt.plain: a scrambled table needs the resource key"),
+              std::string::npos)
+        << output_;
+    write("jsons/table.txt", "[]");
+    EXPECT_EQ(run(withKey), 1);
+    EXPECT_NE(output_.find("its scrambled table is also committed"), std::string::npos) << output_;
 }
 
 }  // namespace

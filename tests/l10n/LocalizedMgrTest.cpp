@@ -12,18 +12,13 @@
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/TempDir.h"
 #include "toolkit/LocalizedMgr.h"
 
 namespace {
 
-size_t logLinesWith(const std::string& part) {
-    size_t n = 0;
-    for (const engine::LogRecord& record : engine::Log::records()) {
-        n += record.text.find(part) != std::string::npos ? 1 : 0;
-    }
-    return n;
-}
+using testsupport::logLinesWith;
 
 class LocalizedMgrTest : public ::testing::Test {
 protected:
