@@ -19,6 +19,7 @@ JavaVM* gVm = nullptr;
 JNIEnv* gEnv = nullptr;
 std::string gWritableDir;
 std::string gAssetRoot;
+bool gCheckJni = true;
 
 std::string makeTempDir() {
     const char* base = std::getenv("TMPDIR");
@@ -58,12 +59,19 @@ const std::string& JvmEnvironment::assetRoot() {
     return gAssetRoot;
 }
 
+void JvmEnvironment::setCheckJni(bool check) {
+    gCheckJni = check;
+}
+
 void JvmEnvironment::SetUp() {
     std::string classPath = "-Djava.class.path=" PUZZLE_JVM_CLASSPATH;
     const char* tz = std::getenv("TZ");
     std::string timeZone = std::string("-Duser.timezone=") + (tz && *tz ? tz : "UTC");
-    std::vector<std::string> options = {classPath, "-Xcheck:jni",        "-XX:-UsePerfData",
-                                        timeZone,  "-Duser.language=en", "-Duser.country=US"};
+    std::vector<std::string> options = {classPath, "-XX:-UsePerfData", timeZone, "-Duser.language=en",
+                                        "-Duser.country=US"};
+    if (gCheckJni) {
+        options.push_back("-Xcheck:jni");
+    }
     std::vector<JavaVMOption> jvmOptions;
     for (std::string& o : options) {
         jvmOptions.push_back(JavaVMOption{o.data(), nullptr});

@@ -13,6 +13,9 @@ namespace jvm {
 // the SDK's context, the engine's class loader, the SDK helper's context and the writable path.
 class JvmEnvironment : public ::testing::Environment {
 public:
+    // Benchmarks measure without the JVM's JNI checks; set before SetUp.
+    static void setCheckJni(bool check);
+
     void SetUp() override;
     void TearDown() override;
 

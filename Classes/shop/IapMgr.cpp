@@ -1,0 +1,88 @@
+#include "shop/IapMgr.h"
+
+#include <rapidjson/document.h>
+
+#include <cstring>
+
+#include "bridge/QXAD.h"
+#include "engine/platform/KeyValueStore.h"
+
+eventEx<std::function<void(OVPurchase, const char*)>> IapMgr::sEventPurchase;
+eventEx<std::function<void(OVPurchase)>> IapMgr::sEventRestore;
+eventEx<std::function<void(bool)>> IapMgr::sEventRequestPrice;
+std::map<std::string, std::string> IapMgr::sAllIapPrices;
+
+namespace {
+
+constexpr char kPricesKey[] = "IAPPrices";
+constexpr char kDefaultPrices[] =
+    "{\"kolibo.coin1\":\"$1.99\",\"kolibo.coin2\":\"$5.99\",\"kolibo.coin3\":\"$9.99\","
+    "\"kolibo.coin4\":\"$19.99\",\"kolibo.coin5\":\"$39.99\",\"kolibo.coin6\":\"$59.99\","
+    "\"kolibo.funpack\":\"$2.99\",\"kolibo.noad\":\"$4.99\"}";
+
+// The prices of a list, in document order, a repeated id keeping its first price; false when the text
+// is too short to hold one or is not a JSON object. Members whose price is not a text are skipped.
+bool readPrices(const std::string& text, std::map<std::string, std::string>& prices) {
+    if (text.size() <= 2) {
+        return false;
+    }
+    rapidjson::Document doc;
+    doc.Parse(text.c_str(), text.size());
+    if (doc.HasParseError() || !doc.IsObject()) {
+        return false;
+    }
+    prices.clear();
+    for (const auto& m : doc.GetObject()) {
+        if (m.value.IsString()) {
+            prices.emplace(std::string(m.name.GetString(), m.name.GetStringLength()),
+                           std::string(m.value.GetString(), m.value.GetStringLength()));
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+void IapMgr::onPurchaseDidSucceed(const char* json) {
+    rapidjson::Document doc;
+    if (json != nullptr) {
+        doc.Parse(json, std::strlen(json));
+    }
+    OVPurchase purchase;
+    if (json == nullptr || doc.HasParseError() || !purchase.parse(doc)) {
+        onPurchaseDidFail("");
+        return;
+    }
+    sEventPurchase.onTrigger(purchase, static_cast<const char*>(nullptr));
+}
+
+void IapMgr::onPurchaseDidFail(const char* text) {
+    sEventPurchase.onTrigger(OVPurchase::build(text != nullptr ? text : ""), "error");
+    QXAD::setIsPausedByApp(false);
+}
+
+void IapMgr::onValidateProductDidSucceed(const char* priceList) {
+    bool replaced = priceList != nullptr && readPrices(priceList, sAllIapPrices);
+    if (replaced) {
+        engine::KeyValueStore::getInstance()->setString(kPricesKey, priceList);
+    }
+    sEventRequestPrice.onTrigger(replaced);
+}
+
+std::map<std::string, std::string> IapMgr::GetAllIapPrices() {
+    if (sAllIapPrices.empty()) {
+        readPrices(engine::KeyValueStore::getInstance()->getString(kPricesKey, kDefaultPrices),
+                   sAllIapPrices);
+    }
+    return sAllIapPrices;
+}
+
+void IapMgr::onPurchaseDidSucceed(const OVPurchase& purchase) {
+    sEventPurchase.onTrigger(purchase, static_cast<const char*>(nullptr));
+}
+
+void IapMgr::onRestoreDidSucceed(const char* json) {
+    sEventRestore.onTrigger(OVPurchase::parse(json));
+}
+
+void IapMgr::onRestoreDidFail(const char* /*text*/) {}
