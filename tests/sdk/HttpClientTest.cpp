@@ -313,6 +313,26 @@ TEST(HttpClient, QueuedModeAnswersInOrder) {
     EXPECT_TRUE(loopback::noOverlap(server().requests("GET", "/queue")));
 }
 
+TEST(HttpClient, AForgottenClientLivesUntilItsLastCallbackHasRun) {
+    Answer slow = answer(200, "late");
+    slow.delayBeforeStatus = std::chrono::milliseconds(200);
+    server().script("GET", "/late", {slow});
+    HttpClient* first = HttpClient::getInstance();
+    first->setTimeoutForRead(33);
+    int calls = 0;
+    auto r = request(Type::GET, server().plainUrl("/late"));
+    r->setResponseCallback([&calls](HttpClient* client, std::shared_ptr<HttpResponse> response) {
+        EXPECT_EQ(client->getTimeoutForRead(), 33) << "the client that sent the request is still whole";
+        EXPECT_EQ(text(response->getResponseData()), "late");
+        ++calls;
+    });
+    first->sendImmediate(r);
+    HttpClient::destroyInstance();
+    EXPECT_NE(HttpClient::getInstance(), first);
+    EXPECT_EQ(HttpClient::getInstance()->getTimeoutForRead(), 60) << "a new client with the defaults";
+    ASSERT_TRUE(sdktest::pumpUntil([&calls] { return calls == 1; }));
+}
+
 TEST(HttpClient, EscapeUrl) {
     EXPECT_EQ(HttpClient::escapeURL("aZ09-._~"), "aZ09-._~");
     EXPECT_EQ(HttpClient::escapeURL("a b/c?d=é"), "a%20b%2Fc%3Fd%3D%C3%A9");
