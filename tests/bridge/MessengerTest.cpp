@@ -142,6 +142,30 @@ TEST(Messenger, EveryCallbackRunsItsHandlerOnTheEngineThreadAtTheNextFrameInCall
               (std::map<std::string, std::string>{{"kolibo.coin1", "1,99 \xE2\x82\xAC"}}));
 }
 
+TEST(Messenger, NullTextsFromJavaReachTheHandlersAsEmptyTexts) {
+    Recorder recorder;
+    const std::vector<Fired> fired = {
+        {"onProductPurchaseSucceededN", {nullptr}, "purchase  0 error"},
+        {"onProductPurchaseFailedN", {nullptr}, "purchase  0 error"},
+        {"onProductValidateSucceededN", {nullptr}, "prices false"},
+        {"onFBLoginN", {nullptr}, "login   null data"},
+        {"onFBGraphRequestN", {nullptr, nullptr}, "graph  "},
+        {"onBannerLoadedN", {nullptr, nullptr}, "load 1  "},
+        {"onRewardedVideoCompletedN", {nullptr, "x"}, "reward 16  x"},
+        {"onRewardedVideoDismissedN", {"x", nullptr}, "close 16 x "},
+        {"onDataDidChangeN", {nullptr, nullptr}, "data ="},
+    };
+    std::vector<std::string> expected;
+    for (const Fired& f : fired) {
+        jvm::fireOn("store-thread", "UnityMessenger", f.method, f.args);
+        jvm::drainJava();
+        expected.push_back(f.expected);
+    }
+    engine::Director::getInstance()->step(1.0f / 60);
+    EXPECT_EQ(recorder.got, expected);
+    EXPECT_FALSE(recorder.offEngineThread);
+}
+
 TEST(Messenger, RewardedVideoFromTheJavaSideIsRewardedBeforeItCloses) {
     std::vector<std::string> got;
     AdMgr::sEventAdDidReward.add([&got](AdTypes, std::string, std::string) {
