@@ -145,9 +145,8 @@ TEST_F(ActionTest, StopByTagCallsStopAndOnlyTheFirstMatch) {
             MoveBy::stop();
         }
     };
-    auto* a = new Shake();
+    auto* a = new Shake();  // kept by the test: the manager releases it when it stops
     a->init(1.0f, Vec2(10, 0));
-    a->autorelease();
     a->setTag(10);
     auto* b = MoveBy::create(1.0f, Vec2(0, 10));
     b->setTag(10);
@@ -160,6 +159,7 @@ TEST_F(ActionTest, StopByTagCallsStopAndOnlyTheFirstMatch) {
     EXPECT_EQ(node_->getActionByTag(10), b);
     node_->stopAllActions();
     EXPECT_EQ(a->stops, 1) << "stop runs exactly once";
+    a->release();
 }
 
 TEST_F(ActionTest, RemoveSelfInASequenceSkipsTheInstantsAfterIt) {
@@ -169,10 +169,10 @@ TEST_F(ActionTest, RemoveSelfInASequenceSkipsTheInstantsAfterIt) {
     scene()->addChild(victim);
     victim->runAction(
         Sequence::create({Delay::create(0.1f), RemoveSelf::create(), Call::create([&] { ++after; })}));
-    step(0.2f);
+    EXPECT_EQ(victim->getParent(), scene());
+    step(0.2f);  // the removal drops the last reference: the node dies within this frame
     EXPECT_EQ(after, 0);
-    EXPECT_EQ(victim->getParent(), nullptr);
-    step();
+    EXPECT_EQ(scene()->getChildrenCount(), 1u);  // the fixture's own node
     EXPECT_EQ(Node::liveCount(), liveBefore) << "the removed node was released";
 }
 
