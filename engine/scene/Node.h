@@ -159,9 +159,11 @@ public:
 protected:
     // Hook for subclasses that react to a child being added (after it entered, when running).
     virtual void childAdded(Node* child);
+    // Every addChild form ends here; containers that hand their children to an inner node (the scroll
+    // views) override it and call the base for that inner node.
+    virtual void addChildInternal(Node* child, int localZOrder, int tag, const std::string& name);
 
 private:
-    void addChildInternal(Node* child, int localZOrder, int tag, const std::string& name);
     void insertChild(Node* child);
     void detachChild(Node* child, bool cleanup);
     void releaseEverything();
