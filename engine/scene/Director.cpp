@@ -290,10 +290,20 @@ void Director::setNotificationNode(Node* node) {
 }
 
 void Director::recordDraw(Node* node) {
+    if (drawCapture_) {
+        drawCapture_->push_back(node);
+        return;
+    }
     if (node->getGlobalZOrder() != 0.0f) {
         drawOrderNeedsSort_ = true;
     }
     drawOrder_.push_back(node);
+}
+
+std::vector<Node*>* Director::setDrawCapture(std::vector<Node*>* capture) {
+    std::vector<Node*>* previous = drawCapture_;
+    drawCapture_ = capture;
+    return previous;
 }
 
 void Director::step(float dt) {

@@ -86,6 +86,9 @@ public:
     // Called by Node::draw; the draw order of the last frame (valid until nodes change).
     void recordDraw(Node* node);
     const std::vector<Node*>& getDrawOrder() const { return drawOrder_; }
+    // While a capture is set, draws go to it instead of the frame's draw order (a render target
+    // recording the nodes visited into it). Returns the capture that was set before.
+    std::vector<Node*>* setDrawCapture(std::vector<Node*>* capture);
 
 private:
     struct Request;
@@ -119,6 +122,7 @@ private:
     double animationInterval_ = 1.0 / 60.0;
 
     std::vector<Node*> drawOrder_;
+    std::vector<Node*>* drawCapture_ = nullptr;
     bool drawOrderNeedsSort_ = false;
     std::deque<SceneChange> sceneLog_;
 };

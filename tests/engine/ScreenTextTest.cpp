@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/Director.h"
+#include "engine/textview/ScreenText.h"
+#include "engine/widgets/ClippingNode.h"
+#include "engine/widgets/ControlButton.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/LabelMenuItem.h"
+#include "engine/widgets/Menu.h"
+#include "engine/widgets/NineSliceSprite.h"
+#include "engine/widgets/Sprite.h"
+#include "tests/engine/WidgetFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class ScreenTextTest : public testsupport::WidgetFixture {
+protected:
+    // A window of 750 × 1334 design units (no design resolution: the frame size).
+    Size frameSize() const override { return Size(750, 1334); }
+
+    void SetUp() override {
+        WidgetFixture::SetUp();
+        ColorLayer* dim = ColorLayer::create(Color4B(0, 0, 0, 220));
+        scene()->addChild(dim, 0, "dim");
+        frame_ = NineSliceSprite::create("UI/common/public_xiaotc.png");  // 620 × 880
+        frame_->setPosition(Vec2(375, 667));
+        scene()->addChild(frame_, 2, 7);
+        Label* title = Label::createWithSystemFont("Settings", "Helvetica-Bold", 50);
+        title->setPosition(Vec2(310, 800));
+        frame_->addChild(title);
+        button_ = ControlButton::create(NineSliceSprite::create("UI/common/anniu3.png"));
+        button_->setPosition(Vec2(310, 140));
+        button_->addHandler(ControlEvent::TouchUpInside, [this](Ref*, ControlEvent) { ++taps_; });
+        frame_->addChild(button_, 1, "ok");
+        Label* caption = Label::createWithSystemFont("OK", "Helvetica-Bold", 40);
+        caption->setPosition(Vec2(150, 50));
+        button_->addChild(caption);
+        Sprite* lock = Sprite::create("UI/common/jb.png");
+        lock->setVisible(false);
+        lock->addChild(Label::createWithSystemFont("locked", "Arial", 20));
+        frame_->addChild(lock);
+        ClippingNode* clip = ClippingNode::create(Sprite::create("UI/common/iconMask.png"));
+        frame_->addChild(clip);
+    }
+
+    NineSliceSprite* frame_ = nullptr;
+    ControlButton* button_ = nullptr;
+    int taps_ = 0;
+};
+
+std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+        lines.push_back(text.substr(start, end - start));
+    }
+    return lines;
+}
+
+TEST_F(ScreenTextTest, DumpListsTheVisibleTreeWithWhatEachNodeShows) {
+    const auto lines = splitLines(ScreenText::dumpScreen());
+    const std::vector<std::string> expected = {
+        "Scene pos=(0,0) size=750x1334 z=0",
+        "  ColorLayer \"dim\" pos=(0,0) size=750x1334 z=0 opacity=220",
+        "  NineSlice #7 pos=(375,667) size=620x880 z=2 tex=\"UI/common/public_xiaotc.png\"",
+        "    Label pos=(310,800) size=200x50 z=0 text=\"Settings\" font=50",
+        "    Sprite pos=(0,0) size=60x60 z=0 hidden tex=\"UI/common/jb.png\"",
+        "    ClippingNode pos=(0,0) size=0x0 z=0 tex=\"UI/common/iconMask.png\"",
+        "    ControlButton \"ok\" pos=(310,140) size=300x100 z=1 tex=\"UI/common/anniu3.png\" enabled",
+        "      Label pos=(150,50) size=40x40 z=0 text=\"OK\" font=40",
+    };
+    EXPECT_EQ(lines, expected);
+
+    // With the hidden subtrees.
+    ScreenText::Options all;
+    all.includeHidden = true;
+    EXPECT_NE(ScreenText::dumpTree(frame_, all).find("text=\"locked\""), std::string::npos);
+
+    button_->setEnabled(false);
+    EXPECT_NE(ScreenText::describeNode(button_).find(" disabled"), std::string::npos);
+}
+
+TEST_F(ScreenTextTest, PictureDrawsBoxesAndTextsInDrawOrder) {
+    const std::string picture = ScreenText::pictureOfScreen(60);
+    const auto rows = splitLines(picture);
+    ASSERT_EQ(rows.size(), 53u + 2u);  // 1334 / 750 × 60 / 2 rows, and the border
+    EXPECT_EQ(rows.front(), "+" + std::string(60, '-') + "+");
+    // The dimming layer covers the window; the frame and its title are drawn over it.
+    EXPECT_EQ(rows[1], "|" + std::string(60, '.') + "|");
+    EXPECT_NE(picture.find("Settings"), std::string::npos);
+    EXPECT_NE(picture.find("OK"), std::string::npos);
+    EXPECT_EQ(picture.find("locked"), std::string::npos);
+    EXPECT_NE(picture.find("####"), std::string::npos);   // the button's frame
+    EXPECT_NE(picture.find("+----"), std::string::npos);  // the picture frames
+}
+
+TEST_F(ScreenTextTest, FindsANodeByItsTextAndTapsIt) {
+    EXPECT_EQ(ScreenText::findByText("Settings")->getParent(), frame_);
+    EXPECT_EQ(ScreenText::findByText("Sett"), nullptr);
+    EXPECT_NE(ScreenText::findByText("Sett", nullptr, ScreenText::Match::Contains), nullptr);
+    EXPECT_EQ(ScreenText::findByText("locked"), nullptr);  // hidden
+
+    ScreenText::Tap tap = ScreenText::tapText("OK");
+    EXPECT_EQ(taps_, 1);
+    ASSERT_EQ(tap.report.claimerNodes.size(), 1u);
+    EXPECT_EQ(tap.report.claimerNodes[0], button_);
+    EXPECT_EQ(tap.describe(),
+              "tapped Label pos=(150,50) size=40x40 z=0 text=\"OK\" font=40: claimed by ControlButton \"ok\" "
+              "pos=(310,140) size=300x100 z=1 tex=\"UI/common/anniu3.png\" enabled");
+
+    Log::clear();
+    tap = ScreenText::tapText("Cancel");
+    EXPECT_EQ(tap.node, nullptr);
+    EXPECT_FALSE(tap.report.claimed);
+    EXPECT_EQ(errorLines(), 1u);
+
+    // A menu item's own label is found through the item.
+    LabelMenuItem* skip = LabelMenuItem::create(Label::createWithSystemFont("skip", "Arial", 30));
+    scene()->addChild(Menu::create({skip}), 5);
+    EXPECT_EQ(ScreenText::findByText("skip"), skip);
+}
+
+}  // namespace
