@@ -5,6 +5,9 @@ if(PUZZLE_ASAN AND PUZZLE_TSAN)
 endif()
 if(PUZZLE_ASAN)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    # The sanitizers' instrumentation makes GCC report uninitialised reads that cannot happen
+    # (inside <regex>, for one); the plain build keeps the warning.
+    add_compile_options(-Wno-maybe-uninitialized)
     add_link_options(-fsanitize=address,undefined)
     # The in-process JVM raises SIGSEGV on purpose and owns allocations LeakSanitizer cannot follow.
     set(PUZZLE_SANITIZER_ENV "ASAN_OPTIONS=handle_segv=0:detect_leaks=0")

@@ -9,8 +9,9 @@ GLContextAttributes gAttributes;
 LanguageType gLanguage = LanguageType::English;
 }  // namespace
 
+// The newest application object is the current one: the creation hook builds the new object before it
+// deletes the old one.
 Application::Application() {
-    Log::check(gInstance == nullptr, "Application", "a second application object replaces the first");
     gInstance = this;
 }
 
