@@ -31,11 +31,15 @@ ControlButton::~ControlButton() {
 }
 
 ControlButton* ControlButton::create(NineSliceSprite* background) {
-    return createObject<ControlButton>(static_cast<Label*>(nullptr), background);
+    return createObject<ControlButton>(background);
 }
 
 ControlButton* ControlButton::create(Label* title, NineSliceSprite* background) {
     return createObject<ControlButton>(title, background);
+}
+
+bool ControlButton::init(NineSliceSprite* background) {
+    return init(nullptr, background);
 }
 
 bool ControlButton::init(Label* title, NineSliceSprite* background) {

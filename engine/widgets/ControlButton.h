@@ -34,6 +34,7 @@ public:
     static ControlButton* create(NineSliceSprite* background);
     static ControlButton* create(Label* title, NineSliceSprite* background);
     using Node::init;
+    virtual bool init(NineSliceSprite* background);
     virtual bool init(Label* title, NineSliceSprite* background);
     const char* kindName() const override { return "ControlButton"; }
 

@@ -171,11 +171,15 @@ size_t Label::measure(float size, float& widest, std::vector<std::string>* lines
     return laidOut.size();
 }
 
+float Label::shrinkWidth() const {
+    return dimensions_.width > 0.0f ? dimensions_.width : maxLineWidth_;
+}
+
 bool Label::fits(float size) const {
     constexpr float kSlack = 1e-3f;
     float widest = 0.0f;
     const size_t count = measure(size, widest, nullptr);
-    if (widest > dimensions_.width + kSlack) {
+    if (widest > shrinkWidth() + kSlack) {
         return false;
     }
     // With wrapping the lines must also fit the box's height; without, only the width counts.
@@ -186,7 +190,7 @@ bool Label::fits(float size) const {
 void Label::relayout() {
     const float requested = fontConfig_.fontSize;
     usedSize_ = requested;
-    if (overflow_ == Overflow::Shrink && dimensions_.width > 0.0f && !fits(requested)) {
+    if (overflow_ == Overflow::Shrink && shrinkWidth() > 0.0f && !fits(requested)) {
         // The largest whole size, from the requested one down to 1, at which the text fits.
         float size = std::floor(requested);
         if (size >= requested) {

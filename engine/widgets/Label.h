@@ -103,6 +103,8 @@ public:
 private:
     void relayout();
     float lineWidth() const;
+    // The width a shrinking text must fit: the dimensions' width, else the maximum line width.
+    float shrinkWidth() const;
     // Lines and the widest line of the text at a size.
     size_t measure(float size, float& widest, std::vector<std::string>* lines) const;
     bool fits(float size) const;

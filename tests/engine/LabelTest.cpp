@@ -36,7 +36,7 @@ TEST(TextMetricTest, AdvancesByCharacterClass) {
         {"\xEF\xBD\xB1", 20.0f},                           // halfwidth katakana is narrow
         {"e\xCC\x81", 20.0f},                              // e + combining acute
         {"\xE0\xB8\x81\xE0\xB8\xB4", 20.0f},               // Thai consonant + vowel mark above
-        {"a\tb\x01", 40.0f},                               // tab is a narrow space; control advances 0
+        {"a\tb\x01", 40.0f},                               // tab and other controls advance 0
     };
     for (const Case& c : cases) {
         float width = 0.0f;
@@ -127,6 +127,14 @@ TEST_F(LabelTest, ShrinkOverflowReportsTheUsedSizeAndScale) {
     // Nothing fits: the smallest size is 1.
     label->setDimensions(1, 1);
     EXPECT_FLOAT_EQ(label->getUsedFontSize(), 1.0f);
+
+    // Without dimensions the maximum line width is the width to fit.
+    Label* title = Label::createWithSystemFont("abcdefghij", "Arial", 40.0f);
+    title->setWrap(false);
+    title->setMaxLineWidth(150);
+    title->setOverflow(Label::Overflow::Shrink);
+    EXPECT_FLOAT_EQ(title->getShrinkScale(), 0.75f);
+    EXPECT_EQ(title->getContentSize(), Size(150, 30));
 }
 
 // D9: a missing or empty font file still makes a label; one warning per file.
