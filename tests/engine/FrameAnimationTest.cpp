@@ -19,7 +19,7 @@ protected:
     Sprite* rim_ = nullptr;
 };
 
-// 4.108: the wheel's rim alternates two pictures, 0.5 s each, forever.
+// The prize wheel's rim alternates two pictures, 0.5 s each, forever.
 TEST_F(FrameAnimationTest, ShowsFrameElapsedOverFrameTimeModuloTheCount) {
     rim_->runAction(
         FrameAnimation::create({"UI/prize/yuan2.png", "UI/prize/yuan3.png"}, 0.5f, FrameAnimation::kForever));

@@ -33,7 +33,7 @@ TEST_F(ProgressTimerTest, PercentageStaysWithinZeroAndAHundred) {
     EXPECT_FLOAT_EQ(bar_->getPercentage(), 0.0f);
 }
 
-// 4.105: a hundred percentage points a second, from the current value; 0 s or less at once.
+// A hundred percentage points a second, from the current value; 0 s or less at once.
 TEST_F(ProgressTimerTest, ProgressToRunsFromTheCurrentValueAndCapsTheFill) {
     bar_->setPercentage(20.0f);
     bar_->runAction(ProgressTo::create(0.6f, 80.0f));

@@ -76,7 +76,7 @@ TEST_F(SkeletonNodeTest, OneAdvanceFiresEventsThenTheCompletionThenStartsTheNext
     EXPECT_NEAR(entry.time, 0.3, 1e-6);
 }
 
-// 5.117: delays count in animation time from the previous entry's start, at the node's time scale.
+// Delays count in animation time from the previous entry's start, at the node's time scale.
 TEST_F(SkeletonNodeTest, PositiveDelaysCountFromThePreviousStartInAnimationTime) {
     SkeletonNode* node = skeleton(R"({"B_daiji1": {"duration": 1}, "Z_fanzhuan1": {"duration": 0.6}})");
     node->setTimeScale(1.5f);
@@ -149,7 +149,7 @@ TEST_F(SkeletonNodeTest, ReadsDurationsAndEventsFromTheSkeletonFile) {
     EXPECT_EQ(animations.at("odd events").events[0].name, "ok");
     EXPECT_DOUBLE_EQ(animations.at("odd events").events[0].time, 0.0);
 
-    // Every chest animation that opens the chest carries its event "1" (F-7.110-1).
+    // Every chest animation that opens the chest carries its event "1": the chest opens on it.
     SkeletonData* box = SkeletonData::create("spines/Box_1.json", "spines/Box_1.atlas");
     ASSERT_NE(box, nullptr);
     for (const char* name : {"Box1_A3", "Box2_A3", "Box3_A3", "Box4_A3"}) {

@@ -27,7 +27,7 @@ TEST_F(SpriteTest, TakesItsSizeFromTheImageAndKeepsTheNameTheGameGave) {
     EXPECT_EQ(empty->getContentSize(), Size());
 }
 
-// D9 / F-7.105-1: nothing from a missing file or from ""; one error line for the missing file.
+// D9: nothing from a missing file or from ""; one error line for the missing file.
 TEST_F(SpriteTest, MissingImageMakesNoSprite) {
     EXPECT_EQ(Sprite::create("UI/common/none.png"), nullptr);
     EXPECT_EQ(errorLines(), 1u);
@@ -37,7 +37,7 @@ TEST_F(SpriteTest, MissingImageMakesNoSprite) {
     EXPECT_EQ(Sprite::createFromFrameName("no frame"), nullptr);
 }
 
-// D9 / R13: a missing file keeps the current picture; a good one replaces it and only its size.
+// D9: a missing file keeps the current picture; a good one replaces it and only its size.
 TEST_F(SpriteTest, ReplacingThePictureKeepsPlacementAndAMissingFileKeepsTheOldPicture) {
     Sprite* badge = Sprite::create("UI/common/hong1.png");
     ASSERT_NE(badge, nullptr);
