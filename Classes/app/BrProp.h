@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+
+// The id of a reward prop: 1 coins, 8 hints, 5 and 9 the daily-gift props.
+using BrPropId = int32_t;
+
+// A prop granted by a reward: which prop, and how many (for a timed prop, its duration unit).
+struct BrProp {
+    BrPropId id = 0;
+    int32_t count = 0;
+};

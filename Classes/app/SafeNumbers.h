@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+// Conversions of numbers that come from the store or the clock, where any value may turn up: they
+// saturate instead of overflowing, and NaN becomes 0.
+namespace safenumbers {
+
+template <typename Int>
+Int truncate(double value) {
+    if (std::isnan(value)) {
+        return 0;
+    }
+    constexpr double kMin = static_cast<double>(std::numeric_limits<Int>::min());
+    // The largest double below 2^(bits-1): casting it back is defined.
+    constexpr double kMax = -kMin;
+    if (value <= kMin) {
+        return std::numeric_limits<Int>::min();
+    }
+    if (value >= kMax) {
+        return std::numeric_limits<Int>::max();
+    }
+    return static_cast<Int>(value);
+}
+
+inline int32_t toInt(double value) {
+    return truncate<int32_t>(value);
+}
+
+// Epoch seconds for the calendar functions.
+inline long toSeconds(double value) {
+    return truncate<long>(value);
+}
+
+inline int32_t add(int32_t a, int64_t b) {
+    int64_t sum = static_cast<int64_t>(a) + b;
+    if (sum > std::numeric_limits<int32_t>::max()) {
+        return std::numeric_limits<int32_t>::max();
+    }
+    if (sum < std::numeric_limits<int32_t>::min()) {
+        return std::numeric_limits<int32_t>::min();
+    }
+    return static_cast<int32_t>(sum);
+}
+
+}  // namespace safenumbers

@@ -1,0 +1,3 @@
+#include "app/StatisticsMgr.h"
+
+rapidjson::Document StatisticsMgr::m_localizeDoc;

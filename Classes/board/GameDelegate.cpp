@@ -1,0 +1,3 @@
+#include "board/GameDelegate.h"
+
+float GameDelegate::countBoxRemainTime = 600.0f;

@@ -1,0 +1,15 @@
+#include "services/VoGameConfig.h"
+
+#include "services/VoS3.h"
+
+int VoGameConfig::GetFlipTimesOneDay() {
+    return VoS3::GetFlipTimesOneDay();
+}
+
+int VoGameConfig::GetFlipRequestTypeDowngradeLevel() {
+    return VoS3::GetFlipRequestTypeDowngradeLevel();
+}
+
+int VoGameConfig::GetOcbTimesOneDay() {
+    return VoS3::GetOcbTimesOneDay();
+}

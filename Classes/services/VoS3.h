@@ -1,0 +1,10 @@
+#pragma once
+
+// The remote game settings as the app configuration carries them: each getter looks its key up again
+// at every call, so a configuration that arrives later takes effect at the next call.
+class VoS3 {
+public:
+    static int GetFlipTimesOneDay();
+    static int GetFlipRequestTypeDowngradeLevel();
+    static int GetOcbTimesOneDay();
+};
