@@ -1,60 +1,46 @@
 // The engine's start-up and frame natives, called by the desktop host's Java main (the activity's
 // role): start with a frame size, step frames, go to the background and back, inject input, and show
-// the running screen as text.
+// the running screen through the engine's text view. Also what the host hands the SDK before any SDK
+// code runs: the loopback server's ports and CA, and clocks it can move forward.
 
 #include <jni.h>
 
-#include <cstdio>
-#include <sstream>
+#include <atomic>
+#include <cstdint>
+#include <ctime>
+#include <mutex>
 #include <string>
 
+#include "BuildSettings.h"
 #include "androidshim/AndroidLogSink.h"
 #include "engine/events/Input.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/JniRef.h"
 #include "engine/platform/JniUtil.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/View.h"
+#include "engine/textview/ScreenText.h"
+#include "sdk/core/Clock.h"
+#include "sdk/core/SdkSettings.h"
+#include "sdk/stats/Sta.h"
 
 namespace {
 
-// One line per node, children indented under their parent.
-void describe(const engine::Node* node, int depth, std::ostringstream& out) {
-    const engine::Vec2& p = node->getPosition();
-    const engine::Size& s = node->getContentSize();
-    char line[256];
-    std::snprintf(line, sizeof line, "%*s%s", depth * 2, "", node->kindName());
-    out << line;
-    if (!node->getName().empty()) {
-        out << " \"" << node->getName() << "\"";
-    }
-    if (node->getTag() != -1) {
-        out << " tag=" << node->getTag();
-    }
-    std::snprintf(line, sizeof line, " at (%g, %g) size %g x %g%s\n", p.x, p.y, s.width, s.height,
-                  node->isVisible() ? "" : " hidden");
-    out << line;
-    for (const engine::Node* child : node->getChildren()) {
-        describe(child, depth + 1, out);
-    }
+// Seconds the host has spent "away" (background N): the SDK device clock and the game clock run this
+// far ahead of the system clock.
+std::atomic<std::int64_t> gAwaySeconds{0};
+std::once_flag gClocksInstalled;
+
+std::int64_t systemMicros() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
 }
 
-const engine::Node* findNamed(const engine::Node* node, const std::string& text) {
-    if (node->isVisibleInTree() && node->getName() == text) {
-        return node;
-    }
-    for (const engine::Node* child : node->getChildren()) {
-        if (const engine::Node* found = findNamed(child, text)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-jstring reportText(JNIEnv* env, bool handled) {
-    return engine::JniUtil::newString(env, handled ? "handled" : "not handled").release();
+jstring text(JNIEnv* env, const std::string& value) {
+    return engine::JniUtil::newString(env, value).release();
 }
 
 }  // namespace
@@ -94,32 +80,66 @@ JNIEXPORT void JNICALL Java_puzzle_harness_EngineHost_nativeResume(JNIEnv*, jcla
 }
 
 JNIEXPORT jstring JNICALL Java_puzzle_harness_EngineHost_nativeTap(JNIEnv* env, jclass, jfloat x, jfloat y) {
-    engine::Input::Report report = engine::Input::tap(engine::Vec2(x, y));
-    return reportText(env, report.claimed);
+    return text(env, engine::ScreenText::describeReport(engine::Input::tap(engine::Vec2(x, y))));
 }
 
-JNIEXPORT jstring JNICALL Java_puzzle_harness_EngineHost_nativeTapText(JNIEnv* env, jclass, jstring text) {
-    const engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    const engine::Node* node = scene ? findNamed(scene, engine::JniUtil::toUtf8(env, text)) : nullptr;
-    if (node == nullptr) {
-        return engine::JniUtil::newString(env, "no node shows that text").release();
-    }
-    return reportText(env, engine::Input::tapNode(node).claimed);
+// The node showing exactly this text, else the topmost one whose text contains it.
+JNIEXPORT jstring JNICALL Java_puzzle_harness_EngineHost_nativeTapText(JNIEnv* env, jclass, jstring shown) {
+    using engine::ScreenText;
+    const std::string wanted = engine::JniUtil::toUtf8(env, shown);
+    const ScreenText::Match match =
+        ScreenText::findByText(wanted) ? ScreenText::Match::Exact : ScreenText::Match::Contains;
+    return text(env, ScreenText::tapText(wanted, match).describe());
 }
 
 JNIEXPORT jstring JNICALL Java_puzzle_harness_EngineHost_nativeDump(JNIEnv* env, jclass) {
     engine::Director* director = engine::Director::getInstance();
-    std::ostringstream out;
-    out << "frame " << director->getTotalFrames();
+    std::string out = "frame " + std::to_string(director->getTotalFrames());
     if (director->hasEnded()) {
-        out << ", engine ended\n";
-    } else if (const engine::Scene* scene = director->getRunningScene()) {
-        out << "\n";
-        describe(scene, 1, out);
-    } else {
-        out << ", no running scene\n";
+        return text(env, out + ", engine ended\n");
     }
-    return engine::JniUtil::newString(env, out.str()).release();
+    out += director->getRunningScene() ? "\n" : ", no running scene\n";
+    return text(env, out + engine::ScreenText::describeScreen());
+}
+
+// Arguments of the loopback server program: the app whose configuration files it serves, and the
+// scrambler key of its proxy route.
+JNIEXPORT jobjectArray JNICALL Java_puzzle_harness_EngineHost_nativeLoopbackArguments(JNIEnv* env, jclass) {
+    const char* const arguments[] = {"--package",      buildsettings::appPackageName,
+                                     "--version",      buildsettings::appVersionName,
+                                     "--scramble-key", buildsettings::kS3EncryptedResKey};
+    const jsize count = static_cast<jsize>(sizeof arguments / sizeof arguments[0]);
+    engine::JniLocalRef<jclass> stringClass(env, env->FindClass("java/lang/String"));
+    jobjectArray array = env->NewObjectArray(count, stringClass.get(), nullptr);
+    for (jsize i = 0; array && i < count; ++i) {
+        env->SetObjectArrayElement(array, i, engine::JniUtil::newString(env, arguments[i]).get());
+    }
+    return array;
+}
+
+// Fills the SDK settings' placeholders with the loopback server's ports and CA file. Answers the
+// statistics root the SDK will use, or "" when the settings were already fixed.
+JNIEXPORT jstring JNICALL Java_puzzle_harness_EngineHost_nativeUseLoopback(JNIEnv* env, jclass, jint plain,
+                                                                           jint tls, jstring caFile) {
+    const bool provided = nimbo::SdkSettings::provide("plain", std::to_string(plain)) &&
+                          nimbo::SdkSettings::provide("tls", std::to_string(tls)) &&
+                          nimbo::SdkSettings::provide("ca", engine::JniUtil::toUtf8(env, caFile));
+    return text(env, provided ? nimbo::SdkSettings::get().kStaBaseURL : std::string());
+}
+
+// Moves the host's injectable clocks forward, as if the app had been away that long. The SDK loop
+// clock is left alone: the loop measures no step on its first tick after a resume.
+JNIEXPORT jstring JNICALL Java_puzzle_harness_EngineHost_nativeAdvanceClocks(JNIEnv* env, jclass,
+                                                                             jlong seconds) {
+    std::call_once(gClocksInstalled, [] {
+        nimbo::Clock::setDeviceSource([] { return systemMicros() / 1000000 + gAwaySeconds.load(); });
+        nimbo::Sta::setClockSource([] { return systemMicros() + gAwaySeconds.load() * 1000000; });
+    });
+    gAwaySeconds += static_cast<std::int64_t>(seconds);
+    return text(env, "the SDK device clock reads " + std::to_string(nimbo::Clock::deviceSeconds()) +
+                         " and the game clock " +
+                         std::to_string(static_cast<std::int64_t>(nimbo::Sta::getTimeSinceEpoch())) + " (" +
+                         std::to_string(gAwaySeconds.load()) + " s ahead)");
 }
 
 }  // extern "C"

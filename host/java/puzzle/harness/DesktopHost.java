@@ -14,13 +14,15 @@ import java.util.concurrent.LinkedBlockingQueue;
 import java.util.stream.Stream;
 
 /**
- * The desktop host: plays the app's activity. It loads the product library, sets the context, starts
- * the SDK loop and the engine, then runs the engine's frames at 60 per second on this thread (the
- * engine thread) and the commands of the terminal or a script between frames, showing the screen after
- * each command.
+ * The desktop host: plays the app's activity. It loads the product library, starts the loopback server
+ * and points the SDK at it, sets the context, starts the SDK loop and the engine, then runs the
+ * engine's frames at 60 per second on this thread (the engine thread) and the commands of the terminal
+ * or a script between frames, showing the screen through the engine's text view after each command.
  */
 public final class DesktopHost {
     private static final float FRAME = 1.0f / 60;
+    /** The longest "background SECONDS" (about 30 years), so the clocks stay far from overflowing. */
+    private static final double MAX_AWAY = 1e9;
     private static final String USAGE = "usage: run.sh [--script FILE] [--fresh] [--data DIR] [--size WxH]"
         + " [--consent] [--trace-java]\n"
         + "commands: tap X Y | tap-text TEXT | back | wait SECONDS | frames N | background [SECONDS]"
@@ -29,11 +31,17 @@ public final class DesktopHost {
     private final LinkedBlockingQueue<String> commands = new LinkedBlockingQueue<>();
     private boolean ended;
     private long frames;
+    private LoopbackProcess loopback;
 
     private DesktopHost() {}
 
     public static void main(String[] args) throws Exception {
-        System.exit(new DesktopHost().run(args));
+        DesktopHost host = new DesktopHost();
+        // Also on an interrupt: the server would end with its input anyway, but not wait for it.
+        Runtime.getRuntime().addShutdownHook(new Thread(host::stopLoopback, "loopback-stop"));
+        int code = host.run(args);
+        host.stopLoopback();
+        System.exit(code);
     }
 
     private int run(String[] args) throws Exception {
@@ -73,15 +81,19 @@ public final class DesktopHost {
         }
         String product = System.getProperty("puzzle.product");
         String assetRoot = System.getProperty("puzzle.assets");
-        if (product == null || assetRoot == null) {
-            System.err.println(
-                "the properties puzzle.product and puzzle.assets name the library and the assets");
+        String loopbackProgram = System.getProperty("puzzle.loopback");
+        if (product == null || assetRoot == null || loopbackProgram == null) {
+            System.err.println("the properties puzzle.product, puzzle.assets and puzzle.loopback name the"
+                + " library, the assets and the loopback server program");
             return 2;
         }
         Path dataDir = dataDirectory(data, fresh);
         System.out.println("data folder: " + dataDir);
 
         NativeLoader.load(product);
+        if (!startLoopback(loopbackProgram)) {
+            return 1;
+        }
         Environment.createContext(assetRoot, dataDir.toString());
         Environment.setSdkContext();
         Environment.finishSetUp();
@@ -107,6 +119,39 @@ public final class DesktopHost {
             reader.start();
         }
         return loop();
+    }
+
+    /** Starts the server and fills the SDK settings with its ports and CA, before any SDK code runs. */
+    private boolean startLoopback(String program) {
+        LoopbackProcess server;
+        try {
+            server = LoopbackProcess.start(program, EngineHost.nativeLoopbackArguments());
+        } catch (IOException e) {
+            System.err.println("cannot start the loopback server: " + e.getMessage());
+            return false;
+        }
+        synchronized (this) {
+            loopback = server;
+        }
+        System.out.println("loopback server on 127.0.0.1: plain " + server.plainPort() + ", TLS "
+            + server.tlsPort() + ", CA " + server.caFile());
+        String statistics =
+            EngineHost.nativeUseLoopback(server.plainPort(), server.tlsPort(), server.caFile());
+        if (statistics.isEmpty()) {
+            System.err.println("the SDK settings were fixed before the loopback server was handed to them");
+            return false;
+        }
+        System.out.println("SDK statistics server: " + statistics);
+        return true;
+    }
+
+    private synchronized void stopLoopback() {
+        if (loopback != null) {
+            loopback.stop();
+            loopback = null;
+            System.out.println("loopback server stopped");
+            System.out.flush();
+        }
     }
 
     private static Path dataDirectory(String data, boolean fresh) throws IOException {
@@ -243,15 +288,22 @@ public final class DesktopHost {
                     return Math.max(1, Math.round(Float.parseFloat(rest) * 60));
                 case "frames":
                     return Math.max(1, Integer.parseInt(rest));
-                case "background":
+                case "background": {
+                    double seconds = rest.isEmpty() ? 0 : Double.parseDouble(rest);
+                    if (!(seconds >= 0 && seconds <= MAX_AWAY)) {
+                        System.out.println(
+                            "background: the time away is 0 to " + (long) MAX_AWAY + " seconds");
+                        return 0;
+                    }
+                    long away = Math.round(seconds);
                     EngineHost.nativePause();
                     Natives.invoke("OrvaneGameShow", "onAppDidEnterBackground", Collections.emptyList());
                     Natives.invoke("OrvaneGameShow", "nativeOnPause", Collections.emptyList());
                     if (!rest.isEmpty()) {
-                        System.out.println(
-                            "away " + rest + " s (the clocks of this host are not injectable yet)");
+                        System.out.println("away " + away + " s: " + EngineHost.nativeAdvanceClocks(away));
                     }
                     return 0;
+                }
                 case "foreground":
                     Natives.invoke("OrvaneGameShow", "nativeOnResume", Collections.emptyList());
                     Natives.invoke("OrvaneGameShow", "onAppDidEnterForeground", Collections.emptyList());

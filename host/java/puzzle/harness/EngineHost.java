@@ -16,10 +16,24 @@ public final class EngineHost {
 
     public static native void nativeResume();
 
+    /** Taps a design point; who claimed the touch. */
     public static native String nativeTap(float x, float y);
 
+    /** Taps the node showing this text (exactly, else containing it); what was tapped. */
     public static native String nativeTapText(String text);
 
-    /** The running screen as text. */
+    /** The running screen through the engine's text view: its node tree, then a picture of it. */
     public static native String nativeDump();
+
+    /** The loopback server program's arguments, from the build settings. */
+    public static native String[] nativeLoopbackArguments();
+
+    /**
+     * Hands the loopback server's ports and CA file to the SDK's settings; the SDK's statistics root
+     * then, or "" when the settings were already fixed.
+     */
+    public static native String nativeUseLoopback(int plainPort, int tlsPort, String caFile);
+
+    /** Moves the injectable clocks forward by that many seconds; what was moved, as a line. */
+    public static native String nativeAdvanceClocks(long seconds);
 }
