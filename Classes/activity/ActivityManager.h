@@ -5,6 +5,12 @@ class ActivityManager {
 public:
     static ActivityManager* instance();
 
+    // The current timed activity: whether it is open, its id, and its type (0 postcard collection,
+    // 1 ranking match). Until activities are loaded none is open.
+    virtual bool getIsOpen() const { return isOpen_; }
+    virtual int getID() const { return id_; }
+    virtual int getType() const { return type_; }
+
     // Runs the manager's initialisation again, as when timed activities are switched on for the player.
     void openActivity();
 
@@ -13,5 +19,10 @@ public:
 
 private:
     ActivityManager();
+    virtual ~ActivityManager() = default;
     void init();
+
+    bool isOpen_ = false;
+    int id_ = 0;
+    int type_ = 0;
 };

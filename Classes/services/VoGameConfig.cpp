@@ -13,3 +13,7 @@ int VoGameConfig::GetFlipRequestTypeDowngradeLevel() {
 int VoGameConfig::GetOcbTimesOneDay() {
     return VoS3::GetOcbTimesOneDay();
 }
+
+int VoGameConfig::GetGameRemindCD() {
+    return VoS3::GetGameRemindCD();
+}

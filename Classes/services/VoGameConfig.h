@@ -9,4 +9,6 @@ public:
     static int GetFlipRequestTypeDowngradeLevel();
     // Cross-promotion interstitials allowed per day.
     static int GetOcbTimesOneDay();
+    // Seconds between idle reminders in a game.
+    static int GetGameRemindCD();
 };

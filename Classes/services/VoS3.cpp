@@ -31,3 +31,7 @@ int VoS3::GetFlipRequestTypeDowngradeLevel() {
 int VoS3::GetOcbTimesOneDay() {
     return intSetting("ocb_full", 3);
 }
+
+int VoS3::GetGameRemindCD() {
+    return intSetting("02_RemindCD", 3);
+}

@@ -7,4 +7,5 @@ public:
     static int GetFlipTimesOneDay();
     static int GetFlipRequestTypeDowngradeLevel();
     static int GetOcbTimesOneDay();
+    static int GetGameRemindCD();
 };

@@ -5,7 +5,9 @@
 #include "BuildSettings.h"
 #include "app/GameDataService.h"
 #include "app/SafeNumbers.h"
+#include "engine/platform/AudioPlayer.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/KeyValueStore.h"
 #include "sdk/stats/Sta.h"
 #include "toolkit/ZTUtils.h"
 
@@ -17,6 +19,17 @@ constexpr int kBlocksPerMaterial = 15;
 ZTUtilities* ZTUtilities::getInstance() {
     static ZTUtilities* instance = new ZTUtilities();
     return instance;
+}
+
+int ZTUtilities::playEffect(const std::string& file) {
+    if (!engine::KeyValueStore::getInstance()->getBool("PLAY_SOUND", true)) {
+        return 0;
+    }
+    return engine::AudioPlayer::getInstance()->playSound(file, false, 1.0f, 0.0f, 1.0f);
+}
+
+void ZTUtilities::stopEffect(int id) {
+    engine::AudioPlayer::getInstance()->stopSound(id);
 }
 
 bool ZTUtilities::IsTestMode(const std::string& name) {

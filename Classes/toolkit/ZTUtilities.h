@@ -14,6 +14,10 @@ public:
     // allow test switches read the file.
     static bool IsTestMode(const std::string& name);
 
+    // Plays a sound effect once; silent, returning 0, while "PLAY_SOUND" is off.
+    static int playEffect(const std::string& file);
+    static void stopEffect(int id);
+
     // Whether the second time lies on a later local calendar day than the first.
     static bool bPastDays(double first, double second);
 

@@ -1,0 +1,204 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/GameDataService.h"
+#include "board/CollectItemData.h"
+#include "board/GameCollectType.h"
+#include "engine/math/Size.h"
+
+namespace engine {
+class Node;
+}
+
+// The running game's fields, one row each: name, type, and whether it has a setter (GS) or only a
+// getter (G). The virtual accessors and the members are generated from this list in this order.
+#define GAME_MODEL_FIELDS(X)                     \
+    X(ShouldGuide, bool, G)                      \
+    X(GuideIndex, int32_t, GS)                   \
+    X(GuideStep, int32_t, GS)                    \
+    X(IsGameStart, bool, GS)                     \
+    X(IsOperateStart, bool, GS)                  \
+    X(OperateTimes, int32_t, GS)                 \
+    X(IsGameOver, bool, GS)                      \
+    X(IsGameWin, bool, GS)                       \
+    X(PlayTime, float, GS)                       \
+    X(Score, float, GS)                          \
+    X(ResueCnt, int32_t, GS)                     \
+    X(PlayRound, int32_t, GS)                    \
+    X(StageLevel, int32_t, GS)                   \
+    X(MergeCount, int32_t, GS)                   \
+    X(CreateCubeCount, int32_t, GS)              \
+    X(ResizePageRow, int32_t, GS)                \
+    X(BreakTouchCount, int32_t, GS)              \
+    X(BreakTouchTimer, double, GS)               \
+    X(RemindTimer, float, GS)                    \
+    X(RemindCD, float, GS)                       \
+    X(IsScoreTargetStage, bool, GS)              \
+    X(IsStageTargetStage, bool, GS)              \
+    X(BreakHistoryBest, bool, GS)                \
+    X(BreakDailyBest, bool, GS)                  \
+    X(LastHistoryBestScore, float, GS)           \
+    X(LastDailyBestScore, float, GS)             \
+    X(NowBestScoreType, GameBestScoreType, GS)   \
+    X(BreakBestScoreType, GameBestScoreType, GS) \
+    X(IsBreakBestScore, bool, GS)                \
+    X(StageLimBreakType, GameBestScoreType, GS)  \
+    X(LeftAddCnt, int32_t, GS)                   \
+    X(UseAddCnt, int32_t, GS)                    \
+    X(UseTipsCnt, int32_t, GS)                   \
+    X(BuyChangeCnt, int32_t, GS)                 \
+    X(IsTiping, bool, GS)                        \
+    X(RoundStartUseTipCnt, int32_t, GS)          \
+    X(MapLibId, int32_t, GS)                     \
+    X(InitMapLibId, int32_t, GS)                 \
+    X(InitTableId, int32_t, GS)                  \
+    X(IsChallenge, bool, G)                      \
+    X(IsChallengeGuide, bool, GS)                \
+    X(ShowChallengeGuideAni, bool, GS)           \
+    X(ChallengeYear, int32_t, G)                 \
+    X(ChallengeMonth, int32_t, G)                \
+    X(ChallengeDay, int32_t, G)                  \
+    X(ChallengeTarget, int32_t, G)               \
+    X(DayHaveCrow, bool, G)                      \
+    X(CollectType, GameCollectType, GS)          \
+    X(CollectedChallenge, int32_t, GS)           \
+    X(IsActivityMode, bool, GS)                  \
+    X(ActivityLevelId, int32_t, GS)              \
+    X(IsGetActReward, bool, GS)                  \
+    X(StarStatus, int32_t, GS)                   \
+    X(BoxStatus, int32_t, GS)                    \
+    X(StarRound, int32_t, G)                     \
+    X(PrizeShowRound, int32_t, GS)               \
+    X(GameStageTargetNum, int32_t, GS)           \
+    X(GameStartType, std::string, GS)            \
+    X(RoundOperatorTimes, int32_t, GS)           \
+    X(RoundCostTime, float, GS)                  \
+    X(RoundRebornTimes, int32_t, GS)             \
+    X(LeftNumberNum, int32_t, GS)                \
+    X(ShowComboTimes, int32_t, GS)               \
+    X(BuyRebornFree, int32_t, GS)                \
+    X(BuyRebornVideo, int32_t, GS)               \
+    X(BuyRebornCoin, int32_t, GS)                \
+    X(BuyPropTipsVideo, int32_t, GS)             \
+    X(BuyPropTipsCoin, int32_t, GS)
+
+// The state of the one running game: its kind, round and score, counters, collect target and the
+// board's geometry. Filled by initGameData at the start of every game; read and written by the board
+// and the game scene through the accessors. Engine thread only.
+class GameModel {
+public:
+    static GameModel* getInstance();
+    static GameModel* instance;
+
+#define GAME_MODEL_GETTER(name, type) \
+    virtual type get##name() const {  \
+        return name##_;               \
+    }
+#define GAME_MODEL_ACCESSOR_G(name, type) GAME_MODEL_GETTER(name, type)
+#define GAME_MODEL_ACCESSOR_GS(name, type) \
+    GAME_MODEL_GETTER(name, type)          \
+    virtual void set##name(type value) {   \
+        name##_ = value;                   \
+    }
+#define GAME_MODEL_ACCESSOR(name, type, kind) GAME_MODEL_ACCESSOR_##kind(name, type)
+    GAME_MODEL_FIELDS(GAME_MODEL_ACCESSOR)
+#undef GAME_MODEL_ACCESSOR
+#undef GAME_MODEL_ACCESSOR_GS
+#undef GAME_MODEL_ACCESSOR_G
+#undef GAME_MODEL_GETTER
+
+    // Does nothing; the game starts through initGameData.
+    void init() {}
+    void initGameData();
+
+    // Input lock: the board takes no tap while it is held.
+    void addBreakTouchCount();
+    void subBreakTouchCount();
+    bool canOperator() const;
+
+    void addOperateTimes() {
+        ++OperateTimes_;
+    }
+    // Collect progress, kept between 0 and the target; reaching the target wins the game.
+    void addCollectNum(int count);
+
+    std::vector<int> getComboShow() const {
+        return comboFlags_;
+    }
+    void setComboShow(int index, int value);
+
+    // Board geometry.
+    int getRowCfg() const;
+    int getColCfg() const;
+    int getMapInitRowCfg() const;
+    int getMapPageRowCfg() const;
+    engine::Size getNumberCubeSize() const;
+    engine::Size getMapSize() const;
+
+    // Kinds of game.
+    bool isCollectMode() const {
+        return CollectType_ != kCollectNone;
+    }
+    bool isCollectLeafOrBubble() const {
+        return CollectType_ == kCollectLeaves || CollectType_ == kCollectBubbles;
+    }
+    bool isCollectFlower() const {
+        return CollectType_ == kCollectFlowers;
+    }
+    bool isCollectTargetScore() const {
+        return CollectType_ == kCollectTargetScore;
+    }
+    bool isModeHaveAddProp() const {
+        return CollectType_ == kCollectNone || CollectType_ == kCollectTargetScore;
+    }
+    bool isPostCardActivity() const;
+    bool isNormalGameMode() const;
+    bool getNeedTaCommonData() const;
+    int getActivityShowLevel() const;
+
+    // Members kept for screens this build does not have.
+    void initChallengeData();
+    void initIsScoreTargetStage();
+    void initIsStageTargetStage();
+    bool isCollectWin() const {
+        return CollectedChallenge_ >= ChallengeTarget_;
+    }
+    bool isStarCollected() const {
+        return StarStatus_ > 1;
+    }
+    bool isFlowerChallenge() const {
+        return IsChallenge_ && CollectType_ == kCollectFlowers;
+    }
+    bool getIsCommonStage() const;
+    std::vector<std::vector<int>> getChallengeCfg() const {
+        return challengeConfig_;
+    }
+    std::string getCollectLibKey() const;
+
+    std::vector<CollectItemData> getCollectItemDatas() const {
+        return collectItems_;
+    }
+    // The animated icon of this game's collect item; nothing in games without one.
+    engine::Node* getChallengeIconAni(int state) const;
+
+    GameModel(const GameModel&) = delete;
+    GameModel& operator=(const GameModel&) = delete;
+
+private:
+    GameModel();
+    ~GameModel() = default;
+
+#define GAME_MODEL_MEMBER(name, type, kind) type name##_{};
+    GAME_MODEL_FIELDS(GAME_MODEL_MEMBER)
+#undef GAME_MODEL_MEMBER
+
+    int32_t scoreTargetNumber_ = 0;
+    int32_t diffVersion_ = 0;
+    int32_t collectConfigIndex_ = 0;
+    std::vector<std::vector<int>> challengeConfig_{{0}};
+    std::vector<CollectItemData> collectItems_;
+    std::vector<int> comboFlags_ = std::vector<int>(4, 0);
+};
