@@ -80,7 +80,7 @@ protected:
         step();
     }
 
-    // The board as text rows, in the notation of fill(), without trailing empty rows.
+    // The board as text rows, in the notation of fill(), without trailing empty cells and rows.
     std::vector<std::string> rows() const {
         std::vector<std::string> text;
         for (int r = 0; r < board_->getRowCount(); ++r) {
@@ -89,9 +89,9 @@ protected:
                 const NumberCube* cube = board_->getCube(r, c);
                 line += !cube ? '.' : !cube->isEnabled() ? 'x' : static_cast<char>('0' + cube->getNumber());
             }
-            text.push_back(line);
+            text.push_back(line.substr(0, line.find_last_not_of('.') + 1));
         }
-        while (!text.empty() && text.back().find_first_not_of('.') == std::string::npos) {
+        while (!text.empty() && text.back().empty()) {
             text.pop_back();
         }
         return text;
