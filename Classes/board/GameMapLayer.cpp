@@ -30,6 +30,7 @@
 #include "engine/base/Random.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/events/Touch.h"
+#include "engine/scene/Director.h"
 #include "engine/widgets/DrawNode.h"
 #include "engine/widgets/SkeletonNode.h"
 #include "engine/widgets/Sprite.h"
@@ -748,6 +749,24 @@ void GameMapLayer::resetBtnTipShake() {
     tipsShakePosted_ = false;
     bool shake = false;
     engine::NotificationCenter::getInstance()->postNotification(boardnotifications::kShakeTips, &shake);
+}
+
+const GameMapLayer::CullWindow& GameMapLayer::getCullWindow() const {
+    const uint64_t frame = engine::Director::getInstance()->getTotalFrames();
+    if (cullWindowFrame_ != frame) {
+        cullWindowFrame_ = frame;
+        const float margin = 100.0f;
+        if (scrollView_ && gridNode_->getParent() == scrollView_->getInnerContainer()) {
+            const float origin = scrollView_->convertToWorldSpace(engine::Vec2(0.0f, 0.0f)).y;
+            cullWindow_.low = origin - margin;
+            cullWindow_.high = origin + getContentSize().height * getScale() + margin;
+        } else {
+            cullWindow_.low = -margin;
+            cullWindow_.high = engine::Director::getInstance()->getWinSize().height + margin;
+        }
+        cullWindow_.gridToWorld = gridNode_->getNodeToWorldTransform();
+    }
+    return cullWindow_;
 }
 
 board::DigitGrid GameMapLayer::toDigitGrid() const {

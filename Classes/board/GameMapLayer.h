@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "board/DigitGrid.h"
 #include "board/MapAnimateItem.h"
 #include "board/MapRemoveLineData.h"
+#include "engine/math/AffineTransform.h"
 #include "engine/math/Size.h"
 #include "engine/scene/Layer.h"
 
@@ -76,6 +78,15 @@ public:
     void clearHintAnimate();
     void resetBtnTipShake();
 
+    // Where the cells may be drawn this frame: the world rows from `low` to `high`, and the grid node's
+    // transform to world space. Worked out once a frame, however many cells ask.
+    struct CullWindow {
+        float low = 0.0f;
+        float high = 0.0f;
+        engine::AffineTransform gridToWorld;
+    };
+    const CullWindow& getCullWindow() const;
+
     // The board as plain digits, for the rules.
     board::DigitGrid toDigitGrid() const;
 
@@ -125,4 +136,6 @@ private:
     float idleTimer_ = 0.0f;
     bool tipsShakePosted_ = false;
     engine::Size rememberedInnerSize_;
+    mutable CullWindow cullWindow_;
+    mutable uint64_t cullWindowFrame_ = UINT64_MAX;
 };

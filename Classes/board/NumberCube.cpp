@@ -190,19 +190,18 @@ std::string NumberCube::getCubeBgPath(int index, bool flag) const {
 }
 
 bool NumberCube::isNearView() const {
-    float low = -kCullMargin;
-    float high = engine::Director::getInstance()->getWinSize().height + kCullMargin;
     engine::Node* grid = getParent();
-    engine::Node* container = grid ? grid->getParent() : nullptr;
+    engine::Node* container = grid->getParent();
     auto* view = dynamic_cast<ObtuseScrollView*>(container ? container->getParent() : nullptr);
     auto* board = dynamic_cast<GameMapLayer*>(view ? view->getParent() : nullptr);
-    if (board) {
-        const float origin = view->convertToWorldSpace(engine::Vec2(0.0f, 0.0f)).y;
-        low = origin - kCullMargin;
-        high = origin + board->getContentSize().height * board->getScale() + kCullMargin;
+    if (board && board->getGridNode() == grid) {
+        const GameMapLayer::CullWindow& window = board->getCullWindow();
+        const float y = window.gridToWorld.apply(getPosition()).y;
+        return y >= window.low && y <= window.high;
     }
-    const float y = getParent()->convertToWorldSpace(getPosition()).y;
-    return y >= low && y <= high;
+    const float high = engine::Director::getInstance()->getWinSize().height + kCullMargin;
+    const float y = grid->convertToWorldSpace(getPosition()).y;
+    return y >= -kCullMargin && y <= high;
 }
 
 void NumberCube::visit() {

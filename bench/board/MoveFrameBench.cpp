@@ -1,0 +1,74 @@
+// The frame cost while a merge chain runs on a full 96 × 9 board: each move kills a touching pair,
+// deletes the top row and slides the 95 rows below it up.
+
+#include <benchmark/benchmark.h>
+
+#include "app/GameDataService.h"
+#include "board/GameMapLayer.h"
+#include "board/GameModel.h"
+#include "board/NumberCube.h"
+#include "engine/base/Log.h"
+#include "engine/events/Input.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/View.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+GameMapLayer* freshFullBoard() {
+    engine::Director* director = engine::Director::getInstance();
+    engine::Scene* scene = engine::Scene::create();
+    director->replaceScene(scene);
+    GameMapLayer* board = GameMapLayer::create();
+    scene->addChild(board);
+    for (int r = 0; r < board->getRowCount(); ++r) {
+        board->addCube(r, 0, 5, true);
+        board->addCube(r, 1, 5, true);
+        for (int c = 2; c < board->getColumnCount(); ++c) {
+            board->addCube(r, c, 1, true)->setEnabled(false, false);
+        }
+    }
+    board->updateMapInnerHeight(false);
+    director->step(kFrame);
+    director->step(kFrame);
+    return board;
+}
+
+void BM_MoveFrame(benchmark::State& state) {
+    engine::Log::setEcho(false);
+    engine::FileUtils::getInstance()->setAssetRoot(PUZZLE_ASSET_ROOT);
+    engine::Director* director = engine::Director::getInstance();
+    if (!director->getView()) {
+        engine::View* view = engine::View::create("bench");
+        view->setFrameSize(engine::Size(1080.0f, 1920.0f));
+        director->setView(view);
+    }
+    GameDataService::getGameInstance()->SetGuided(true);
+    GameModel::getInstance()->initGameData();
+    GameMapLayer* board = freshFullBoard();
+    size_t moves = 0;
+    size_t frames = 0;
+    for (auto _ : state) {
+        if (board->canTouch()) {
+            state.PauseTiming();
+            if (!board->getCube(0, 0)) {
+                board = freshFullBoard();
+            }
+            engine::Input::tap(board->getGridWorldPos(0, 0));
+            engine::Input::tap(board->getGridWorldPos(0, 1));
+            ++moves;
+            state.ResumeTiming();
+        }
+        director->step(kFrame);
+        ++frames;
+    }
+    state.counters["moves"] = static_cast<double>(moves);
+    state.counters["frames_per_move"] =
+        moves ? static_cast<double>(frames) / static_cast<double>(moves) : 0.0;
+}
+BENCHMARK(BM_MoveFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
