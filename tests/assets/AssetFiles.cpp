@@ -74,54 +74,6 @@ bool isFile(const std::string& path) {
     return fs::is_regular_file(path, ec);
 }
 
-namespace {
-
-uint32_t bigEndian(const std::string& b, size_t at, int bytes) {
-    uint32_t v = 0;
-    for (int i = 0; i < bytes; ++i) {
-        v = (v << 8) | static_cast<unsigned char>(b[at + i]);
-    }
-    return v;
-}
-
-}  // namespace
-
-bool isPng(const std::string& bytes) {
-    return bytes.rfind("\x89PNG\r\n\x1a\n", 0) == 0;
-}
-
-bool isJpeg(const std::string& bytes) {
-    return bytes.size() > 4 && bytes.rfind("\xff\xd8\xff", 0) == 0;
-}
-
-std::optional<Size> imageSize(const std::string& bytes) {
-    if (isPng(bytes)) {
-        if (bytes.size() < 24 || bytes.compare(12, 4, "IHDR") != 0) {
-            return std::nullopt;
-        }
-        return Size{static_cast<int>(bigEndian(bytes, 16, 4)), static_cast<int>(bigEndian(bytes, 20, 4))};
-    }
-    if (!isJpeg(bytes)) {
-        return std::nullopt;
-    }
-    size_t at = 2;
-    while (at + 4 <= bytes.size() && static_cast<unsigned char>(bytes[at]) == 0xFF) {
-        const unsigned marker = static_cast<unsigned char>(bytes[at + 1]);
-        const uint32_t length = bigEndian(bytes, at + 2, 2);
-        const bool startOfFrame =
-            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (startOfFrame) {
-            if (at + 9 > bytes.size()) {
-                return std::nullopt;
-            }
-            return Size{static_cast<int>(bigEndian(bytes, at + 7, 2)),
-                        static_cast<int>(bigEndian(bytes, at + 5, 2))};
-        }
-        at += 2 + length;
-    }
-    return std::nullopt;
-}
-
 std::vector<std::string> listFiles(const std::string& root) {
     std::vector<std::string> files;
     std::error_code ec;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-// Reading helpers of the asset tests: the placeholder manifest and the headers of the files.
+// Reading helpers of the asset tests: the placeholder manifest and plain file reads. Images, skeletons
+// and the other formats are read by the engine's own readers.
 namespace assetfiles {
 
 struct Size {
@@ -25,11 +25,6 @@ std::vector<ManifestEntry> readManifest(const std::string& file);
 
 std::string readFile(const std::string& path);
 bool isFile(const std::string& path);
-
-// Pixel size from a PNG header (IHDR) or a JPEG start-of-frame segment; nothing for anything else.
-std::optional<Size> imageSize(const std::string& bytes);
-bool isPng(const std::string& bytes);
-bool isJpeg(const std::string& bytes);
 
 // Every regular file below root, as paths relative to it with "/" separators, sorted.
 std::vector<std::string> listFiles(const std::string& root);

@@ -1,6 +1,7 @@
 // The generator of the asset root, run on small manifests of its own.
 
 #include "AssetFiles.h"
+#include "engine/textures/ImageHeader.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -102,12 +103,12 @@ TEST_F(MakeAssets, BuildsARootOfExactSizesCommittedFilesAndAtlases) {
                   {"bg/f.JPG", 8, 8},
                   {"spines/kolibo/xx.png", 64, 32}};
     for (const auto& image : images) {
-        const auto size = imageSize(readFile(out(image.rel)));
-        ASSERT_TRUE(size) << image.rel;
-        EXPECT_EQ(size->width, image.width) << image.rel;
-        EXPECT_EQ(size->height, image.height) << image.rel;
+        const auto header = engine::ImageHeader::readFile(out(image.rel));
+        ASSERT_TRUE(header) << image.rel;
+        EXPECT_EQ(header->width, image.width) << image.rel;
+        EXPECT_EQ(header->height, image.height) << image.rel;
     }
-    EXPECT_TRUE(isJpeg(readFile(out("bg/f.JPG"))));
+    EXPECT_EQ(engine::ImageHeader::readFile(out("bg/f.JPG"))->format, engine::ImageHeader::Format::Jpeg);
     EXPECT_EQ(readFile(out("Configs/JSON/k.json")), "{}");
     EXPECT_FALSE(isFile(out("CMakeLists.txt")));
     EXPECT_FALSE(isFile(out("manifest.txt")));
@@ -129,7 +130,7 @@ TEST_F(MakeAssets, BuildsARootOfExactSizesCommittedFilesAndAtlases) {
     write("manifest.txt", "sound/g.mp3\nspines/kolibo/xx.png 4x4\n");
     ASSERT_EQ(run(), 0) << output_;
     EXPECT_FALSE(isFile(out("icons/a b'c.png")));
-    EXPECT_EQ(imageSize(readFile(out("spines/kolibo/xx.png")))->width, 4);
+    EXPECT_EQ(engine::ImageHeader::readFile(out("spines/kolibo/xx.png"))->width, 4);
 }
 
 // A plain source "<name>.plain" reaches the root as "<name>", scrambled with the key of the key file.

@@ -1,4 +1,5 @@
-// The shipped asset root: every file the game names exists in the form its reader expects.
+// The shipped asset root: every file the game names exists in the form its reader expects, and the
+// engine's own readers (texture cache, skeletons, particle lists, audio, labels) load it.
 
 #include "AssetFiles.h"
 
@@ -6,11 +7,23 @@
 #include <rapidjson/document.h>
 
 #include <map>
-#include <regex>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/platform/AudioPlayer.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/textures/ImageHeader.h"
+#include "engine/textures/TextureCache.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ParticleSystem.h"
+#include "engine/widgets/SkeletonData.h"
+#include "engine/widgets/SkeletonNode.h"
+#include "tests/support/EngineFixture.h"
 
 using namespace assetfiles;
 
@@ -21,6 +34,45 @@ const std::string kManifest = std::string(PUZZLE_ASSET_SOURCE) + "/manifest.txt"
 
 std::string at(const std::string& rel) {
     return kRoot + "/" + rel;
+}
+
+// The engine over the shipped root, its log empty.
+class ShippedAssets : public testsupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        engine::FileUtils::getInstance()->setAssetRoot(kRoot);
+        engine::Log::clear();
+    }
+
+    // The errors and warnings the engine logged, one line each.
+    static std::string complaints() {
+        std::string lines;
+        for (const engine::LogRecord& record : engine::Log::records()) {
+            if (record.level == engine::LogLevel::Error || record.level == engine::LogLevel::Warning) {
+                lines += record.text + "\n";
+            }
+        }
+        return lines;
+    }
+};
+
+// The pixel size of an image as the engine's texture cache loads it; nothing when it cannot.
+std::optional<Size> loadedSize(const std::string& rel) {
+    const engine::Texture* texture = engine::TextureCache::getInstance()->load(rel);
+    if (!texture) {
+        return std::nullopt;
+    }
+    return Size{static_cast<int>(texture->pixelSize().width), static_cast<int>(texture->pixelSize().height)};
+}
+
+// The engine recognises an image by its bytes alone; a device's decoder may go by the name, so the
+// name's extension must say what the bytes are.
+bool formatMatchesName(const std::string& rel) {
+    const auto header = engine::ImageHeader::readFile(at(rel));
+    const std::string ext = rel.substr(rel.rfind('.'));
+    const auto wanted = ext == ".png" ? engine::ImageHeader::Format::Png : engine::ImageHeader::Format::Jpeg;
+    return header && header->format == wanted;
 }
 
 // The name a "%d" pattern gives for n, as the code's printf forms it.
@@ -37,7 +89,7 @@ rapidjson::Document parseJson(const std::string& rel) {
     return doc;
 }
 
-TEST(ShippedAssets, EveryManifestFileExistsInItsFormatAndSize) {
+TEST_F(ShippedAssets, EveryManifestFileLoadsInItsFormatAndSize) {
     const auto entries = readManifest(kManifest);
     ASSERT_GT(entries.size(), 900u);
     std::vector<std::string> faults;
@@ -46,9 +98,9 @@ TEST(ShippedAssets, EveryManifestFileExistsInItsFormatAndSize) {
         const std::string ext = e.path.substr(e.path.rfind('.'));
         bool ok = !bytes.empty();
         if (e.size) {
-            const auto size = imageSize(bytes);
-            const bool formatOk = ext == ".png" ? isPng(bytes) : isJpeg(bytes);
-            ok = ok && formatOk && size && size->width == e.size->width && size->height == e.size->height;
+            const auto size = loadedSize(e.path);
+            ok = ok && formatMatchesName(e.path) && size && size->width == e.size->width &&
+                 size->height == e.size->height;
         } else if (ext == ".mp3") {
             ok = ok && bytes.size() > 4 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
                  (static_cast<unsigned char>(bytes[1]) & 0xE0) == 0xE0;
@@ -62,6 +114,7 @@ TEST(ShippedAssets, EveryManifestFileExistsInItsFormatAndSize) {
         }
     }
     EXPECT_TRUE(faults.empty()) << faults.size() << " missing or wrong, first: " << faults.front();
+    EXPECT_EQ(complaints(), "");
 }
 
 // The image names the code forms, as the Parts give them: a printf pattern over a range, or a
@@ -133,12 +186,12 @@ const NameFamily kPartImages[] = {
     {"UI/PRIVACY.png", 0, 0},
 };
 
-TEST(ShippedAssets, ImageFamiliesTheCodeFormsAreComplete) {
+TEST_F(ShippedAssets, ImageFamiliesTheCodeFormsAreComplete) {
     std::vector<std::string> missing;
     for (const auto& family : kPartImages) {
         for (int n = family.first; n <= family.last; ++n) {
             const std::string rel = format(family.pattern, n);
-            if (!imageSize(readFile(at(rel)))) {
+            if (!loadedSize(rel)) {
                 missing.push_back(rel);
             }
         }
@@ -147,7 +200,7 @@ TEST(ShippedAssets, ImageFamiliesTheCodeFormsAreComplete) {
         for (int trophy = 1; trophy <= 4; ++trophy) {
             const std::string rel = "UI/challenge/jiangbei/" + std::to_string(month) + "/djiangbei" +
                                     std::to_string(trophy) + ".png";
-            if (!imageSize(readFile(at(rel)))) {
+            if (!loadedSize(rel)) {
                 missing.push_back(rel);
             }
         }
@@ -177,16 +230,16 @@ const MinimumSize kLayoutSizes[] = {
     {"kolibo/tishikuang.png", 72, 72},
 };
 
-TEST(ShippedAssets, ImagesAreLargeEnoughForTheLayoutsThatMeasureThem) {
+TEST_F(ShippedAssets, ImagesAreLargeEnoughForTheLayoutsThatMeasureThem) {
     for (const auto& want : kLayoutSizes) {
-        const auto size = imageSize(readFile(at(want.path)));
+        const auto size = loadedSize(want.path);
         ASSERT_TRUE(size) << want.path;
         EXPECT_GE(size->width, want.width) << want.path;
         EXPECT_GE(size->height, want.height) << want.path;
     }
     // Board cells are 72.67 x 72.5: the digit and selection pictures must not overhang them.
     for (const char* cell : {"kolibo/nums/1.png", "kolibo/nums/w_9.png", "kolibo/xuanzhong.png"}) {
-        const auto size = imageSize(readFile(at(cell)));
+        const auto size = loadedSize(cell);
         ASSERT_TRUE(size) << cell;
         EXPECT_LE(size->width, 73) << cell;
         EXPECT_LE(size->height, 73) << cell;
@@ -242,55 +295,53 @@ std::vector<SkeletonUse> skeletonUses() {
     };
 }
 
-struct Animation {
-    double duration = 0;
-    std::map<std::string, double> events;
-};
-
-// Reads one skeleton the way the stand-in runtime does: without "duration", the largest "time".
-std::map<std::string, Animation> readSkeleton(const std::string& stem) {
-    std::map<std::string, Animation> result;
-    const auto doc = parseJson(stem + ".json");
-    if (doc.HasParseError() || !doc.IsObject() || !doc.HasMember("animations") ||
-        !doc["animations"].IsObject()) {
-        return result;
-    }
-    for (const auto& member : doc["animations"].GetObject()) {
-        Animation anim;
-        const auto& body = member.value;
-        double latest = 0;
-        if (body.HasMember("events") && body["events"].IsArray()) {
-            for (const auto& event : body["events"].GetArray()) {
-                if (event.HasMember("name") && event["name"].IsString() && event.HasMember("time") &&
-                    event["time"].IsNumber()) {
-                    anim.events[event["name"].GetString()] = event["time"].GetDouble();
-                    latest = std::max(latest, event["time"].GetDouble());
-                }
-            }
-        }
-        anim.duration =
-            body.HasMember("duration") && body["duration"].IsNumber() ? body["duration"].GetDouble() : latest;
-        result[member.name.GetString()] = anim;
-    }
-    return result;
+// The skeleton as the engine's stand-in reads it, with its atlas; nothing when it cannot.
+engine::SkeletonData* loadSkeleton(const std::string& stem) {
+    return engine::SkeletonData::create(stem + ".json", stem + ".atlas");
 }
 
-TEST(ShippedAssets, SkeletonsHoldEveryAnimationThePartsPlayAndAnAtlas) {
+// The time of the named event in an animation; nothing when it has none of that name.
+std::optional<double> eventTime(const engine::SkeletonData::Animation& animation, const std::string& name) {
+    for (const auto& event : animation.events) {
+        if (event.name == name) {
+            return event.time;
+        }
+    }
+    return std::nullopt;
+}
+
+TEST_F(ShippedAssets, SkeletonsHoldEveryAnimationThePartsPlayAndAnAtlas) {
     for (const auto& use : skeletonUses()) {
         SCOPED_TRACE(use.stem);
-        const auto animations = readSkeleton(use.stem);
-        ASSERT_FALSE(animations.empty()) << "no animations read";
+        const engine::SkeletonData* data = loadSkeleton(use.stem);
+        ASSERT_TRUE(data) << complaints();
+        ASSERT_FALSE(data->getAnimationNames().empty()) << "no animations read";
         for (const auto& name : use.animations) {
-            ASSERT_TRUE(animations.count(name)) << "missing animation " << name;
+            ASSERT_TRUE(data->findAnimation(name)) << "missing animation " << name;
         }
-        for (const auto& [name, anim] : animations) {
+        for (const auto& name : data->getAnimationNames()) {
+            const auto& anim = *data->findAnimation(name);
             EXPECT_GT(anim.duration, 0) << name;
-            for (const auto& [event, time] : anim.events) {
-                EXPECT_TRUE(time >= 0 && time <= anim.duration) << name << " event " << event;
+            for (const auto& event : anim.events) {
+                EXPECT_LE(event.time, anim.duration) << name << " event " << event.name;
             }
         }
-        // The atlas names its page image, which lies beside it.
-        std::istringstream atlas(readFile(at(std::string(use.stem) + ".atlas")));
+        // The engine passes over an event without a name, or with a time it cannot use, in silence.
+        const auto doc = parseJson(std::string(use.stem) + ".json");
+        for (const auto& member : doc["animations"].GetObject()) {
+            const auto* anim = data->findAnimation(member.name.GetString());
+            ASSERT_TRUE(anim) << member.name.GetString() << " was passed over";
+            const auto events = member.value.FindMember("events");
+            rapidjson::SizeType written = 0;
+            if (events != member.value.MemberEnd()) {
+                ASSERT_TRUE(events->value.IsArray()) << member.name.GetString();
+                written = events->value.Size();
+            }
+            EXPECT_EQ(anim->events.size(), written)
+                << member.name.GetString() << ": an event was passed over";
+        }
+        // The engine only remembers the atlas: its page image must lie beside it.
+        std::istringstream atlas(readFile(at(data->getAtlasFile())));
         std::string first;
         for (std::string line; first.empty() && std::getline(atlas, line);) {
             if (line.size() > 4 && line.compare(line.size() - 4, 4, ".png") == 0) {
@@ -299,8 +350,62 @@ TEST(ShippedAssets, SkeletonsHoldEveryAnimationThePartsPlayAndAnAtlas) {
         }
         ASSERT_FALSE(first.empty()) << "atlas without a page";
         const std::string dir = std::string(use.stem).substr(0, std::string(use.stem).rfind('/') + 1);
-        EXPECT_TRUE(imageSize(readFile(at(dir + first)))) << dir + first;
+        EXPECT_TRUE(loadedSize(dir + first)) << dir + first;
     }
+    EXPECT_EQ(complaints(), "");
+}
+
+// Each animation played once on a skeleton node: every event fires once, in the frame that reaches its
+// authored time, and the completion fires once, in the frame that reaches the duration, after them.
+TEST_F(ShippedAssets, PlayingEveryAnimationFiresItsEventsAndCompletionAtTheAuthoredTimes) {
+    constexpr float kStep = 1.0f / 60.0f;
+    constexpr double kSlack = 1e-5;
+    struct Heard {
+        std::string event;  // "" for the completion
+        double at;          // animation time at the end of the frame that fired it
+    };
+    size_t animations = 0;
+    for (const auto& use : skeletonUses()) {
+        engine::SkeletonData* data = loadSkeleton(use.stem);
+        ASSERT_TRUE(data) << use.stem;
+        for (const auto& name : data->getAnimationNames()) {
+            SCOPED_TRACE(std::string(use.stem) + " " + name);
+            const auto& authored = *data->findAnimation(name);
+            engine::SkeletonNode* node = engine::SkeletonNode::create(data);
+            std::vector<Heard> heard;
+            double now = 0.0;
+            node->setEventListener([&](int, const std::string&, const std::string& event) {
+                heard.push_back({event, now});
+            });
+            node->setCompletionListener([&](int, const std::string&) { heard.push_back({"", now}); });
+            ASSERT_TRUE(node->playAnimation(0, name, false));
+            node->advance(0.0f);  // the first frame starts it: events at 0 fire here
+            while (now < authored.duration + 2 * kStep) {
+                now += static_cast<double>(kStep);
+                node->advance(kStep);
+            }
+            node->advance(1.0f);  // a finished entry stays and fires nothing more
+
+            ASSERT_EQ(heard.size(), authored.events.size() + 1);
+            for (size_t i = 0; i < authored.events.size(); ++i) {
+                const auto& want = authored.events[i];
+                EXPECT_EQ(heard[i].event, want.name) << "event " << i;
+                EXPECT_GE(heard[i].at, want.time - kSlack) << want.name << " fired early";
+                EXPECT_LT(heard[i].at, want.time + kStep + kSlack) << want.name << " fired late";
+            }
+            const Heard& completion = heard.back();
+            EXPECT_EQ(completion.event, "");
+            EXPECT_GE(completion.at, authored.duration - kSlack) << "completed early";
+            EXPECT_LT(completion.at, authored.duration + kStep + kSlack) << "completed late";
+            ++animations;
+        }
+    }
+    size_t listed = 0;
+    for (const auto& use : skeletonUses()) {
+        listed += use.animations.size();
+    }
+    EXPECT_GE(animations, listed);
+    EXPECT_EQ(complaints(), "");
 }
 
 // Bounds from the timelines: {stem, animation, shortest, longest} in animation seconds.
@@ -333,42 +438,44 @@ const DurationBound kTimelines[] = {
     {"spines/dating", "jt_2", 0.05, 3.0},
 };
 
-TEST(ShippedAssets, SkeletonDurationsFitThePartsTimelines) {
+TEST_F(ShippedAssets, SkeletonDurationsFitThePartsTimelines) {
     for (const auto& bound : kTimelines) {
-        const auto animations = readSkeleton(bound.stem);
-        ASSERT_TRUE(animations.count(bound.animation)) << bound.stem << " " << bound.animation;
-        const double d = animations.at(bound.animation).duration;
+        const engine::SkeletonData* data = loadSkeleton(bound.stem);
+        ASSERT_TRUE(data && data->findAnimation(bound.animation)) << bound.stem << " " << bound.animation;
+        const double d = data->findAnimation(bound.animation)->duration;
         EXPECT_GE(d, bound.shortest) << bound.stem << " " << bound.animation;
         EXPECT_LE(d, bound.longest) << bound.stem << " " << bound.animation;
     }
     // A card shows its value 0.4 animation-seconds into the turn and turns back 3.5 after it began.
-    const auto cards = readSkeleton("spines/choujinag");
+    const engine::SkeletonData* cards = loadSkeleton("spines/choujinag");
+    ASSERT_TRUE(cards);
     for (int n = 1; n <= 5; ++n) {
         const std::string turn = format("B_fanzhuan%d", n);
-        ASSERT_TRUE(cards.count(turn));
-        EXPECT_GE(cards.at(turn).duration, 0.4) << turn;
-        EXPECT_LE(cards.at(turn).duration, 3.5) << turn;
+        ASSERT_TRUE(cards->findAnimation(turn)) << turn;
+        EXPECT_GE(cards->findAnimation(turn)->duration, 0.4) << turn;
+        EXPECT_LE(cards->findAnimation(turn)->duration, 3.5) << turn;
     }
 }
 
-TEST(ShippedAssets, EveryChestOpeningFiresEventOneNearTwoThirds) {
+TEST_F(ShippedAssets, EveryChestOpeningFiresEventOneNearTwoThirds) {
     // The chest dialogs can only be left once event "1" has dealt the rewards.
-    const auto box = readSkeleton("spines/Box_1");
+    const engine::SkeletonData* box = loadSkeleton("spines/Box_1");
+    ASSERT_TRUE(box);
     for (const char* name : {"Box1_A3", "Box2_A3", "Box3_A3", "Box4_A3"}) {
-        ASSERT_TRUE(box.count(name)) << name;
-        const auto& anim = box.at(name);
+        ASSERT_TRUE(box->findAnimation(name)) << name;
+        const auto& anim = *box->findAnimation(name);
         EXPECT_GE(anim.duration, 1.0) << name;
         EXPECT_LE(anim.duration, 2.0) << name;
-        ASSERT_TRUE(anim.events.count("1")) << name;
-        const double share = anim.events.at("1") / anim.duration;
+        const auto one = eventTime(anim, "1");
+        ASSERT_TRUE(one) << name;
+        const double share = *one / anim.duration;
         EXPECT_GT(share, 0.5) << name;
         EXPECT_LT(share, 0.85) << name;
     }
 }
 
 // Particle definitions: the duration and particle life the engine reads, and their texture.
-TEST(ShippedAssets, ParticlesDefineDurationLifeAndAnExistingTexture) {
-    static const std::regex entry(R"(<key>(\w+)</key>\s*<(real|integer|string)>([^<]*)</)");
+TEST_F(ShippedAssets, ParticlesDefineDurationLifeAndAnExistingTexture) {
     const std::map<std::string, bool> particles = {
         {"particles/Box_lizi1.plist", true},
         {"particles/lihua.plist", false},
@@ -380,23 +487,23 @@ TEST(ShippedAssets, ParticlesDefineDurationLifeAndAnExistingTexture) {
     };
     for (const auto& [rel, endless] : particles) {
         SCOPED_TRACE(rel);
-        const std::string text = readFile(at(rel));
-        ASSERT_NE(text.find("<plist"), std::string::npos);
-        std::map<std::string, std::string> keys;
-        for (std::sregex_iterator it(text.begin(), text.end(), entry), end; it != end; ++it) {
-            keys[(*it)[1]] = (*it)[3];
+        const engine::ParticleSystem* system = engine::ParticleSystem::create(rel);
+        ASSERT_TRUE(system) << complaints();
+        // The engine takes a missing duration for "endless" and a missing life for none: both are
+        // written out.
+        for (const char* key : {"duration", "particleLifespan", "textureFileName"}) {
+            EXPECT_TRUE(system->getValues().count(key)) << key;
         }
-        ASSERT_TRUE(keys.count("duration") && keys.count("particleLifespan") &&
-                    keys.count("textureFileName"));
-        const double duration = std::stod(keys["duration"]);
-        EXPECT_GT(std::stod(keys["particleLifespan"]), 0);
+        EXPECT_GT(system->getParticleLife(), 0);
         // Only the fireworks end by themselves (and are then removed); the others run until removed.
-        EXPECT_EQ(endless, duration == -1) << duration;
-        EXPECT_TRUE(imageSize(readFile(at("particles/" + keys["textureFileName"]))));
+        EXPECT_EQ(endless, system->getDuration() == engine::ParticleSystem::kDurationForever)
+            << system->getDuration();
+        EXPECT_TRUE(loadedSize(system->getTextureFile())) << system->getTextureFile();
     }
+    EXPECT_EQ(complaints(), "");
 }
 
-TEST(ShippedAssets, SoundsAndFontsOfThePartsExist) {
+TEST_F(ShippedAssets, SoundsAndFontsOfThePartsLoad) {
     const char* sounds[] = {
         "bgmusic.mp3",       "bomb.mp3",         "button.mp3",       "close_button.mp3", "collectGems.mp3",
         "combo_amazing.mp3", "combo_bravo.mp3",  "combo_cool.mp3",   "combo_nice.mp3",   "fly.mp3",
@@ -407,21 +514,26 @@ TEST(ShippedAssets, SoundsAndFontsOfThePartsExist) {
         "upgrade.mp3",       "scoreChange1.mp3", "well_done.mp3",    "highScore.mp3",    "guide0.mp3",
         "guide1.mp3",        "guide_finish.mp3", "badgeIn.mp3",      "badgeIOut.mp3",
     };
-    int count = 0;
+    ASSERT_EQ(std::size(sounds), 39u);
+    engine::AudioPlayer* audio = engine::AudioPlayer::getInstance();
     for (const char* sound : sounds) {
-        EXPECT_TRUE(isFile(at(std::string("sound/") + sound))) << sound;
-        ++count;
+        audio->preloadSound(std::string("sound/") + sound);
     }
-    EXPECT_EQ(count, 39);
-    EXPECT_TRUE(isFile(at("sub_button.mp3")));
-    EXPECT_TRUE(isFile(at("sub_button.wav")));
+    audio->playSound("sub_button.mp3");
+    audio->playSound("sub_button.wav");
+    const auto records = audio->takeRecords();
+    ASSERT_EQ(records.size(), 41u);
+    for (const auto& record : records) {
+        EXPECT_FALSE(record.missing) << record.file;
+    }
     for (const char* font : {"fonts/vistaBold.ttf", "fonts/SourceHanSansKR-Bold.ttf",
                              "fonts/FrancoisOne-Regular.ttf", "fonts/tahomabd.ttf"}) {
-        EXPECT_TRUE(isFile(at(font))) << font;
+        EXPECT_TRUE(engine::Label::createWithFontFile("123", font, 30)) << font;
     }
+    EXPECT_EQ(complaints(), "");
 }
 
-TEST(ShippedAssets, EveryShippedJsonParsesAndNoDeveloperSwitchesShip) {
+TEST_F(ShippedAssets, EveryShippedJsonParsesAndNoDeveloperSwitchesShip) {
     int documents = 0;
     for (const auto& rel : listFiles(kRoot)) {
         const std::string name = rel.substr(rel.rfind('/') + 1);
@@ -435,7 +547,7 @@ TEST(ShippedAssets, EveryShippedJsonParsesAndNoDeveloperSwitchesShip) {
     EXPECT_GE(documents, 29);  // 25 skeletons, 3 configuration documents, the language names
 }
 
-TEST(ShippedAssets, LanguageNamesListTheSixteenCodesInPickerOrder) {
+TEST_F(ShippedAssets, LanguageNamesListTheSixteenCodesInPickerOrder) {
     const auto doc = parseJson("xdata/language.json");
     ASSERT_TRUE(doc.IsObject());
     const std::vector<std::string> codes = {"en", "ja", "ko", "zh-Hant", "zh-Hans", "es", "de", "pt",
@@ -462,7 +574,7 @@ bool hasKind(const rapidjson::Value& v, Kind kind) {
     return false;
 }
 
-TEST(ShippedAssets, AppConfigurationHoldsEveryKeyWithTheTypeItsReaderTakes) {
+TEST_F(ShippedAssets, AppConfigurationHoldsEveryKeyWithTheTypeItsReaderTakes) {
     // A boolean written as 1, or a number written as text, is refused or lands in the wrong map,
     // and a fresh install would then log errors and run on other values than the defaults.
     const std::vector<std::pair<const char*, Kind>> scalars = {
@@ -523,7 +635,7 @@ TEST(ShippedAssets, AppConfigurationHoldsEveryKeyWithTheTypeItsReaderTakes) {
     }
 }
 
-TEST(ShippedAssets, RemoteAndCrossPromotionConfigurationsAreCompleteAndQuiet) {
+TEST_F(ShippedAssets, RemoteAndCrossPromotionConfigurationsAreCompleteAndQuiet) {
     const auto remote = parseJson("Configs/JSON/remoteconfig.json");
     ASSERT_TRUE(remote.IsObject());
     for (const char* key : {"min_version", "mandatory_version", "min_versions", "mandatory_versions",
