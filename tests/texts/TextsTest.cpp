@@ -1,7 +1,8 @@
 // The strings files of the interface languages ("xdata/<code>.json"), checked where they live in the
 // source tree: every file carries the English keys in the English order, each text is a non-empty
 // string with the placeholders of its English text, every {fmt} text formats with the arguments the
-// code passes, and texts stay inside the boxes the screens draw them in.
+// code passes, and texts stay inside the boxes the screens draw them in, measured by the engine's label
+// metric.
 
 #include <fmt/args.h>
 #include <fmt/format.h>
@@ -17,6 +18,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "engine/widgets/TextMetric.h"
 
 namespace {
 
@@ -126,134 +129,55 @@ std::string formatted(const std::string& format, const std::vector<std::string>&
     return fmt::vformat(format, store);
 }
 
-// --- the stand-in engine's text metric ---
-// A code point advances half the font size, a whole one when it is East Asian wide or fullwidth,
-// and nothing when it is a combining mark or a control character. The line height is the size.
+// --- the engine's text metric ---
+// Texts are laid out by the metric every label uses (engine/widgets/TextMetric); what this test asks
+// on top is that a word is never split between two of its characters.
+
+using engine::TextMetric;
 
 std::u32string decode(const std::string& s) {
-    std::u32string out;
-    for (size_t i = 0; i < s.size();) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        const int n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
-        if (n == 0 || i + static_cast<size_t>(n) > s.size()) {
-            out.push_back(U'\uFFFD');
-            ++i;
-            continue;
-        }
-        char32_t cp = n == 1 ? b : b & (0x7F >> n);
-        for (int k = 1; k < n; ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-        out.push_back(cp);
-        i += n;
-    }
-    return out;
-}
-
-bool inRanges(char32_t c, std::initializer_list<std::pair<char32_t, char32_t>> ranges) {
-    for (const auto& r : ranges)
-        if (c >= r.first && c <= r.second)
-            return true;
-    return false;
-}
-
-bool isWide(char32_t c) {
-    return inRanges(c, {{0x1100, 0x115F},
-                        {0x2E80, 0x303E},
-                        {0x3041, 0x33FF},
-                        {0x3400, 0x4DBF},
-                        {0x4E00, 0x9FFF},
-                        {0xA960, 0xA97F},
-                        {0xAC00, 0xD7A3},
-                        {0xF900, 0xFAFF},
-                        {0xFE30, 0xFE4F},
-                        {0xFF00, 0xFF60},
-                        {0xFFE0, 0xFFE6},
-                        {0x20000, 0x3FFFD}});
-}
-
-double advance(char32_t c) {
-    if (inRanges(c, {{0x0000, 0x001F},
-                     {0x007F, 0x009F},
-                     {0x0300, 0x036F},
-                     {0x0E31, 0x0E31},
-                     {0x0E34, 0x0E3A},
-                     {0x0E47, 0x0E4E},
-                     {0x1AB0, 0x1AFF},
-                     {0x1DC0, 0x1DFF},
-                     {0x200B, 0x200F},
-                     {0x20D0, 0x20FF},
-                     {0xFE00, 0xFE0F},
-                     {0xFE20, 0xFE2F}}))
-        return 0.0;
-    return isWide(c) ? 1.0 : 0.5;
-}
-
-// Width in units of the font size; trailing blanks take no room.
-double span(const std::u32string& line) {
-    size_t end = line.size();
-    while (end > 0 && line[end - 1] == U' ')
-        --end;
-    double w = 0;
-    for (size_t i = 0; i < end; ++i)
-        w += advance(line[i]);
-    return w;
+    return TextMetric::decode(s);
 }
 
 struct Layout {
     std::vector<std::u32string> lines;
-    bool brokenWord = false;  // a word had to be split between two of its characters
+    std::vector<double> widths;  // at the size laid out
+    bool brokenWord = false;     // a word had to be split between two of its characters
 };
 
-// Lines as the engine breaks them: at the last blank that fits or before a wide character; a word
-// too long for the line is split; "\n" always breaks. A width of 0 breaks only at "\n".
+// Lines as the engine breaks them. A line that ends where the next begins, with no space consumed
+// between them and no wide character starting the next, split a word. A width of 0 breaks only at
+// "\n".
 Layout layOut(const std::u32string& s, double size, double width) {
-    constexpr double kSlack = 1e-6;
     Layout out;
-    std::u32string line;
-    size_t breakAt = std::u32string::npos;  // index in line where the next line may start
-    auto flush = [&](size_t at) {
-        std::u32string rest = line.substr(at);
-        line.resize(at);
-        while (!line.empty() && line.back() == U' ')
-            line.pop_back();
-        out.lines.push_back(line);
-        while (!rest.empty() && rest.front() == U' ')
-            rest.erase(rest.begin());
-        line = rest;
-        breakAt = std::u32string::npos;
-        for (size_t i = 1; i < line.size(); ++i)
-            if (line[i - 1] == U' ' || isWide(line[i]))
-                breakAt = i;
-    };
-    for (char32_t c : s) {
-        if (c == U'\n') {
-            flush(line.size());
-            continue;
-        }
-        if (!line.empty() && (line.back() == U' ' || isWide(c)))
-            breakAt = line.size();
-        line.push_back(c);
-        while (width > 0 && c != U' ' && span(line) * size > width + kSlack && line.size() > 1) {
-            if (breakAt != std::u32string::npos && breakAt > 0) {
-                flush(breakAt);
-            } else {
-                out.brokenWord = true;
-                flush(line.size() - 1);
-            }
+    const auto lines = TextMetric::layout(s, static_cast<float>(size), static_cast<float>(width));
+    for (size_t i = 0; i < lines.size(); ++i) {
+        out.lines.push_back(s.substr(lines[i].begin, lines[i].end - lines[i].begin));
+        out.widths.push_back(lines[i].width);
+        if (i + 1 < lines.size() && lines[i].end == lines[i + 1].begin &&
+            !TextMetric::isWide(s[lines[i + 1].begin])) {
+            out.brokenWord = true;
         }
     }
-    out.lines.push_back(line);
     return out;
 }
 
+// Width of one line in units of the font size.
+double span(const std::u32string& line) {
+    const auto lines = TextMetric::layout(line, 1.0f, 0.0f);
+    return lines.empty() ? 0.0 : lines.front().width;
+}
+
 bool fits(const std::u32string& s, int size, double width, double height, bool wraps) {
+    // The engine's slack: a text exactly as wide as its box fits.
+    constexpr double kSlack = 1e-3;
     const Layout layout = layOut(s, size, wraps ? width : 0);
     if (layout.brokenWord)
         return false;
     if (height > 0 && static_cast<double>(layout.lines.size()) * size > height)
         return false;
-    for (const auto& line : layout.lines)
-        if (width > 0 && span(line) * size > width + 1e-6)
+    for (double w : layout.widths)
+        if (width > 0 && w > width + kSlack)
             return false;
     return true;
 }
@@ -501,7 +425,8 @@ TEST(EnglishTexts, CarryTheFieldsTheCodeFills) {
         }
 }
 
-// The checks above are only as good as the measure: pin it to the engine's own examples.
+// The checks above are only as good as the measure and the split-word rule: pin both to the engine's
+// own examples.
 TEST(TextMetric, MeasuresAndBreaksLikeTheEngine) {
     EXPECT_DOUBLE_EQ(span(decode("Hello")) * 40, 100);
     EXPECT_DOUBLE_EQ(span(decode("数字ペア")) * 40, 160);
@@ -512,7 +437,9 @@ TEST(TextMetric, MeasuresAndBreaksLikeTheEngine) {
     ASSERT_EQ(words.lines.size(), 3u);
     EXPECT_EQ(words.lines[1], U"equal");
     EXPECT_FALSE(words.brokenWord);
-    EXPECT_EQ(layOut(decode("数字をタップ"), 40, 160).lines.size(), 2u);
+    const Layout wide = layOut(decode("数字をタップ"), 40, 160);
+    EXPECT_EQ(wide.lines.size(), 2u);
+    EXPECT_FALSE(wide.brokenWord) << "a line may break before any wide character";
     EXPECT_TRUE(layOut(decode("Unbreakable"), 20, 100).brokenWord);
     EXPECT_EQ(layOut(decode("one\ntwo"), 20, 0).lines.size(), 2u);
 }
