@@ -5,12 +5,14 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 #include <rapidjson/error/en.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
 #include "BuildSettings.h"
+#include "app/SafeNumbers.h"
 #include "bridge/QXPlugin.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -18,6 +20,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "sdk/core/StringUtil.h"
+#include "sdk/stats/Sta.h"
 
 namespace {
 
@@ -103,6 +106,34 @@ int ZTUtils::randomIndex(const int* weights, int count) {
 
 int ZTUtils::randomIndex(int* weights, int count) {
     return randomIndex(static_cast<const int*>(weights), count);
+}
+
+bool ZTUtils::IsSameDay(double t1, double t2) {
+    const nimbo::Sta::Date a = nimbo::Sta::localDate(safenumbers::toSeconds(t1));
+    const nimbo::Sta::Date b = nimbo::Sta::localDate(safenumbers::toSeconds(t2));
+    return a.year == b.year && a.month == b.month && a.day == b.day;
+}
+
+long ZTUtils::LocalDateToTimeStamp(int year, int month, int day, int hour, int minute, int second) {
+    const std::time_t now = static_cast<std::time_t>(safenumbers::toSeconds(nimbo::Sta::getTimeSinceEpoch()));
+    std::tm local{};
+    localtime_r(&now, &local);
+    local.tm_year = year - 1900;
+    local.tm_mon = month - 1;
+    local.tm_mday = day;
+    local.tm_hour = hour;
+    local.tm_min = minute;
+    local.tm_sec = second;
+    // The date's own daylight-saving state, not today's: a winter midnight computed in summer would
+    // otherwise come out an hour early.
+    local.tm_isdst = -1;
+    return static_cast<long>(std::mktime(&local));
+}
+
+int ZTUtils::GetTodayRemainSeconds() {
+    const nimbo::Sta::Date now =
+        nimbo::Sta::localDate(safenumbers::toSeconds(nimbo::Sta::getTimeSinceEpoch()));
+    return 86400 - now.hour * 3600 - now.minute * 60 - now.second;
 }
 
 void ZTUtils::ScaleLabel(engine::Node* label, float width) {

@@ -34,6 +34,13 @@ public:
     static int randomIndex(const int* weights, int count);
     static int randomIndex(int* weights, int count);
 
+    // Calendar days, in local time.
+    static bool IsSameDay(double t1, double t2);
+    // Seconds since the epoch of a local date and time (month 1 to 12); fields out of range roll over.
+    static long LocalDateToTimeStamp(int year, int month, int day, int hour, int minute, int second);
+    // Seconds from the game clock's now to the end of the local day.
+    static int GetTodayRemainSeconds();
+
     // Labels: shrink uniformly so that the width (or height) fits, never grow past scale 1.
     static void ScaleLabel(engine::Node* label, float width);
     static void ScaleLabelH(engine::Node* label, float height);

@@ -5,6 +5,9 @@
 #include <rapidjson/document.h>
 
 #include <climits>
+#include <cstdint>
+#include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -13,9 +16,10 @@
 #include "engine/base/Random.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Node.h"
 #include "engine/scene/View.h"
+#include "engine/widgets/Label.h"
 #include "sdk/core/StringUtil.h"
+#include "sdk/stats/Sta.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/TempDir.h"
 #include "toolkit/ZTUtils.h"
@@ -129,15 +133,17 @@ TEST(ZTUtilsRandomIndex, WithoutAPositiveTotalItIsZeroAndDrawsNothing) {
 }
 
 TEST(ZTUtilsLabels, ShrinkToTheRoomAndNeverGrow) {
-    engine::Node* label = engine::Node::create();
-    label->setContentSize(engine::Size(200.0f, 50.0f));
+    engine::Label* label = engine::Label::createWithSystemFont("Score 12345", "Helvetica-Bold", 40.0f);
+    const engine::Size size = label->getContentSize();
+    ASSERT_GT(size.width, 0.0f);
+    ASSERT_GT(size.height, 0.0f);
     const struct {
         float width;
         float height;  // 0: fit the width
         float scale;
     } cases[] = {
-        {100.0f, 0.0f, 0.5f}, {200.0f, 0.0f, 1.0f}, {300.0f, 0.0f, 1.0f},
-        {0.0f, 25.0f, 0.5f},  {0.0f, 50.0f, 1.0f},  {0.0f, 80.0f, 1.0f},
+        {size.width / 2, 0.0f, 0.5f},   {size.width, 0.0f, 1.0f},  {size.width * 1.5f, 0.0f, 1.0f},
+        {0.0f, size.height / 4, 0.25f}, {0.0f, size.height, 1.0f}, {0.0f, size.height * 2, 1.0f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.width + c.height);
@@ -178,6 +184,53 @@ TEST(ZTUtilsWindow, RatioFactorAndSafeTopFollowTheWindow) {
     EXPECT_EQ(ZTUtils::GetSafeHeightTop(), 0.0f);
     view->setSafeAreaRect(engine::Rect(0.0f, 68.0f, 750.0f, 1512.0f));
     EXPECT_FLOAT_EQ(ZTUtils::GetSafeHeightTop(), 44.0f);
+}
+
+// The game clock at a fixed time, in the zone the case asks for.
+class ZTUtilsCalendar : public ::testing::Test {
+protected:
+    void TearDown() override {
+        nimbo::Sta::setClockSource(nullptr);
+        setZone("UTC");
+    }
+    static void setClock(int64_t seconds) {
+        nimbo::Sta::setClockSource([seconds] { return seconds * 1000000; });
+    }
+    static void setZone(const char* zone) {
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+};
+
+TEST_F(ZTUtilsCalendar, SameDayIsTheLocalCalendarDay) {
+    const double lastSecond = 1715903999.0;  // 16 May 2024, 23:59:59 UTC
+    EXPECT_FALSE(ZTUtils::IsSameDay(lastSecond, lastSecond + 1));
+    EXPECT_TRUE(ZTUtils::IsSameDay(lastSecond - 86399, lastSecond));
+    // In Tokyo the day turns nine hours earlier.
+    setZone("Asia/Tokyo");
+    EXPECT_TRUE(ZTUtils::IsSameDay(lastSecond, lastSecond + 1));
+    EXPECT_FALSE(ZTUtils::IsSameDay(lastSecond - 9 * 3600, lastSecond - 9 * 3600 + 1));
+}
+
+TEST_F(ZTUtilsCalendar, LocalDatesBecomeTimeStampsWithFieldsRollingOver) {
+    setClock(1715947200);                                                          // 17 May 2024, 12:00 UTC
+    EXPECT_EQ(ZTUtils::LocalDateToTimeStamp(2020, 2, 30, 0, 0, 0), 1583020800L);   // 1 March 2020
+    EXPECT_EQ(ZTUtils::LocalDateToTimeStamp(2024, 5, 17, 25, 0, 0), 1715994000L);  // 18 May, 01:00
+    EXPECT_EQ(ZTUtils::GetTodayRemainSeconds(), 43200);
+    setClock(1715990399);  // 23:59:59
+    EXPECT_EQ(ZTUtils::GetTodayRemainSeconds(), 1);
+}
+
+// A winter midnight asked for in summer keeps winter time: the date's own daylight-saving state.
+TEST_F(ZTUtilsCalendar, TimeStampsTakeTheDatesOwnDaylightSavingTime) {
+    setZone("Europe/Berlin");
+    setClock(1751371200);  // 1 July 2025, 12:00 UTC, summer time in Berlin
+    const long midnight = ZTUtils::LocalDateToTimeStamp(2025, 1, 1, 0, 0, 0);
+    EXPECT_EQ(midnight, 1735686000L);
+    const nimbo::Sta::Date date = nimbo::Sta::localDate(midnight);
+    EXPECT_EQ(date.day, 1);
+    EXPECT_EQ(date.hour, 0);
+    EXPECT_EQ(ZTUtils::LocalDateToTimeStamp(2025, 7, 1, 0, 0, 0), 1751320800L);
 }
 
 TEST(ZTUtilsText, PrefixesSuffixesPiecesAndDigits) {

@@ -1,0 +1,3 @@
+#include "postgame/UITaskFinish.h"
+
+bool UITaskFinish::bHaveFinish = false;

@@ -1,0 +1,8 @@
+#pragma once
+
+// The popup task of the finish layer. So far only its flag, which the gift before a game clears.
+class UITaskFinish {
+public:
+    // Nothing sets it yet.
+    static bool bHaveFinish;
+};
