@@ -35,12 +35,6 @@ namespace {
 using engine::KeyValueStore;
 using engine::StoreType;
 
-constexpr const char* kSwitchVideoTest = "VideoTest";
-constexpr const char* kSwitchPublicity = "Publicity";
-constexpr const char* kSwitchFaceShop = "FaceShop";
-constexpr const char* kSwitchChangeMapSize = "ChangeMapSize";
-constexpr const char* kSwitchPlayDaily5Sec = "PlayDaily5Sec";
-
 constexpr int kDefaultMapSize = 8;
 constexpr double kDefaultCountBoxSeconds = 600.0;
 
@@ -877,14 +871,14 @@ void GameDataService::addRewardTool(BrPropId id) {
 // Tutorial, tips, prompts and the app version.
 
 bool GameDataService::ShouldGuide() {
-    return !ZTUtilities::IsTestMode(kSwitchVideoTest) && !at(Guided).get();
+    return !ZTUtilities::IsTestMode(testswitch::kVideoTest) && !at(Guided).get();
 }
 void GameDataService::SetGuided(bool guided) {
     at(Guided).set(guided);
 }
 
 bool GameDataService::ShouldGuideUI() {
-    return !ZTUtilities::IsTestMode(kSwitchVideoTest) && !at(GuidedUI).get();
+    return !ZTUtilities::IsTestMode(testswitch::kVideoTest) && !at(GuidedUI).get();
 }
 // clang-format off
 void GameDataService::SetGuidedUI(bool guided) { at(GuidedUI).set(guided); }
@@ -895,7 +889,7 @@ void GameDataService::setIsGuideFirstCanSkip(bool canSkip) { at(GuideFirstCanSki
 // clang-format on
 
 bool GameDataService::getUIToolTipDone(int tool) {
-    return (tool == 8 && ZTUtilities::IsTestMode(kSwitchFaceShop)) || at(UIToolTipDone, tool).get();
+    return (tool == 8 && ZTUtilities::IsTestMode(testswitch::kFaceShop)) || at(UIToolTipDone, tool).get();
 }
 
 // clang-format off
@@ -932,7 +926,7 @@ void GameDataService::setBlockMatID(int material) {
 }
 
 int GameDataService::getMapSize() {
-    return ZTUtilities::IsTestMode(kSwitchChangeMapSize) ? at(MapSize).get() : kDefaultMapSize;
+    return ZTUtilities::IsTestMode(testswitch::kChangeMapSize) ? at(MapSize).get() : kDefaultMapSize;
 }
 
 // clang-format off
@@ -945,7 +939,7 @@ bool GameDataService::ShouldShowVibrate() { return QXPlugin::isHapticsOn(); }
 // Shop backgrounds, skins and their new-item signs.
 
 bool GameDataService::getShopBgPurchased(int background) {
-    return background < 1 || ZTUtilities::IsTestMode(kSwitchVideoTest) ||
+    return background < 1 || ZTUtilities::IsTestMode(testswitch::kVideoTest) ||
            at(ShopBgPurchased, background).get();
 }
 
@@ -956,7 +950,7 @@ void GameDataService::setShopBgPurchased(int background, bool owned) {
 }
 
 bool GameDataService::getShopBgSign(int background) {
-    return ZTUtilities::IsTestMode(kSwitchVideoTest) || at(ShopBgSign, background).get();
+    return ZTUtilities::IsTestMode(testswitch::kVideoTest) || at(ShopBgSign, background).get();
 }
 
 void GameDataService::setShopBgSign(int background, bool shown) {
@@ -965,7 +959,7 @@ void GameDataService::setShopBgSign(int background, bool shown) {
 }
 
 bool GameDataService::getShopMaterialSign(int material) {
-    return ZTUtilities::IsTestMode(kSwitchVideoTest) || at(ShopMaterialSign, material).get();
+    return ZTUtilities::IsTestMode(testswitch::kVideoTest) || at(ShopMaterialSign, material).get();
 }
 
 void GameDataService::setShopMaterialSign(int material, bool shown) {
@@ -974,7 +968,7 @@ void GameDataService::setShopMaterialSign(int material, bool shown) {
 }
 
 bool GameDataService::getShopAnimationSign() {
-    return ZTUtilities::IsTestMode(kSwitchVideoTest) || at(ShopAnimationSign).get();
+    return ZTUtilities::IsTestMode(testswitch::kVideoTest) || at(ShopAnimationSign).get();
 }
 
 void GameDataService::setShopAnimationSign(bool shown) {
@@ -983,8 +977,8 @@ void GameDataService::setShopAnimationSign(bool shown) {
 }
 
 bool GameDataService::getMaterialBlocksIdUnlock(int material, int block) {
-    if (ZTUtilities::IsTestMode(kSwitchVideoTest) || ZTUtilities::IsTestMode(kSwitchPublicity) ||
-        ZTUtilities::IsTestMode(kSwitchFaceShop)) {
+    if (ZTUtilities::IsTestMode(testswitch::kVideoTest) || ZTUtilities::IsTestMode(testswitch::kPublicity) ||
+        ZTUtilities::IsTestMode(testswitch::kFaceShop)) {
         return true;
     }
     return material == 0 || at(MaterialBlockUnlock, material, block).get();
@@ -1108,7 +1102,7 @@ bool GameDataService::canPlayDaily() {
     double last = at(PlayDailyTime).get();
     double time = now();
     return ZTUtilities::bPastDays(last, time) ||
-           (ZTUtilities::IsTestMode(kSwitchPlayDaily5Sec) && time - last > 5);
+           (ZTUtilities::IsTestMode(testswitch::kPlayDaily5Sec) && time - last > 5);
 }
 
 // clang-format off

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include "activity/ActivityManager.h"
 #include "app/GameDataService.h"
+#include "app/StatisticsMgr.h"
 #include "board/GameDelegate.h"
 #include "engine/base/Random.h"
 #include "engine/widgets/SkeletonNode.h"
@@ -137,6 +138,8 @@ void GameModel::initChallengeData() {
     ChallengeTarget_ = 0;
     CollectedChallenge_ = 0;
     collectItems_.clear();
+    DayHaveCrow_ = IsChallenge_ && StatisticsMgr::getInstance()->getIsChallenge(
+                                       ChallengeYear_, ChallengeMonth_, ChallengeDay_);
 }
 
 void GameModel::initIsScoreTargetStage() {

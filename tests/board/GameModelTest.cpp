@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "BoardFixture.h"
+#include "app/StatisticsMgr.h"
 #include "board/GameDelegate.h"
 #include "engine/base/Random.h"
 
@@ -43,6 +44,22 @@ TEST_F(GameModelTest, OnlyACalendarDateStartsADailyChallenge) {
     model()->initGameData();
     EXPECT_TRUE(model()->getShouldGuide());
     EXPECT_FALSE(model()->getIsChallenge());
+}
+
+TEST_F(GameModelTest, AChallengeKnowsWhetherItsDayWasWonBefore) {
+    auto start = [this](int month, int day) {
+        GameDelegate::challengeYear = 2024;
+        GameDelegate::challengeMonth = month;
+        GameDelegate::challengeDay = day;
+        model()->initGameData();
+    };
+    StatisticsMgr::getInstance()->setChallengeData(2024, 3, 14, false);
+    start(3, 14);
+    EXPECT_TRUE(model()->getDayHaveCrow());
+    start(3, 15);
+    EXPECT_FALSE(model()->getDayHaveCrow());
+    model()->initGameData();  // a normal game is never crowned
+    EXPECT_FALSE(model()->getDayHaveCrow());
 }
 
 TEST_F(GameModelTest, TheStartTypeIsTakenOnceAndDefaultsToANewDeal) {
