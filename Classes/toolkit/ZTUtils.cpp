@@ -19,6 +19,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
+#include "sdk/core/Clock.h"
 #include "sdk/core/StringUtil.h"
 #include "sdk/stats/Sta.h"
 
@@ -228,7 +229,8 @@ float ZTUtils::GetLinearValue(float x0, float y0, float x1, float y1, float x, b
 }
 
 int64_t ZTUtils::GetTimeSinceEpoch(TimePrecision precision) {
-    const auto since = std::chrono::system_clock::now().time_since_epoch();
+    // The game clock, which tests and the desktop host can move.
+    const auto since = std::chrono::microseconds(nimbo::Clock::deviceMicros());
     switch (precision) {
         case TimePrecision::Seconds:
             return std::chrono::duration_cast<std::chrono::seconds>(since).count();

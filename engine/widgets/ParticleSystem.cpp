@@ -1,6 +1,7 @@
 #include "engine/widgets/ParticleSystem.h"
 
 #include "engine/base/Create.h"
+#include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scheduler/Scheduler.h"
 
@@ -28,7 +29,12 @@ ParticleSystem* ParticleSystem::create(const ValueMap& values, const std::string
 }
 
 bool ParticleSystem::init(const std::string& file) {
-    if (!init(FileUtils::getInstance()->readPropertyList(file), directoryOf(file))) {
+    ValueMap values = FileUtils::getInstance()->readPropertyList(file);
+    if (!values.empty() && values.find("duration") == values.end()) {
+        Log::warning("Particle file \"%s\" has no \"duration\"; the system runs until it is stopped",
+                     file.c_str());
+    }
+    if (!init(values, directoryOf(file))) {
         return false;
     }
     file_ = file;

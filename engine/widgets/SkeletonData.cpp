@@ -81,6 +81,8 @@ bool SkeletonData::parse(const std::string& json, std::map<std::string, Animatio
         if (events != it->value.MemberEnd() && events->value.IsArray()) {
             for (const auto& event : events->value.GetArray()) {
                 if (!event.IsObject() || !event.HasMember("name") || !event["name"].IsString()) {
+                    Log::warning("Skeleton: animation \"%s\" has an event without a name; it is skipped",
+                                 animation.name.c_str());
                     continue;
                 }
                 double time = 0.0;
@@ -89,6 +91,10 @@ bool SkeletonData::parse(const std::string& json, std::map<std::string, Animatio
                 }
                 if (std::isfinite(time) && time >= 0.0) {
                     animation.events.push_back(Event{event["name"].GetString(), time});
+                } else {
+                    Log::warning(
+                        "Skeleton: event \"%s\" of animation \"%s\" has no valid time; it is skipped",
+                        event["name"].GetString(), animation.name.c_str());
                 }
             }
         }

@@ -9,7 +9,7 @@ namespace {
 struct Sources {
     std::mutex mutex;
     Clock::LoopSource loop;
-    Clock::DeviceSource device;
+    Clock::DeviceSource deviceMicros;
 };
 
 Sources& sources() {
@@ -38,16 +38,22 @@ std::optional<std::int64_t> Clock::loopMicros() {
 }
 
 std::int64_t Clock::deviceSeconds() {
+    return deviceMicros() / 1000000;
+}
+
+std::int64_t Clock::deviceMicros() {
     Sources& s = sources();
     DeviceSource source;
     {
         std::lock_guard<std::mutex> lock(s.mutex);
-        source = s.device;
+        source = s.deviceMicros;
     }
     if (source) {
         return source();
     }
-    return static_cast<std::int64_t>(std::time(nullptr));
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
 }
 
 void Clock::setLoopSource(LoopSource source) {
@@ -57,9 +63,17 @@ void Clock::setLoopSource(LoopSource source) {
 }
 
 void Clock::setDeviceSource(DeviceSource source) {
+    if (!source) {
+        setDeviceMicrosSource(nullptr);
+        return;
+    }
+    setDeviceMicrosSource([source = std::move(source)] { return source() * 1000000; });
+}
+
+void Clock::setDeviceMicrosSource(DeviceSource source) {
     Sources& s = sources();
     std::lock_guard<std::mutex> lock(s.mutex);
-    s.device = std::move(source);
+    s.deviceMicros = std::move(source);
 }
 
 }  // namespace nimbo

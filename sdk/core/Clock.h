@@ -8,8 +8,8 @@ namespace nimbo {
 
 // The SDK's two clocks, each replaceable by a test or the desktop host:
 // - the loop clock (monotonic, microseconds), from which the SDK loop measures its step;
-// - the device clock (wall clock, whole seconds since the epoch), which the time manager uses for
-//   absences and the server-time offset.
+// - the device clock (wall clock since the epoch), which the time manager uses for absences and the
+//   server-time offset, and which is also the game clock (nimbo::Sta::getTimeSinceEpoch).
 class Clock {
 public:
     // Microseconds of the monotonic clock, or nothing when it cannot be read.
@@ -18,10 +18,13 @@ public:
 
     static std::optional<std::int64_t> loopMicros();
     static std::int64_t deviceSeconds();
+    static std::int64_t deviceMicros();
 
     // An empty source restores the real clock.
     static void setLoopSource(LoopSource source);
+    // A source of whole seconds, or of microseconds.
     static void setDeviceSource(DeviceSource source);
+    static void setDeviceMicrosSource(DeviceSource source);
 };
 
 }  // namespace nimbo

@@ -1,42 +1,17 @@
 #include "sdk/stats/Sta.h"
 
 #include <ctime>
-#include <mutex>
 
+#include "sdk/core/Clock.h"
 #include "sdk/core/DeviceInfoManager.h"
 #include "sdk/core/StringUtil.h"
 
 namespace nimbo {
-namespace {
 
-struct ClockHolder {
-    std::mutex mutex;
-    Sta::ClockSource source;
-};
-
-ClockHolder& clockHolder() {
-    // Never destroyed: SDK threads may read the clock while the process exits.
-    static ClockHolder* holder = new ClockHolder();
-    return *holder;
-}
-
-std::int64_t systemMicros() {
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    return static_cast<std::int64_t>(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
-}
-
-}  // namespace
-
+// The game clock and the SDK's device clock are one wall clock, so a test or the desktop host that
+// moves one moves both.
 double Sta::getTimeSinceEpoch() {
-    ClockHolder& holder = clockHolder();
-    ClockSource source;
-    {
-        std::lock_guard<std::mutex> lock(holder.mutex);
-        source = holder.source;
-    }
-    std::int64_t micros = source ? source() : systemMicros();
-    return static_cast<double>(micros / 1000000);
+    return static_cast<double>(Clock::deviceSeconds());
 }
 
 Sta::Date Sta::localDate(long seconds) {
@@ -57,9 +32,7 @@ Sta::Date Sta::localDate(long seconds) {
 }
 
 void Sta::setClockSource(ClockSource source) {
-    ClockHolder& holder = clockHolder();
-    std::lock_guard<std::mutex> lock(holder.mutex);
-    holder.source = std::move(source);
+    Clock::setDeviceMicrosSource(std::move(source));
 }
 
 std::string Sta::getCountryCode() {

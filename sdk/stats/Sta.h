@@ -25,8 +25,9 @@ public:
     // The date of an epoch time in the device's time zone.
     static Date localDate(long seconds);
 
-    // Where the clock comes from: microseconds since the epoch. The desktop host and tests set their
-    // own; an empty source restores the system clock. Any thread may read or set it.
+    // Where the clock comes from: microseconds since the epoch. It is the SDK's device clock
+    // (nimbo::Clock), so setting either sets both. The desktop host and tests set their own; an empty
+    // source restores the system clock. Any thread may read or set it.
     using ClockSource = std::function<std::int64_t()>;
     static void setClockSource(ClockSource source);
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/SkeletonData.h"
 #include "engine/widgets/SkeletonNode.h"
@@ -131,6 +132,7 @@ TEST_F(SkeletonNodeTest, LoopsCompleteAtEveryEndAndAQueuedEntryWaitsForTheEndOfT
 TEST_F(SkeletonNodeTest, ReadsDurationsAndEventsFromTheSkeletonFile) {
     std::map<std::string, SkeletonData::Animation> animations;
     std::string error;
+    Log::clear();
     ASSERT_TRUE(SkeletonData::parse(R"({"animations": {
         "authored": {"duration": 1.25, "events": [{"name": "b", "time": 0.9}, {"name": "a", "time": 0.4}]},
         "implied": {"bones": {"root": [{"time": 0.2}, {"time": 1.75}]}, "events": [{"name": "e", "time": 0.5}]},
@@ -148,6 +150,11 @@ TEST_F(SkeletonNodeTest, ReadsDurationsAndEventsFromTheSkeletonFile) {
     ASSERT_EQ(animations.at("odd events").events.size(), 1u);
     EXPECT_EQ(animations.at("odd events").events[0].name, "ok");
     EXPECT_DOUBLE_EQ(animations.at("odd events").events[0].time, 0.0);
+    size_t skipped = 0;
+    for (const auto& record : Log::records()) {
+        skipped += record.text.find("is skipped") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(skipped, 4u) << "the broken animation and each dropped event are reported";
 
     // Every chest animation that opens the chest carries its event "1": the chest opens on it.
     SkeletonData* box = SkeletonData::create("spines/Box_1.json", "spines/Box_1.atlas");
