@@ -5,6 +5,8 @@
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/NotificationCenter.h"
+#include "engine/platform/AudioPlayer.h"
+#include "engine/platform/KeyValueStore.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/View.h"
 #include "engine/scheduler/Scheduler.h"
@@ -24,6 +26,9 @@ void EngineFixture::SetUp() {
     director->runWithScene(scene_);
     director->step(0.0f);
     engine::NotificationCenter::getInstance()->clearLog();
+    soundsBefore_ = engine::AudioPlayer::getInstance()->records().size();
+    engine::KeyValueStore::getInstance()->clearWrites();
+    flushesBefore_ = engine::KeyValueStore::getInstance()->flushCount();
 }
 
 void EngineFixture::TearDown() {}
@@ -82,6 +87,29 @@ size_t EngineFixture::firings(const void* target, const std::string& key) const 
 
 size_t EngineFixture::logCount(const std::string& text) const {
     return engine::Log::count(text);
+}
+
+std::vector<std::string> EngineFixture::soundsPlayed() const {
+    std::vector<std::string> files;
+    const auto& records = engine::AudioPlayer::getInstance()->records();
+    for (size_t i = std::min(soundsBefore_, records.size()); i < records.size(); ++i) {
+        if (records[i].kind == engine::AudioRecord::Kind::PlaySound) {  // effects and the direct path
+            files.push_back(records[i].file);
+        }
+    }
+    return files;
+}
+
+std::vector<std::string> EngineFixture::storeWrites() const {
+    std::vector<std::string> keys;
+    for (const auto& write : engine::KeyValueStore::getInstance()->writes()) {
+        keys.push_back(write.key);
+    }
+    return keys;
+}
+
+uint64_t EngineFixture::storeFlushes() const {
+    return engine::KeyValueStore::getInstance()->flushCount() - flushesBefore_;
 }
 
 }  // namespace testsupport

@@ -40,9 +40,16 @@ protected:
     std::vector<std::string> pendingKeys(const void* target) const;
     size_t firings(const void* target, const std::string& key) const;
     size_t logCount(const std::string& text) const;
+    // Sound files played since the test began, in order.
+    std::vector<std::string> soundsPlayed() const;
+    // Keys written to the store since the test began, in order, and the flush requests.
+    std::vector<std::string> storeWrites() const;
+    uint64_t storeFlushes() const;
 
 private:
     engine::Scene* scene_ = nullptr;
+    size_t soundsBefore_ = 0;
+    uint64_t flushesBefore_ = 0;
 };
 
 }  // namespace testsupport
