@@ -35,7 +35,8 @@ else()
 endif()
 set(JAVA_HOME "${JAVA_HOME}" CACHE PATH "JDK used for jni.h, libjvm and javac" FORCE)
 find_package(Java 17 REQUIRED COMPONENTS Development)
-find_package(JNI REQUIRED)
+# The headless JDK has no AWT: only the VM is needed.
+find_package(JNI REQUIRED COMPONENTS JVM)
 add_library(jni_headers INTERFACE)
 target_include_directories(jni_headers SYSTEM INTERFACE ${JNI_INCLUDE_DIRS})
 
