@@ -232,9 +232,9 @@ void Scheduler::fire(Timer& timer, float elapsed) {
         firingLog_.pop_front();
     }
     firingLog_.push_back(FiringRecord{timer.target, timer.key, currentFrame_, scaledTime_});
-    // The callback may unschedule or replace this very timer; keep it callable until it returns.
-    SchedulerCallback callback = timer.callback;
-    callback(elapsed);
+    // A timer's callback is never reassigned, and runTimers holds the timer for the call, so a
+    // callback that unschedules or replaces its own timer runs on to its end.
+    timer.callback(elapsed);
 }
 
 void Scheduler::runTimers(float dt) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -101,6 +102,23 @@ TEST_F(SchedulerTest, UnscheduledInsideAFiringNeverFiresAgainInThatFrame) {
     step();
     EXPECT_EQ(a, 1);
     EXPECT_EQ(b, 0);
+}
+
+// The firing callback is not copied: the timer it belongs to must stay whole while the callback
+// replaces it, and the captures must still be there after that.
+TEST_F(SchedulerTest, ACallbackThatReplacesItsOwnTimerRunsToItsEnd) {
+    std::vector<std::string> seen;
+    const std::string text(64, 'a');  // too large to live inside the callback object
+    scheduler()->schedule(
+        [&, text](float) {
+            scheduler()->schedule([&](float) { seen.push_back("replacement"); }, &owner_, 0.0f, false,
+                                  "self");
+            seen.push_back(text);
+        },
+        &owner_, 0.0f, false, "self");
+    step();
+    step();
+    EXPECT_EQ(seen, (std::vector<std::string>{text, "replacement"}));
 }
 
 TEST_F(SchedulerTest, WhatAFrameRegistersStartsInTheNextFrameWithItsWholeDt) {
