@@ -85,7 +85,7 @@ void FrameAnimation::show(size_t frame) {
     current_ = static_cast<long>(frame);
     auto* sprite = dynamic_cast<Sprite*>(target_);
     if (sprite && textures_[frame]) {
-        sprite->setTexture(files_[frame]);
+        sprite->setTexture(textures_[frame], files_[frame]);
     }
 }
 

@@ -119,6 +119,12 @@ void Sprite::setTexture(Texture* texture, const Rect& rect) {
     }
 }
 
+void Sprite::setTexture(Texture* texture, const std::string& file) {
+    if (texture) {
+        setPicture(texture, Rect(Vec2(), texture->contentSize()), file);
+    }
+}
+
 void Sprite::setSpriteFrame(SpriteFrame* frame) {
     if (frame && frame->texture()) {
         setPicture(frame->texture(), frame->rect(), frame->texture()->name());

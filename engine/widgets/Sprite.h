@@ -40,6 +40,8 @@ public:
     bool setTexture(const std::string& file);
     void setTexture(Texture* texture);
     void setTexture(Texture* texture, const Rect& rect);
+    // A texture loaded already, shown under the file name the game gave for it.
+    void setTexture(Texture* texture, const std::string& file);
     void setSpriteFrame(SpriteFrame* frame);
     bool setSpriteFrame(const std::string& frameName);
     Texture* getTexture() const { return texture_; }

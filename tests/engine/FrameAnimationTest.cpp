@@ -57,4 +57,16 @@ TEST_F(FrameAnimationTest, AFiniteAnimationEndsOnItsLastFrameAndAMissingImageKee
     EXPECT_EQ(FrameAnimation::create({"UI/prize/yuan3.png"}, 0.0f), nullptr);
 }
 
+// The frames are the pictures loaded when the animation was made: showing one looks up no file.
+TEST_F(FrameAnimationTest, FramesShowThePicturesLoadedWhenTheAnimationWasMade) {
+    picture("frame-a.png", 10, 10);
+    picture("frame-b.png", 20, 20);
+    rim_->runAction(FrameAnimation::create({"frame-a.png", "frame-b.png"}, 0.1f, 1));
+    TextureCache::getInstance()->remove("frame-b.png");
+    step(0.1f);
+    EXPECT_EQ(rim_->getTextureName(), "frame-b.png");
+    EXPECT_EQ(rim_->getContentSize(), Size(20, 20));
+    EXPECT_EQ(errorLines(), 0u);
+}
+
 }  // namespace
