@@ -11,6 +11,13 @@ template <class T>
 class RefVector {
 public:
     RefVector() = default;
+    // A retained copy of the items (nulls left out), for walking a list that the walk may change.
+    explicit RefVector(const std::vector<T*>& items) {
+        items_.reserve(items.size());
+        for (T* item : items) {
+            pushBack(item);
+        }
+    }
     RefVector(const RefVector& other) : items_(other.items_) { retainAll(); }
     RefVector& operator=(const RefVector& other) {
         if (this != &other) {

@@ -229,10 +229,7 @@ std::vector<EventListener*> EventDispatcher::ordered(EventListener::Type type,
 }
 
 void EventDispatcher::dispatchCustomEvent(const std::string& eventName, void* userData) {
-    RefVector<EventListener> listeners;
-    for (EventListener* l : ordered(EventListener::Type::Custom, &eventName)) {
-        listeners.pushBack(l);
-    }
+    const RefVector<EventListener> listeners(ordered(EventListener::Type::Custom, &eventName));
     CustomEvent event(eventName, userData);
     size_t called = 0;
     ++dispatching_;
@@ -252,10 +249,7 @@ void EventDispatcher::dispatchCustomEvent(const std::string& eventName, void* us
 }
 
 void EventDispatcher::dispatchKey(KeyCode key, bool pressed) {
-    RefVector<EventListener> listeners;
-    for (EventListener* l : ordered(EventListener::Type::Keyboard, nullptr)) {
-        listeners.pushBack(l);
-    }
+    const RefVector<EventListener> listeners(ordered(EventListener::Type::Keyboard, nullptr));
     KeyEvent event(key, pressed);
     ++dispatching_;
     for (EventListener* l : listeners) {
@@ -273,10 +267,7 @@ void EventDispatcher::dispatchKey(KeyCode key, bool pressed) {
 }
 
 void EventDispatcher::dispatchAcceleration(const Acceleration& acceleration) {
-    RefVector<EventListener> listeners;
-    for (EventListener* l : ordered(EventListener::Type::Acceleration, nullptr)) {
-        listeners.pushBack(l);
-    }
+    const RefVector<EventListener> listeners(ordered(EventListener::Type::Acceleration, nullptr));
     AccelerationEvent event(acceleration);
     ++dispatching_;
     for (EventListener* l : listeners) {
@@ -295,10 +286,7 @@ EventDispatcher::TouchReport EventDispatcher::dispatchTouchBegan(int id, const V
         Log::warning("touch %d began twice; the first one is cancelled", id);
         dispatchTouchCancelled(id, location);
     }
-    RefVector<EventListener> listeners;
-    for (EventListener* l : ordered(EventListener::Type::TouchOneByOne, nullptr)) {
-        listeners.pushBack(l);
-    }
+    const RefVector<EventListener> listeners(ordered(EventListener::Type::TouchOneByOne, nullptr));
     auto* touch = new Touch(id, location);
     ActiveTouch active{touch, {}};
     TouchEvent event(TouchEvent::Phase::Began);

@@ -311,10 +311,7 @@ void Node::removeAllChildren() {
 }
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
-    RefVector<Node> children;
-    for (Node* child : children_) {
-        children.pushBack(child);
-    }
+    const RefVector<Node> children(children_);
     for (Node* child : children) {
         if (child->parent_ == this) {
             child->removeFromParentAndCleanup(cleanup);
@@ -401,10 +398,7 @@ void Node::onEnter() {
 
 void Node::onEnterTransitionDidFinish() {
     transitionFinished_ = true;
-    RefVector<Node> children;
-    for (Node* child : children_) {
-        children.pushBack(child);
-    }
+    const RefVector<Node> children(children_);
     for (Node* child : children) {
         if (child->parent_ == this) {
             child->onEnterTransitionDidFinish();
@@ -413,10 +407,7 @@ void Node::onEnterTransitionDidFinish() {
 }
 
 void Node::onExitTransitionDidStart() {
-    RefVector<Node> children;
-    for (Node* child : children_) {
-        children.pushBack(child);
-    }
+    const RefVector<Node> children(children_);
     for (Node* child : children) {
         if (child->parent_ == this) {
             child->onExitTransitionDidStart();
@@ -427,10 +418,7 @@ void Node::onExitTransitionDidStart() {
 void Node::onExit() {
     pause();
     running_ = false;
-    RefVector<Node> children;
-    for (Node* child : children_) {
-        children.pushBack(child);
-    }
+    const RefVector<Node> children(children_);
     for (Node* child : children) {
         if (child->parent_ == this && child->running_) {
             child->onExit();
@@ -442,10 +430,7 @@ void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
     Director::getInstance()->getEventDispatcher()->removeListenersForTarget(this);
-    RefVector<Node> children;
-    for (Node* child : children_) {
-        children.pushBack(child);
-    }
+    const RefVector<Node> children(children_);
     for (Node* child : children) {
         child->cleanup();
     }

@@ -10,9 +10,7 @@ ToggleMenuItem* ToggleMenuItem::create(const std::vector<MenuItem*>& items, Menu
 }
 
 bool ToggleMenuItem::init(const std::vector<MenuItem*>& items, MenuCallback callback) {
-    for (MenuItem* item : items) {
-        items_.pushBack(item);
-    }
+    items_ = RefVector<MenuItem>(items);
     if (items_.empty() || !MenuItem::init(std::move(callback))) {
         return false;
     }
