@@ -33,7 +33,7 @@ void TAData::Event::Send(BaseEvent* event) {
     }
     std::string text = event->Format_E();
     engine::Log::print("zrlog SendEvent %s %s", event->getName().c_str(), text.c_str());
-    QXTA::track(event->getName(), event->Format_E());
+    QXTA::track(event->getName(), text);
 }
 
 TAData* TAData::getInstance() {
