@@ -1,10 +1,9 @@
 #include "board/MoveScore.h"
 
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <limits>
 
+#include "app/SafeNumbers.h"
 #include "board/GameCollectType.h"
 
 namespace board {
@@ -13,20 +12,6 @@ namespace {
 
 int64_t distance(int32_t a, int32_t b) {
     return std::llabs(int64_t{a} - b);
-}
-
-// Points grow with the round; even a round no game reaches must give a defined count.
-int truncatedCount(float points) {
-    if (std::isnan(points)) {
-        return 0;
-    }
-    if (points <= static_cast<float>(std::numeric_limits<int32_t>::min())) {
-        return std::numeric_limits<int32_t>::min();
-    }
-    if (points >= static_cast<float>(std::numeric_limits<int32_t>::max())) {
-        return std::numeric_limits<int32_t>::max();
-    }
-    return static_cast<int>(points);
 }
 
 }  // namespace
@@ -80,7 +65,8 @@ MoveScore scoreMove(const MoveFacts& move) {
     switch (move.collectType) {
         case kCollectFlowers:
         case kCollectTargetScore:
-            score.firstCount = truncatedCount(score.points);
+            // Points grow with the round; even a round no game reaches gives a defined count.
+            score.firstCount = safenumbers::toInt(score.points);
             break;
         case kCollectLeaves:
         case kCollectBubbles:
