@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -80,11 +79,6 @@ void write(rapidjson::Document& document, const std::string& pointer, rapidjson:
         parent->AddMember(rapidjson::Value(name.c_str(), document.GetAllocator()), value,
                           document.GetAllocator());
     }
-}
-
-// Totals of stored counts are kept within int.
-int saturatedSum(int64_t a, int64_t b) {
-    return static_cast<int>(std::clamp<int64_t>(a + b, INT32_MIN, INT32_MAX));
 }
 
 nimbo::Sta::Date today() {
@@ -203,7 +197,7 @@ void StatisticsMgr::setChallengeData(int year, int month, int day, bool save) {
         return;
     }
     const std::optional<int> counted = readInt(m_localizeDoc, count);
-    write(m_localizeDoc, count, rapidjson::Value(counted ? saturatedSum(*counted, 1) : 1));
+    write(m_localizeDoc, count, rapidjson::Value(counted ? safenumbers::add(*counted, 1) : 1));
     write(m_localizeDoc, won, rapidjson::Value(1));
     const bool sameDay = year == now.year && month == now.month && day == now.day;
     write(m_localizeDoc, date + "/sameDay", rapidjson::Value(sameDay ? 1 : 0));
@@ -231,7 +225,7 @@ void StatisticsMgr::recordScore(int year, int month, int day, double score, bool
          {getFormatString(year, 0, 0), getFormatString(year, month, 0), getFormatString(year, month, day)}) {
         const bool exists = nimbo::JsonUtil::contains(path, m_localizeDoc);
         const int times = exists ? readInt(m_localizeDoc, path + "/times").value_or(0) : 0;
-        write(m_localizeDoc, path + "/times", rapidjson::Value(saturatedSum(times, 1)));
+        write(m_localizeDoc, path + "/times", rapidjson::Value(safenumbers::add(times, 1)));
         if (asReal) {
             const double total = exists ? readDouble(m_localizeDoc, path + "/total").value_or(0.0) : 0.0;
             const double best =
@@ -243,7 +237,7 @@ void StatisticsMgr::recordScore(int year, int month, int day, double score, bool
             const int total = exists ? readInt(m_localizeDoc, path + "/total").value_or(0) : 0;
             const int best =
                 exists ? std::max(readInt(m_localizeDoc, path + "/max").value_or(0), points) : points;
-            write(m_localizeDoc, path + "/total", rapidjson::Value(saturatedSum(total, points)));
+            write(m_localizeDoc, path + "/total", rapidjson::Value(safenumbers::add(total, points)));
             write(m_localizeDoc, path + "/max", rapidjson::Value(best));
         }
     }
@@ -328,7 +322,7 @@ void StatisticsMgr::setActivityStart(double now) {
     const double start =
         static_cast<double>(ZTUtils::LocalDateToTimeStamp(date.year, date.month, date.day - back, 0, 0, 0));
     write(m_localizeDoc, "/activity/lastStart", rapidjson::Value(start + kWeek));
-    const int count = saturatedSum(readInt(m_localizeDoc, "/activity/count").value_or(0), 1);
+    const int count = safenumbers::add(readInt(m_localizeDoc, "/activity/count").value_or(0), 1);
     write(m_localizeDoc, "/activity/count", rapidjson::Value(count));
     const auto createWhenAbsent = [&](const char* member, rapidjson::Value value) {
         if (!nimbo::JsonUtil::contains(activity(count, member), m_localizeDoc)) {
