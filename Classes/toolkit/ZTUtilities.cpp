@@ -387,15 +387,6 @@ nimbo::Sta::Date dateOf(double time) {
     return nimbo::Sta::localDate(safenumbers::toSeconds(time));
 }
 
-bool sameDate(const nimbo::Sta::Date& a, const nimbo::Sta::Date& b) {
-    return a.year == b.year && a.month == b.month && a.day == b.day;
-}
-
-// Whether b lies on a later calendar day than a.
-bool laterDate(const nimbo::Sta::Date& a, const nimbo::Sta::Date& b) {
-    return std::tie(b.year, b.month, b.day) > std::tie(a.year, a.month, a.day);
-}
-
 double now() {
     return nimbo::Sta::getTimeSinceEpoch();
 }
@@ -404,13 +395,13 @@ double now() {
 
 bool ZTUtilities::DailyGoalGetIsNewday() {
     const double last = GameDataService::getGameInstance()->GetDailyGoalsLastShowTime();
-    return last == 0.0 || !sameDate(dateOf(now()), dateOf(last));
+    return last == 0.0 || !ZTUtils::IsSameDay(now(), last);
 }
 
 void ZTUtilities::DailyGoalClearData() {
     GameDataService* data = GameDataService::getGameInstance();
     data->setNewDayStartPlayTimes();
-    if (laterDate(dateOf(data->getFirstPlayTime()), dateOf(now()))) {
+    if (bPastDays(data->getFirstPlayTime(), now())) {
         data->setDailyBestScore(std::min(data->getBestScore(), 100), true);
     } else {
         // First played today.
@@ -435,7 +426,9 @@ void ZTUtilities::DailyGoalClearData() {
 }
 
 bool ZTUtilities::bPastDays(double first, double second) {
-    return laterDate(dateOf(first), dateOf(second));
+    const nimbo::Sta::Date a = dateOf(first);
+    const nimbo::Sta::Date b = dateOf(second);
+    return std::tie(b.year, b.month, b.day) > std::tie(a.year, a.month, a.day);
 }
 
 void ZTUtilities::ClearDailyData() {
@@ -453,12 +446,12 @@ void ZTUtilities::ClearDailyData() {
 
 bool ZTUtilities::flipIsNewday() {
     const double last = GameDataService::getGameInstance()->getFlipInterPlayTime();
-    return last == 0.0 || !sameDate(dateOf(last), dateOf(now()));
+    return last == 0.0 || !ZTUtils::IsSameDay(last, now());
 }
 
 bool ZTUtilities::OcbInterIsNewday() {
     const double last = GameDataService::getGameInstance()->getOcbInterPlayTime();
-    return last == 0.0 || !sameDate(dateOf(last), dateOf(now()));
+    return last == 0.0 || !ZTUtils::IsSameDay(last, now());
 }
 
 int ZTUtilities::getUpgradeNeedEx(int level) {
@@ -503,7 +496,7 @@ int ZTUtilities::getOpenBoxFullStar() {
 void ZTUtilities::DailyGiftGetDayTimes(int& day, int& play) {
     GameDataService* data = GameDataService::getGameInstance();
     const int played = data->getPlayTimes();
-    if (played <= 8 || sameDate(dateOf(data->get3MapFinishTime()), dateOf(now()))) {
+    if (played <= 8 || ZTUtils::IsSameDay(data->get3MapFinishTime(), now())) {
         day = 1;
         play = safenumbers::add(played, 1);
         return;
