@@ -38,8 +38,8 @@
 
 namespace {
 
-constexpr float kCubeWidth = 72.666664f;
-constexpr float kCubeHeight = 72.5f;
+constexpr float kCubeWidth = GameModel::kCubeWidth;
+constexpr float kCubeHeight = GameModel::kCubeHeight;
 constexpr float kFlashStep = 0.03f;
 constexpr float kFlashFade = 0.13f;
 constexpr float kCellRemovalDelay = 10.0f;

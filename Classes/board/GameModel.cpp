@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr float kCubeWidth = 72.666664f;
-constexpr float kCubeHeight = 72.5f;
 constexpr int kActivityPostcard = 0;
 constexpr int kActivityMatch = 1;
 

@@ -131,6 +131,8 @@ public:
     void setComboShow(int index, int value);
 
     // Board geometry.
+    static constexpr float kCubeWidth = 72.666664f;
+    static constexpr float kCubeHeight = 72.5f;
     int getRowCfg() const;
     int getColCfg() const;
     int getMapInitRowCfg() const;
