@@ -35,9 +35,6 @@ namespace {
 using engine::KeyValueStore;
 using engine::StoreType;
 
-constexpr int kDefaultMapSize = 8;
-constexpr double kDefaultCountBoxSeconds = 600.0;
-
 KeyValueStore* store() {
     return KeyValueStore::getInstance();
 }
@@ -172,6 +169,9 @@ public:
         }
         return true;
     }
+
+    // Back to the row's default, written through the setter.
+    bool reset() const { return set(key_.def.get()); }
 
     // Counters: the stored value plus the amount, written through the setter.
     template <typename Amount>
@@ -666,7 +666,7 @@ int GameDataService::getStarNum() { return at(StarNum).get(); }
 void GameDataService::setStarNum(int stars) { at(StarNum).set(stars); }
 double GameDataService::getCountBoxTimeStamp() { return at(CountBoxTimeStamp).get(); }
 void GameDataService::setCountBoxTimeStamp() { at(CountBoxTimeStamp).set(now()); }
-void GameDataService::clearCountBoxTimeStamp() { at(CountBoxTimeStamp).set(-1.0); }
+void GameDataService::clearCountBoxTimeStamp() { at(CountBoxTimeStamp).reset(); }
 float GameDataService::getCountBoxRemainTime() { return toFloat(at(CountBoxRemainTime).get()); }
 // clang-format on
 
@@ -678,7 +678,7 @@ void GameDataService::setCountBoxRemainTime() {
 
 // clang-format off
 void GameDataService::setCountBoxRemainTime(float seconds) { at(CountBoxRemainTime).set(seconds); }
-void GameDataService::resetCountBoxRemainTime() { at(CountBoxRemainTime).set(kDefaultCountBoxSeconds); }
+void GameDataService::resetCountBoxRemainTime() { at(CountBoxRemainTime).reset(); }
 int GameDataService::getCountBoxNum() { return at(CountBoxNum).get(); }
 void GameDataService::addCountBoxNum() { at(CountBoxNum).add(1); }
 int GameDataService::getGameBagNum() { return at(GameBagNum).get(); }
@@ -791,7 +791,7 @@ void GameDataService::setWatchInterVideos(int videos) { at(WatchInterVideos).set
 void GameDataService::addWatchInterVideos() { at(WatchInterVideos).add(1); }
 int GameDataService::getcurrentBounsVideoType() { return at(BonusVideoType).get(); }
 void GameDataService::setcurrentBounsVideoType(int grade) { at(BonusVideoType).set(grade); }
-void GameDataService::resetBounsVideoType() { at(BonusVideoType).set(3); }
+void GameDataService::resetBounsVideoType() { at(BonusVideoType).reset(); }
 int GameDataService::getShowBounsVideoLevel() { return at(BonusVideoLevel).get(); }
 void GameDataService::setShowBounsVideoLevel(int games) { at(BonusVideoLevel).set(games); }
 int GameDataService::getShowPrizeVideoLevel() { return at(PrizeVideoLevel).get(); }
@@ -800,7 +800,7 @@ int GameDataService::getShowPrizeCd() { return at(PrizeCd).get(); }
 void GameDataService::setShowPrizeCd(int games) { at(PrizeCd).set(games); }
 int GameDataService::getcurrentFlipInterType() { return at(FlipInterType).get(); }
 void GameDataService::setcurrentFlipInterType(int grade) { at(FlipInterType).set(grade); }
-void GameDataService::resetFlipInterType() { at(FlipInterType).set(2); }
+void GameDataService::resetFlipInterType() { at(FlipInterType).reset(); }
 double GameDataService::getFlipInterPlayTime() { return at(FlipInterPlayTime).get(); }
 void GameDataService::setFlipInterPlayTime(double time) { at(FlipInterPlayTime).set(time); }
 int GameDataService::getFlipInterTodayLastTimes() { return at(FlipInterLeftToday).get(); }
@@ -926,7 +926,7 @@ void GameDataService::setBlockMatID(int material) {
 }
 
 int GameDataService::getMapSize() {
-    return ZTUtilities::IsTestMode(testswitch::kChangeMapSize) ? at(MapSize).get() : kDefaultMapSize;
+    return ZTUtilities::IsTestMode(testswitch::kChangeMapSize) ? at(MapSize).get() : MapSize.def.get();
 }
 
 // clang-format off
