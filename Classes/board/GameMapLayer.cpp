@@ -72,7 +72,7 @@ GameMapLayer::GameMapLayer() : rowCount_(model()->getRowCfg()), columnCount_(mod
 }
 
 GameMapLayer::~GameMapLayer() {
-    *alive_ = false;
+    *handle_ = nullptr;
     for (MapAnimateItem& item : animationQueue_) {
         for (engine::FiniteTimeAction* action : item.actions) {
             action->release();
@@ -272,8 +272,8 @@ void GameMapLayer::startQueuedAnimations() {
         ++runningAnimations_;
         model()->addBreakTouchCount();
         // The cells go down with the layer, and their animations end as they go.
-        item.target->runAction(QueuedAnimation::create(item.actions, [this, alive = alive_] {
-            if (*alive) {
+        item.target->runAction(QueuedAnimation::create(item.actions, [this, self = handle_] {
+            if (*self) {
                 --runningAnimations_;
             }
             model()->subBreakTouchCount();
@@ -642,6 +642,7 @@ NumberCube* GameMapLayer::addCube(int row, int column, int digit, bool countIt) 
     }
     slot = cube;
     cube->setCulling(true);
+    cube->setCullingBoard(handle_);
     cube->setPosition(getGridPos(row, column));
     gridNode_->addChild(cube, 2);
     if (countIt) {
@@ -755,7 +756,7 @@ const GameMapLayer::CullWindow& GameMapLayer::getCullWindow() const {
     const uint64_t frame = engine::Director::getInstance()->getTotalFrames();
     if (cullWindowFrame_ != frame) {
         cullWindowFrame_ = frame;
-        const float margin = 100.0f;
+        const float margin = CullWindow::kMargin;
         if (scrollView_ && gridNode_->getParent() == scrollView_->getInnerContainer()) {
             const float origin = scrollView_->convertToWorldSpace(engine::Vec2(0.0f, 0.0f)).y;
             cullWindow_.low = origin - margin;

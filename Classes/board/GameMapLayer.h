@@ -81,6 +81,8 @@ public:
     // Where the cells may be drawn this frame: the world rows from `low` to `high`, and the grid node's
     // transform to world space. Worked out once a frame, however many cells ask.
     struct CullWindow {
+        // How far outside the visible board a cell is still drawn.
+        static constexpr float kMargin = 100.0f;
         float low = 0.0f;
         float high = 0.0f;
         engine::AffineTransform gridToWorld;
@@ -130,7 +132,9 @@ private:
     engine::Size gridSize_;
     engine::Size mapSize_;
     int runningAnimations_ = 0;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // This board while it lives, null afterwards: what may outlast it holds this, the closing steps of
+    // queued animations and the cells it culls.
+    std::shared_ptr<GameMapLayer*> handle_ = std::make_shared<GameMapLayer*>(this);
     std::vector<MapAnimateItem> animationQueue_;
     std::vector<IntVec2> guideCells_;
     float idleTimer_ = 0.0f;

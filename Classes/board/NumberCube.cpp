@@ -6,7 +6,6 @@
 #include "app/GameDataService.h"
 #include "board/GameMapLayer.h"
 #include "board/GameModel.h"
-#include "board/ObtuseScrollView.h"
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"
 #include "engine/actions/FadeIn.h"
@@ -25,7 +24,6 @@ namespace {
 
 constexpr float kDigitScale = 0.6f;
 constexpr float kFrameScale = 0.95f;
-constexpr float kCullMargin = 100.0f;
 
 engine::Sprite* frameSprite(const engine::Size& cell, int z, engine::Node* parent) {
     engine::Sprite* sprite = engine::Sprite::create();
@@ -191,17 +189,16 @@ std::string NumberCube::getCubeBgPath(int index, bool flag) const {
 
 bool NumberCube::isNearView() const {
     engine::Node* grid = getParent();
-    engine::Node* container = grid->getParent();
-    auto* view = dynamic_cast<ObtuseScrollView*>(container ? container->getParent() : nullptr);
-    auto* board = dynamic_cast<GameMapLayer*>(view ? view->getParent() : nullptr);
+    const GameMapLayer* board = cullingBoard_ ? *cullingBoard_ : nullptr;
     if (board && board->getGridNode() == grid) {
         const GameMapLayer::CullWindow& window = board->getCullWindow();
         const float y = window.gridToWorld.apply(getPosition()).y;
         return y >= window.low && y <= window.high;
     }
-    const float high = engine::Director::getInstance()->getWinSize().height + kCullMargin;
+    constexpr float kMargin = GameMapLayer::CullWindow::kMargin;
+    const float high = engine::Director::getInstance()->getWinSize().height + kMargin;
     const float y = grid->convertToWorldSpace(getPosition()).y;
-    return y >= -kCullMargin && y <= high;
+    return y >= -kMargin && y <= high;
 }
 
 void NumberCube::visit() {
