@@ -71,11 +71,13 @@ void KeyValueStore::open() {
         exitHookInstalled = true;
         std::atexit([] { KeyValueStore::getInstance()->shutdown(); });
     }
-    if (persistent_ && journal_.hasFile() &&
-        journal_.size() > 2 * (StoreJournal::kHeaderSize + StoreJournal::kRecordHeaderSize + 4 + liveBytes_) +
-                              kCompactSlack) {
+    if (persistent_ && journal_.hasFile() && journalOutgrown()) {
         journal_.compact(entries_);
     }
+}
+
+bool KeyValueStore::journalOutgrown() const {
+    return journal_.size() > 2 * StoreJournal::compactedSize(liveBytes_) + kCompactSlack;
 }
 
 const StoreValue* KeyValueStore::find(const std::string& key) {
@@ -255,9 +257,7 @@ bool KeyValueStore::flush() {
         return false;
     }
     dirty_.clear();
-    uint64_t fresh = StoreJournal::kHeaderSize + StoreJournal::kRecordHeaderSize + 4 + liveBytes_;
-    if (journal_.size() > 2 * fresh + kCompactSlack && journal_.size() >= compactRetryAt_ &&
-        !journal_.compact(entries_)) {
+    if (journalOutgrown() && journal_.size() >= compactRetryAt_ && !journal_.compact(entries_)) {
         compactRetryAt_ = journal_.size() + kCompactSlack;
     }
     return true;

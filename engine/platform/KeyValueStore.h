@@ -75,6 +75,8 @@ public:
 private:
     KeyValueStore() = default;
     void open();
+    // Whether the journal has grown enough to be rewritten.
+    bool journalOutgrown() const;
     const StoreValue* find(const std::string& key);
     void put(const std::string& key, StoreValue value);
     void record(const std::string& key, const StoreValue* value);

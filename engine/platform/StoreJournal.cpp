@@ -405,14 +405,14 @@ bool StoreJournal::append(const std::vector<Change>& changes) {
 bool StoreJournal::compact(const Entries& entries) {
     std::vector<const Entries::value_type*> sorted;
     sorted.reserve(entries.size());
-    size_t bytes = kHeaderSize + kRecordHeaderSize + 4;
+    size_t entryBytes = 0;
     for (const auto& entry : entries) {
         sorted.push_back(&entry);
-        bytes += encodedSize(entry.first, entry.second);
+        entryBytes += encodedSize(entry.first, entry.second);
     }
     std::sort(sorted.begin(), sorted.end(), [](auto* a, auto* b) { return a->first < b->first; });
     std::string file;
-    file.reserve(bytes);
+    file.reserve(compactedSize(entryBytes));
     file.append(kMagic, 4);
     putU32(file, kVersion);
     size_t at = beginRecord(file, static_cast<uint32_t>(sorted.size()));

@@ -53,6 +53,10 @@ public:
     static size_t encodedSize(const std::string& key, const StoreValue& value);
     static constexpr size_t kHeaderSize = 8;
     static constexpr size_t kRecordHeaderSize = 12;
+    // Bytes of a compacted file whose entries take `entryBytes` together: the header and one record.
+    static constexpr uint64_t compactedSize(uint64_t entryBytes) {
+        return kHeaderSize + kRecordHeaderSize + 4 + entryBytes;
+    }
 
 private:
     bool keepAside(const std::string& bytes, const std::string& reason);
