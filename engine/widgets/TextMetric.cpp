@@ -169,7 +169,7 @@ std::vector<TextMetric::Line> TextMetric::layout(const std::vector<Glyph>& glyph
     auto endLine = [&](size_t end, size_t next, float fallbackHeight) {
         lines.push_back(Line{begin, end, widthOf(begin, end), heightOf(begin, end, fallbackHeight)});
         begin = next;
-        width = widthOf(next, next);
+        width = 0.0f;
         hasBreak = false;
     };
 
@@ -178,7 +178,6 @@ std::vector<TextMetric::Line> TextMetric::layout(const std::vector<Glyph>& glyph
         const Glyph& g = glyphs[i];
         if (g.codePoint == U'\n') {
             endLine(i, i + 1, g.size);
-            width = 0.0f;
             ++i;
             continue;
         }
@@ -186,21 +185,17 @@ std::vector<TextMetric::Line> TextMetric::layout(const std::vector<Glyph>& glyph
         if (wrap && a > 0.0f && i > begin && width + a > lineWidth + kSlack) {
             if (isSpace(g.codePoint)) {
                 endLine(i, i + 1, g.size);
-                width = 0.0f;
                 ++i;
                 continue;
             }
-            if (isWide(g.codePoint)) {
-                endLine(i, i, g.size);
-            } else if (hasBreak && breakAt > begin) {
-                const size_t next = breakConsumes ? breakAt + 1 : breakAt;
-                endLine(breakAt, next, g.size);
-                width = widthOf(begin, i);
+            if (!isWide(g.codePoint) && hasBreak && breakAt > begin) {
+                endLine(breakAt, breakConsumes ? breakAt + 1 : breakAt, g.size);
             } else {
                 endLine(i, i, g.size);
             }
+            // The glyphs after the break move to the new line; g is placed again on it.
             width = widthOf(begin, i);
-            continue;  // place g again on the new line
+            continue;
         }
         if (isSpace(g.codePoint)) {
             breakAt = i;
