@@ -153,10 +153,7 @@ void Label::setOverflow(Overflow overflow) {
 }
 
 float Label::lineWidth() const {
-    if (!wrap_) {
-        return 0.0f;
-    }
-    return dimensions_.width > 0.0f ? dimensions_.width : maxLineWidth_;
+    return wrap_ ? boxWidth() : 0.0f;
 }
 
 size_t Label::measure(float size, float& widest, std::vector<std::string>* lines) const {
@@ -171,7 +168,7 @@ size_t Label::measure(float size, float& widest, std::vector<std::string>* lines
     return laidOut.size();
 }
 
-float Label::shrinkWidth() const {
+float Label::boxWidth() const {
     return dimensions_.width > 0.0f ? dimensions_.width : maxLineWidth_;
 }
 
@@ -179,7 +176,7 @@ bool Label::fits(float size) const {
     constexpr float kSlack = 1e-3f;
     float widest = 0.0f;
     const size_t count = measure(size, widest, nullptr);
-    if (widest > shrinkWidth() + kSlack) {
+    if (widest > boxWidth() + kSlack) {
         return false;
     }
     // With wrapping the lines must also fit the box's height; without, only the width counts.
@@ -190,7 +187,7 @@ bool Label::fits(float size) const {
 void Label::relayout() {
     const float requested = fontConfig_.fontSize;
     usedSize_ = requested;
-    if (overflow_ == Overflow::Shrink && shrinkWidth() > 0.0f && !fits(requested)) {
+    if (overflow_ == Overflow::Shrink && boxWidth() > 0.0f && !fits(requested)) {
         // The largest whole size, from the requested one down to 1, at which the text fits.
         float size = std::floor(requested);
         if (size >= requested) {
@@ -207,7 +204,7 @@ void Label::relayout() {
     const float height = static_cast<float>(count) * usedSize_;
     Size size(widest, height);
     if (overflow_ == Overflow::ResizeHeight) {
-        const float fixed = dimensions_.width > 0.0f ? dimensions_.width : maxLineWidth_;
+        const float fixed = boxWidth();
         size = Size(fixed > 0.0f ? fixed : widest, height);
     } else if (dimensions_.width > 0.0f || dimensions_.height > 0.0f) {
         size = Size(dimensions_.width > 0.0f ? dimensions_.width : widest,

@@ -102,9 +102,10 @@ public:
 
 private:
     void relayout();
+    // The width lines wrap at: the box's width while wrapping is on, else 0.
     float lineWidth() const;
-    // The width a shrinking text must fit: the dimensions' width, else the maximum line width.
-    float shrinkWidth() const;
+    // The width of the label's box: the dimensions' width, else the maximum line width.
+    float boxWidth() const;
     // Lines and the widest line of the text at a size.
     size_t measure(float size, float& widest, std::vector<std::string>* lines) const;
     bool fits(float size) const;
