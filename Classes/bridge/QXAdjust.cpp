@@ -3,20 +3,19 @@
 #include <rapidjson/document.h>
 
 #include <algorithm>
-#include <cctype>
 
 #include "app/Json.h"
 #include "bridge/JavaBoundary.h"
+#include "sdk/core/StringUtil.h"
 
 std::string QXAdjust::sAttrNetwork;
 
 namespace {
 
-bool lowerContainsAny(std::string text, std::initializer_list<const char*> words) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+bool lowerContainsAny(const std::string& text, std::initializer_list<const char*> words) {
+    const std::string lower = nimbo::StringUtil::tolower(text.c_str());
     return std::any_of(words.begin(), words.end(),
-                       [&text](const char* w) { return text.find(w) != std::string::npos; });
+                       [&lower](const char* w) { return lower.find(w) != std::string::npos; });
 }
 
 }  // namespace
