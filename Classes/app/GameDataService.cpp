@@ -49,10 +49,11 @@ nimbo::Sta::Date today() {
 
 // Day of the year counted from 0 on 1 January.
 int dayOfYear(const nimbo::Sta::Date& date) {
-    static constexpr int kDaysBefore[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
-    bool leap = (date.year % 4 == 0 && date.year % 100 != 0) || date.year % 400 == 0;
-    int month = std::clamp(date.month, 1, 12);
-    return kDaysBefore[month - 1] + (leap && month > 2 ? 1 : 0) + date.day - 1;
+    int day = date.day - 1;
+    for (int month = 1; month < std::clamp(date.month, 1, 12); ++month) {
+        day += ZTUtilities::getMonthAllDay(date.year, month);
+    }
+    return day;
 }
 
 void post(const char* name) {
