@@ -1,9 +1,9 @@
 #include "toolkit/ZTUtilities.h"
 
 #include <algorithm>
-#include <cctype>
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <ctime>
 #include <iterator>
 #include <map>
@@ -184,19 +184,7 @@ int ZTUtilities::getMonthAllDay(int year, int month) {
 namespace {
 // The number a text starts with, as atoi reads it, held within int.
 int64_t leadingNumber(const std::string& text) {
-    size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) {
-        ++i;
-    }
-    const bool negative = i < text.size() && text[i] == '-';
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-        ++i;
-    }
-    int64_t value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        value = std::min<int64_t>(value * 10 + (text[i] - '0'), static_cast<int64_t>(INT32_MAX) + 1);
-    }
-    return std::clamp<int64_t>(negative ? -value : value, INT32_MIN, INT32_MAX);
+    return std::clamp<long long>(std::strtoll(text.c_str(), nullptr, 10), INT32_MIN, INT32_MAX);
 }
 }  // namespace
 
