@@ -503,13 +503,13 @@ def build(source, out, stamp=None, key=None):
             os.remove(state_path)
         encoded = {}
         for rel, kind, size in entries:
-            # Sounds and fonts are the same bytes for every name of their kind.
-            key = (kind, None) if kind in ("mp3", "wav") else None
-            data = encoded.get(key) if key else None
+            # Sounds are the same bytes for every name of their kind.
+            shared = kind in ("mp3", "wav")
+            data = encoded.get(kind) if shared else None
             if data is None:
                 data = generate(rel, kind, size)
-                if key:
-                    encoded[key] = data
+                if shared:
+                    encoded[kind] = data
             write_file(os.path.join(out, rel), data)
             made += 1
 

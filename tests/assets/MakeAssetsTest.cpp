@@ -139,7 +139,8 @@ TEST_F(MakeAssets, PlainSourcesOfScrambledTablesAreScrambledWithTheKey) {
     std::string plain = "{\"rows\": [1, 2, 3]}";
     plain.append(key.size() - plain.size() % key.size(), ' ');
     plain += key;
-    write("manifest.txt", "");
+    // Listed files are generated in the same run, before the tables are scrambled.
+    write("manifest.txt", "sound/a.mp3\nicons/a.png 4x4\n");
     write("key", key);
     write("jsons/table.txt.plain", plain);
     const std::string withKey = "--key-file '" + (dir_ / "src" / "key").string() + "'";
