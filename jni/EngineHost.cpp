@@ -131,8 +131,8 @@ JNIEXPORT jstring JNICALL Java_puzzle_harness_EngineHost_nativeUseLoopback(JNIEn
 // clock is left alone: the loop measures no step on its first tick after a resume.
 JNIEXPORT jstring JNICALL Java_puzzle_harness_EngineHost_nativeAdvanceClocks(JNIEnv* env, jclass,
                                                                              jlong seconds) {
+    // The SDK device clock and the game clock are one source: setting it moves both.
     std::call_once(gClocksInstalled, [] {
-        nimbo::Clock::setDeviceSource([] { return systemMicros() / 1000000 + gAwaySeconds.load(); });
         nimbo::Sta::setClockSource([] { return systemMicros() + gAwaySeconds.load() * 1000000; });
     });
     gAwaySeconds += static_cast<std::int64_t>(seconds);
