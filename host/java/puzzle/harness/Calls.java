@@ -21,7 +21,7 @@ public final class Calls {
         r.put("method", method);
         r.put("desc", desc);
         r.put("thread", Thread.currentThread().getName());
-        r.put("args", Values.record(desc, args));
+        r.put("args", Values.record(args));
         records.add(r);
         if (trace || printed.contains(cls)) {
             System.err.println("[java] " + cls + "." + method + Json.write(r.get("args")));

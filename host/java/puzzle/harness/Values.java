@@ -9,30 +9,12 @@ import java.util.Map;
 final class Values {
     private Values() {}
 
-    /** The parameter types of a descriptor, one type string each. */
-    static List<String> parameterTypes(String desc) {
-        List<String> out = new ArrayList<>();
-        int i = 1;
-        while (desc.charAt(i) != ')') {
-            int start = i;
-            while (desc.charAt(i) == '[') {
-                i++;
-            }
-            if (desc.charAt(i) == 'L') {
-                i = desc.indexOf(';', i);
-            }
-            i++;
-            out.add(desc.substring(start, i));
-        }
-        return out;
-    }
-
     static String returnType(String desc) {
         return desc.substring(desc.indexOf(')') + 1);
     }
 
     /** Arguments as recorded: floating-point values keep their raw bits, strings stay null or text. */
-    static List<Object> record(String desc, Object[] args) {
+    static List<Object> record(Object[] args) {
         List<Object> out = new ArrayList<>();
         for (Object a : args) {
             out.add(recordOne(a));
