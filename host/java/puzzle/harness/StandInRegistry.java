@@ -1,6 +1,5 @@
 package puzzle.harness;
 
-import java.lang.reflect.Field;
 import java.util.HashMap;
 import java.util.Map;
 
@@ -9,7 +8,8 @@ import java.util.Map;
  * runs with a class path that holds no stand-in at all: then every lookup of the native side misses.
  */
 final class StandInRegistry {
-    private static String[][] classes;
+    /** Simple name to binary name of every stand-in. */
+    private static Map<String, String> classes;
     private static String[][] defaults;
 
     private StandInRegistry() {}
@@ -18,16 +18,18 @@ final class StandInRegistry {
         if (classes != null) {
             return;
         }
+        Map<String, String> names = new HashMap<>();
         try {
             Class<?> c = Class.forName("puzzle.harness.StandIns");
-            Field fc = c.getField("CLASSES");
-            Field fd = c.getField("DEFAULTS");
-            classes = (String[][]) fc.get(null);
-            defaults = (String[][]) fd.get(null);
+            for (String[] row : (String[][]) c.getField("CLASSES").get(null)) {
+                names.put(row[0], row[1]);
+            }
+            defaults = (String[][]) c.getField("DEFAULTS").get(null);
         } catch (ReflectiveOperationException e) {
-            classes = new String[0][];
+            names.clear();
             defaults = new String[0][];
         }
+        classes = names;
     }
 
     static String[][] defaults() {
@@ -35,19 +37,10 @@ final class StandInRegistry {
         return defaults;
     }
 
-    /** Simple name to binary name of every stand-in. */
-    static Map<String, String> classes() {
-        load();
-        Map<String, String> out = new HashMap<>();
-        for (String[] row : classes) {
-            out.put(row[0], row[1]);
-        }
-        return out;
-    }
-
     /** The stand-in class of a simple name, loaded by the application class loader; null when absent. */
     static Class<?> find(String simpleName) {
-        String name = classes().get(simpleName);
+        load();
+        String name = classes.get(simpleName);
         if (name == null) {
             return null;
         }
