@@ -1,5 +1,6 @@
 #include "sdk/core/DeviceInfoManager.h"
 
+#include "sdk/core/StringUtil.h"
 #include "sdk/core/UserDefaultManager.h"
 
 namespace nimbo {
@@ -42,13 +43,7 @@ void DeviceInfoManager::openStoreURL(const std::string& package, const std::stri
 }
 
 std::string DeviceInfoManager::convertCountry(const std::string& country) {
-    std::string out = country;
-    for (char& c : out) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return out;
+    return StringUtil::tolower(country.c_str());
 }
 
 std::string DeviceInfoManager::getAdjustId() {
