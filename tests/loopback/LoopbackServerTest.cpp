@@ -4,10 +4,12 @@
 
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -253,6 +255,34 @@ TEST(LoopbackServer, TellsWhetherRequestsOverlapped) {
     EXPECT_FALSE(loopback::noOverlap(server.requests("GET", "/slow")));
     EXPECT_TRUE(server.waitFor("GET", "/slow", 4, std::chrono::milliseconds(100)));
     EXPECT_FALSE(server.waitFor("GET", "/slow", 5, std::chrono::milliseconds(100)));
+}
+
+// Short of file descriptors, the server stops at its pipe, then at each listener, as the limit rises
+// by one: every time it throws an error the caller can catch, whatever listener already runs, and
+// closes what it opened, so that the next descriptor takes it one step further.
+TEST(LoopbackServer, AServerThatCannotOpenItsSocketsThrows) {
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+    const int firstFree = dup(STDIN_FILENO);
+    ASSERT_GE(firstFree, 0);
+    close(firstFree);
+    int failures = 0;
+    bool started = false;
+    const rlim_t first = static_cast<rlim_t>(firstFree) + 1;
+    for (rlim_t limit = first; !started && limit < first + 32 && limit < saved.rlim_cur; ++limit) {
+        rlimit lowered = saved;
+        lowered.rlim_cur = limit;
+        ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+        try {
+            Server server;
+            started = true;
+        } catch (const std::runtime_error&) {
+            ++failures;
+        }
+        ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &saved), 0);
+    }
+    EXPECT_TRUE(started);
+    EXPECT_GE(failures, 3) << "the pipe, the plain listener and the TLS listener";
 }
 
 TEST(LoopbackServer, TheProgramServesUntilItsInputCloses) {

@@ -375,6 +375,13 @@ struct Server::Impl {
     void finish(std::uint64_t id, int status, int answerIndex);
     void reapWorkers();
     void stop();
+
+    // Also when the server's constructor fails halfway: no listener outlives its state.
+    ~Impl() {
+        stop();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
 };
 
 Server::Server() : impl_(std::make_unique<Impl>()) {
@@ -393,11 +400,7 @@ Server::Server() : impl_(std::make_unique<Impl>()) {
     impl_->listen(Listener::Tls);
 }
 
-Server::~Server() {
-    impl_->stop();
-    std::error_code ignored;
-    std::filesystem::remove_all(impl_->folder, ignored);
-}
+Server::~Server() = default;
 
 Server::Impl::ListenerState& Server::Impl::listen(Listener kind) {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
