@@ -131,10 +131,15 @@ TEST(StandIns, UserDefaultIsPersistedInTheWritableDirectoryAndReadOnTheNextStart
     EXPECT_EQ(store.getString("cloud_userid", ""), "u-1");
     EXPECT_EQ(store.getInt("sta_open_times", 0), 3);
 
-    // A damaged file starts an empty store instead of failing every call.
+    // A damaged file starts an empty store instead of failing every call, and is kept aside so that
+    // the next write does not replace it.
     std::ofstream(jvm::writableDir() + "/NBUserDefault.json") << "{\"cloud_userid\": ";
     jvm::callStaticVoid("puzzle/harness/UserDefaults", "open", "(Ljava/lang/String;)V", {jvm::writableDir()});
     EXPECT_EQ(store.getString("cloud_userid", "none"), "none");
+    store.setInt("sta_open_times", 4);
+    std::stringstream aside;
+    aside << std::ifstream(jvm::writableDir() + "/NBUserDefault.json.damaged").rdbuf();
+    EXPECT_EQ(aside.str(), "{\"cloud_userid\": ");
 }
 
 TEST(StandIns, DeviceFactsAnswerTheDevelopmentProfileAndTheCaseDirectory) {

@@ -17,7 +17,8 @@ import java.util.TreeMap;
 /**
  * The SDK's key-value store as the Java side keeps it: a typed map, written to "NBUserDefault.json" in
  * the writable directory on every change (a temporary file, then a rename). An absent key, or a key
- * read as another type than the one written, answers the caller's default.
+ * read as another type than the one written, answers the caller's default. A file that cannot be read
+ * is moved aside to "NBUserDefault.json.damaged" and the store starts empty.
  */
 public final class UserDefaults {
     static final String FILE_NAME = "NBUserDefault.json";
@@ -51,8 +52,17 @@ public final class UserDefaults {
                 }
             }
         } catch (IOException | IllegalArgumentException | ClassCastException e) {
-            System.err.println("[java] " + FILE_NAME + " unreadable, starting empty: " + e.getMessage());
             values.clear();
+            // Kept aside, so that the next write does not replace what may still be recovered.
+            Path aside = file.resolveSibling(FILE_NAME + ".damaged");
+            try {
+                Files.move(file, aside, StandardCopyOption.REPLACE_EXISTING);
+                System.err.println("[java] " + FILE_NAME + " unreadable (" + e.getMessage() + "), kept as "
+                    + aside + "; starting empty");
+            } catch (IOException moved) {
+                System.err.println("[java] " + FILE_NAME + " unreadable (" + e.getMessage()
+                    + "), starting empty; cannot keep it aside: " + moved.getMessage());
+            }
         }
     }
 
