@@ -75,10 +75,6 @@ Vec2 WidgetScrollView::clampToBounds(const Vec2& position) const {
                 std::clamp(position.y, std::fmin(view.height - inner.height, 0.0f), 0.0f));
 }
 
-void WidgetScrollView::moveInner(const Vec2& position) {
-    inner_->setPosition(position);
-}
-
 // ---- Scrolling by code ----
 
 void WidgetScrollView::scrollToBottom(float time, bool easing) {
@@ -100,7 +96,7 @@ void WidgetScrollView::startAutoScroll(const Vec2& target, float time, bool easi
     autoStart_ = inner_->getPosition();
     if (time <= 0.0f) {
         stopAutoScroll();
-        moveInner(autoTarget_);
+        setInnerContainerPosition(autoTarget_);
         return;
     }
     autoScrolling_ = true;
@@ -113,7 +109,7 @@ void WidgetScrollView::stepAutoScroll(float dt) {
     const bool done = autoElapsed_ >= duration - Scheduler::kTimeEpsilon;
     const float t = done ? 1.0f : static_cast<float>(autoElapsed_ / duration);
     const float e = autoEasing_ ? 1.0f - (1.0f - t) * (1.0f - t) * (1.0f - t) : t;
-    moveInner(done ? autoTarget_ : autoStart_ + (autoTarget_ - autoStart_) * e);
+    setInnerContainerPosition(done ? autoTarget_ : autoStart_ + (autoTarget_ - autoStart_) * e);
     if (done) {
         stopAutoScroll();
     }
@@ -166,7 +162,7 @@ void WidgetScrollView::onTouchMoved(Touch* touch, Event* /*event*/) {
     }
     dragged_ = true;
     lastDelta_ = delta;
-    moveInner(clampToBounds(inner_->getPosition() + delta));
+    setInnerContainerPosition(clampToBounds(inner_->getPosition() + delta));
 }
 
 void WidgetScrollView::handleTouchMovedWithoutScrolling(Touch* /*touch*/) {
@@ -203,7 +199,7 @@ void WidgetScrollView::stepInertia() {
     }
     const Vec2 wanted = inner_->getPosition() + inertiaStep_;
     const Vec2 allowed = clampToBounds(wanted);
-    moveInner(allowed);
+    setInnerContainerPosition(allowed);
     inertiaStep_ = inertiaStep_ * kInertiaDecay;
     if (allowed != wanted) {
         stopInertia();

@@ -69,7 +69,6 @@ protected:
 
 private:
     Vec2 clampToBounds(const Vec2& position) const;
-    void moveInner(const Vec2& position);
     void startAutoScroll(const Vec2& target, float time, bool easing);
     void stepAutoScroll(float dt);
     void stepInertia();
