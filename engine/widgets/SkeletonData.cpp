@@ -85,11 +85,11 @@ bool SkeletonData::parse(const std::string& json, std::map<std::string, Animatio
                                  animation.name.c_str());
                     continue;
                 }
-                double time = 0.0;
-                if (event.HasMember("time") && event["time"].IsNumber()) {
-                    time = event["time"].GetDouble();
-                }
-                if (std::isfinite(time) && time >= 0.0) {
+                // An event without "time" is at 0; one whose time is not a number has no time.
+                auto at = event.FindMember("time");
+                const bool hasTime = at == event.MemberEnd() || at->value.IsNumber();
+                const double time = at != event.MemberEnd() && hasTime ? at->value.GetDouble() : 0.0;
+                if (hasTime && std::isfinite(time) && time >= 0.0) {
                     animation.events.push_back(Event{event["name"].GetString(), time});
                 } else {
                     Log::warning(
@@ -105,6 +105,12 @@ bool SkeletonData::parse(const std::string& json, std::map<std::string, Animatio
             std::isfinite(duration->value.GetDouble())) {
             animation.duration = std::max(duration->value.GetDouble(), 0.0);
         } else {
+            if (duration != it->value.MemberEnd()) {
+                Log::warning(
+                    "Skeleton: animation \"%s\" has a \"duration\" that is not a number; it lasts "
+                    "until its last time",
+                    animation.name.c_str());
+            }
             double best = 0.0;
             largestTime(it->value, best);
             animation.duration = best;

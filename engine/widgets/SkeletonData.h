@@ -11,8 +11,9 @@ namespace engine {
 
 // The animations of one skeleton file: names, durations and named events. The file is JSON:
 // {"animations": {"<name>": {"duration": 1.25, "events": [{"name": "1", "time": 0.4}]}}}; an
-// animation without "duration" lasts until the largest "time" found anywhere in its object. Nothing is
-// drawn, so the atlas is only remembered. Several skeleton nodes can share one data object.
+// animation without a numeric "duration" lasts until the largest "time" found anywhere in its object,
+// and an event without "time" is at 0. Nothing is drawn, so the atlas is only remembered. Several
+// skeleton nodes can share one data object.
 class SkeletonData : public Ref {
 public:
     struct Event {

@@ -32,6 +32,15 @@ protected:
         return node;
     }
 
+    // Log lines that contain the text.
+    static size_t linesWith(const std::string& part) {
+        size_t n = 0;
+        for (const auto& record : Log::records()) {
+            n += record.text.find(part) != std::string::npos ? 1 : 0;
+        }
+        return n;
+    }
+
     std::vector<std::string> heard_;
     int files_ = 0;
 };
@@ -150,11 +159,19 @@ TEST_F(SkeletonNodeTest, ReadsDurationsAndEventsFromTheSkeletonFile) {
     ASSERT_EQ(animations.at("odd events").events.size(), 1u);
     EXPECT_EQ(animations.at("odd events").events[0].name, "ok");
     EXPECT_DOUBLE_EQ(animations.at("odd events").events[0].time, 0.0);
-    size_t skipped = 0;
-    for (const auto& record : Log::records()) {
-        skipped += record.text.find("is skipped") != std::string::npos ? 1 : 0;
-    }
-    EXPECT_EQ(skipped, 4u) << "the broken animation and each dropped event are reported";
+    EXPECT_EQ(linesWith("is skipped"), 4u) << "the broken animation and each dropped event are reported";
+
+    // A time or a duration that is there but not a number is not read as 0: the event is dropped and
+    // the animation lasts until its last time, each with a warning.
+    Log::clear();
+    ASSERT_TRUE(SkeletonData::parse(R"({"animations": {"text": {"duration": "2", "events": [
+        {"name": "late", "time": "0.5"}, {"name": "kept", "time": 0.75}]}}})",
+                                    animations, error));
+    ASSERT_EQ(animations.at("text").events.size(), 1u);
+    EXPECT_EQ(animations.at("text").events[0].name, "kept");
+    EXPECT_DOUBLE_EQ(animations.at("text").duration, 0.75);
+    EXPECT_EQ(linesWith("is skipped"), 1u);
+    EXPECT_EQ(linesWith("\"duration\" that is not a number"), 1u);
 
     // Every chest animation that opens the chest carries its event "1": the chest opens on it.
     SkeletonData* box = SkeletonData::create("spines/Box_1.json", "spines/Box_1.atlas");
