@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "PlayerDataFixture.h"
+#include "analytics/TAData.h"
 #include "board/GameDelegate.h"
 #include "engine/events/CustomEvent.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/scene/Director.h"
-#include "services/TAData.h"
 
 namespace apptest {
 namespace {

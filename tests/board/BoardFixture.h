@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "app/GameDataService.h"
-#include "board/GameMapLayer.h"
 #include "board/GameModel.h"
-#include "board/NumberCube.h"
 #include "engine/base/Log.h"
 #include "engine/platform/AudioPlayer.h"
 #include "engine/platform/FileUtils.h"
+#include "gamescene/GameMapLayer.h"
+#include "gamescene/NumberCube.h"
 #include "sdk/stats/Sta.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempDir.h"

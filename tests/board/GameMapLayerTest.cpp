@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "BoardFixture.h"
-#include "board/BoardNotifications.h"
 #include "board/MapMergeEndData.h"
-#include "board/ObtuseScrollView.h"
 #include "engine/actions/Delay.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/widgets/DrawNode.h"
 #include "engine/widgets/Sprite.h"
+#include "gamescene/BoardNotifications.h"
+#include "gamescene/ObtuseScrollView.h"
 
 using boardtest::BoardFixture;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "board/ObtuseScrollView.h"
 #include "engine/events/Touch.h"
+#include "gamescene/ObtuseScrollView.h"
 #include "tests/support/EngineFixture.h"
 
 using Direction = engine::WidgetScrollView::Direction;

@@ -6,9 +6,9 @@
 #include <jni.h>
 
 #include "androidshim/AndroidLogSink.h"
-#include "app/AppShell.h"
 #include "engine/platform/JniUtil.h"
 #include "engine/scene/Application.h"
+#include "frame/AppShell.h"
 #include "sdk/android/JavaCallHelper.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "BuildSettings.h"
+#include "app/ZTUtils.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/platform/FileUtils.h"
@@ -22,7 +23,6 @@
 #include "sdk/stats/Sta.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/TempDir.h"
-#include "toolkit/ZTUtils.h"
 
 namespace {
 

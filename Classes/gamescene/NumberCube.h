@@ -8,7 +8,7 @@
 #include "board/CubeType.h"
 #include "engine/scene/Node.h"
 
-class GameMapLayer;
+class CullWindow;
 
 namespace engine {
 class Sprite;
@@ -56,9 +56,9 @@ public:
 
     void setCulling(bool culling) { culling_ = culling; }
     bool getCulling() const { return culling_; }
-    // The board whose drawable window the cell keeps to while it sits in that board's grid: the board
-    // that placed it, held through the board's handle, which is null once the board is gone.
-    void setCullingBoard(std::shared_ptr<GameMapLayer*> board) { cullingBoard_ = std::move(board); }
+    // The drawable window of the board that placed the cell; the cell keeps to it while it sits in
+    // that board's grid.
+    void setCullWindow(std::shared_ptr<const CullWindow> window) { cullWindow_ = std::move(window); }
     void visit() override;
 
     engine::Sprite* getDigitSprite() const { return digitSprite_; }
@@ -75,7 +75,7 @@ private:
     engine::Sprite* hintFrame_ = nullptr;
     engine::Sprite* guideFrame_ = nullptr;
     engine::Node* collectIcon_ = nullptr;
-    std::shared_ptr<GameMapLayer*> cullingBoard_;
+    std::shared_ptr<const CullWindow> cullWindow_;
     int32_t row_ = 0;
     int32_t column_ = 0;
     int32_t digit_ = 0;

@@ -1,6 +1,6 @@
-#include "services/VoGameConfig.h"
+#include "remote/VoGameConfig.h"
 
-#include "services/VoS3.h"
+#include "remote/VoS3.h"
 
 int VoGameConfig::GetFlipTimesOneDay() {
     return VoS3::GetFlipTimesOneDay();

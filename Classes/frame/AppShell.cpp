@@ -1,4 +1,4 @@
-#include "app/AppShell.h"
+#include "frame/AppShell.h"
 
 std::unique_ptr<AppShell> gAppShellHolder;
 

@@ -1,4 +1,4 @@
-#include "board/GameMapLayer.h"
+#include "gamescene/GameMapLayer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,14 +7,10 @@
 
 #include "app/GameConstants.h"
 #include "app/GameDataService.h"
-#include "board/BoardNotifications.h"
 #include "board/GameModel.h"
 #include "board/MapMergeEndData.h"
 #include "board/MoveScore.h"
-#include "board/NumberCube.h"
-#include "board/ObtuseScrollView.h"
 #include "board/PairRules.h"
-#include "board/QueuedAnimation.h"
 #include "board/RowDeletion.h"
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"
@@ -34,6 +30,10 @@
 #include "engine/widgets/DrawNode.h"
 #include "engine/widgets/SkeletonNode.h"
 #include "engine/widgets/Sprite.h"
+#include "gamescene/BoardNotifications.h"
+#include "gamescene/NumberCube.h"
+#include "gamescene/ObtuseScrollView.h"
+#include "gamescene/QueuedAnimation.h"
 #include "toolkit/ZTUtilities.h"
 
 namespace {
@@ -73,6 +73,7 @@ GameMapLayer::GameMapLayer() : rowCount_(model()->getRowCfg()), columnCount_(mod
 
 GameMapLayer::~GameMapLayer() {
     *handle_ = nullptr;
+    cullWindow_->detach();
     for (MapAnimateItem& item : animationQueue_) {
         for (engine::FiniteTimeAction* action : item.actions) {
             action->release();
@@ -112,6 +113,7 @@ bool GameMapLayer::init() {
     gridNode_->setContentSize(gridSize_);
     gridNode_->setPosition(0.0f, rememberedInnerSize_.height);
     gridParent->addChild(gridNode_);
+    cullWindow_->attach(this, scrollView_, gridNode_);
 
     const float pageRows = static_cast<float>(model()->getMapPageRowCfg());
     for (int i = 1; i < rowCount_; ++i) {
@@ -642,7 +644,7 @@ NumberCube* GameMapLayer::addCube(int row, int column, int digit, bool countIt) 
     }
     slot = cube;
     cube->setCulling(true);
-    cube->setCullingBoard(handle_);
+    cube->setCullWindow(cullWindow_);
     cube->setPosition(getGridPos(row, column));
     gridNode_->addChild(cube, 2);
     if (countIt) {
@@ -750,24 +752,6 @@ void GameMapLayer::resetBtnTipShake() {
     tipsShakePosted_ = false;
     bool shake = false;
     engine::NotificationCenter::getInstance()->postNotification(boardnotifications::kShakeTips, &shake);
-}
-
-const GameMapLayer::CullWindow& GameMapLayer::getCullWindow() const {
-    const uint64_t frame = engine::Director::getInstance()->getTotalFrames();
-    if (cullWindowFrame_ != frame) {
-        cullWindowFrame_ = frame;
-        const float margin = CullWindow::kMargin;
-        if (scrollView_ && gridNode_->getParent() == scrollView_->getInnerContainer()) {
-            const float origin = scrollView_->convertToWorldSpace(engine::Vec2(0.0f, 0.0f)).y;
-            cullWindow_.low = origin - margin;
-            cullWindow_.high = origin + getContentSize().height * getScale() + margin;
-        } else {
-            cullWindow_.low = -margin;
-            cullWindow_.high = engine::Director::getInstance()->getWinSize().height + margin;
-        }
-        cullWindow_.gridToWorld = gridNode_->getNodeToWorldTransform();
-    }
-    return cullWindow_;
 }
 
 board::DigitGrid GameMapLayer::toDigitGrid() const {

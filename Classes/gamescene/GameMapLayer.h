@@ -7,11 +7,11 @@
 
 #include "IntVec2.h"
 #include "board/DigitGrid.h"
-#include "board/MapAnimateItem.h"
 #include "board/MapRemoveLineData.h"
-#include "engine/math/AffineTransform.h"
 #include "engine/math/Size.h"
 #include "engine/scene/Layer.h"
+#include "gamescene/CullWindow.h"
+#include "gamescene/MapAnimateItem.h"
 
 class NumberCube;
 class ObtuseScrollView;
@@ -78,17 +78,6 @@ public:
     void clearHintAnimate();
     void resetBtnTipShake();
 
-    // Where the cells may be drawn this frame: the world rows from `low` to `high`, and the grid node's
-    // transform to world space. Worked out once a frame, however many cells ask.
-    struct CullWindow {
-        // How far outside the visible board a cell is still drawn.
-        static constexpr float kMargin = 100.0f;
-        float low = 0.0f;
-        float high = 0.0f;
-        engine::AffineTransform gridToWorld;
-    };
-    const CullWindow& getCullWindow() const;
-
     // The board as plain digits, for the rules.
     board::DigitGrid toDigitGrid() const;
 
@@ -140,6 +129,6 @@ private:
     float idleTimer_ = 0.0f;
     bool tipsShakePosted_ = false;
     engine::Size rememberedInnerSize_;
-    mutable CullWindow cullWindow_;
-    mutable uint64_t cullWindowFrame_ = UINT64_MAX;
+    // Shared with the cells this board places.
+    std::shared_ptr<CullWindow> cullWindow_ = std::make_shared<CullWindow>();
 };

@@ -1,4 +1,4 @@
-#include "services/VoS3.h"
+#include "remote/VoS3.h"
 
 #include <cmath>
 

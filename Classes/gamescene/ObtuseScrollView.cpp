@@ -1,4 +1,4 @@
-#include "board/ObtuseScrollView.h"
+#include "gamescene/ObtuseScrollView.h"
 
 #include <cmath>
 

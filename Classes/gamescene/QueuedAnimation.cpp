@@ -1,4 +1,4 @@
-#include "board/QueuedAnimation.h"
+#include "gamescene/QueuedAnimation.h"
 
 #include <utility>
 

@@ -1,8 +1,7 @@
-#include "services/TAData.h"
+#include "analytics/TAData.h"
 
 #include <cstdio>
 
-#include "app/GameDataService.h"
 #include "bridge/QXTA.h"
 #include "engine/base/Log.h"
 #include "engine/platform/KeyValueStore.h"
@@ -23,8 +22,8 @@ TAData::Time::Time(long seconds) {
     text_ = text;
 }
 
-TAData::Event::BaseEvent::BaseEvent(std::string name) : name_(std::move(name)) {
-    level.setValue(GameDataService::getGameInstance()->getPlayerLevel());
+TAData::Event::BaseEvent::BaseEvent(std::string name, int playerLevel) : name_(std::move(name)) {
+    level.setValue(playerLevel);
 }
 
 void TAData::Event::Send(BaseEvent* event) {
@@ -56,9 +55,9 @@ void TAData::pushSuperProperty(const std::string& text) {
     engine::Log::print("zrlog setSuper %s", text.c_str());
 }
 
-void TAData::SendEventMoneyFlow(int coinType, int action, int changeNum, int afterNum, int reason,
-                                int subReason) {
-    Event::money_flow event;
+void TAData::SendEventMoneyFlow(int playerLevel, int coinType, int action, int changeNum, int afterNum,
+                                int reason, int subReason) {
+    Event::money_flow event(playerLevel);
     event.coin_type.setValue(coinType);
     event.action.setValue(action);
     event.change_num.setValue(changeNum);
@@ -70,14 +69,14 @@ void TAData::SendEventMoneyFlow(int coinType, int action, int changeNum, int aft
 }
 
 void TAData::SendEventLevelUp(int level) {
-    Event::levelup event;
+    Event::levelup event(level);
     event.after_level.setValue(level);
     getInstance();
     Event::Send(&event);
 }
 
-void TAData::SendEventDailyTask(int taskId, long seconds) {
-    Event::daily_task event;
+void TAData::SendEventDailyTask(int playerLevel, int taskId, long seconds) {
+    Event::daily_task event(playerLevel);
     event.task_id.setValue(std::to_string(taskId));
     event.task_day.setValue(Time(seconds));
     getInstance();

@@ -1,4 +1,4 @@
-#include "toolkit/ZTUtils.h"
+#include "app/ZTUtils.h"
 
 #include <algorithm>
 #include <chrono>

@@ -93,10 +93,11 @@ public:
 
     class Event {
     public:
-        // The root of the events: a name, and the player's level when the event is built.
+        // The root of the events: a name, and the player's level when the event is built (given by
+        // the caller, so that analytics never reads the player data).
         class BaseEvent {
         public:
-            explicit BaseEvent(std::string name);
+            BaseEvent(std::string name, int playerLevel);
             virtual ~BaseEvent() = default;
             // The JSON text of the event's members.
             virtual std::string Format_E() { return std::string(); }
@@ -111,7 +112,7 @@ public:
 
         class money_flow : public BaseEvent {
         public:
-            money_flow() : BaseEvent("money_flow") {}
+            explicit money_flow(int playerLevel) : BaseEvent("money_flow", playerLevel) {}
             std::string Format_E() override {
                 return FormatModels(false, level, coin_type, action, change_num, after_num, reason,
                                     sub_reason);
@@ -126,14 +127,14 @@ public:
 
         class levelup : public BaseEvent {
         public:
-            levelup() : BaseEvent("levelup") {}
+            explicit levelup(int playerLevel) : BaseEvent("levelup", playerLevel) {}
             std::string Format_E() override { return FormatModels(false, level, after_level); }
             Model<int> after_level{"after_level"};
         };
 
         class daily_task : public BaseEvent {
         public:
-            daily_task() : BaseEvent("daily_task") {}
+            explicit daily_task(int playerLevel) : BaseEvent("daily_task", playerLevel) {}
             std::string Format_E() override { return FormatModels(false, level, task_id, task_day); }
             Model<std::string> task_id{"task_id"};
             Model<Time> task_day{"task_day"};
@@ -162,10 +163,12 @@ public:
         return written > 0 ? std::string(buffer.GetString(), buffer.GetSize()) : std::string();
     }
 
-    static void SendEventMoneyFlow(int coinType, int action, int changeNum, int afterNum, int reason,
-                                   int subReason);
+    // Each event carries the player's level, given first by the caller; a level-up is sent with the
+    // level just reached.
+    static void SendEventMoneyFlow(int playerLevel, int coinType, int action, int changeNum, int afterNum,
+                                   int reason, int subReason);
     static void SendEventLevelUp(int level);
-    static void SendEventDailyTask(int taskId, long seconds);
+    static void SendEventDailyTask(int playerLevel, int taskId, long seconds);
 
     static TAData* instance;
 

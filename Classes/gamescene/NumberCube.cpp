@@ -1,10 +1,9 @@
-#include "board/NumberCube.h"
+#include "gamescene/NumberCube.h"
 
 #include <fmt/format.h>
 
 #include "app/GameConstants.h"
 #include "app/GameDataService.h"
-#include "board/GameMapLayer.h"
 #include "board/GameModel.h"
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"
@@ -19,6 +18,7 @@
 #include "engine/base/Create.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Sprite.h"
+#include "gamescene/CullWindow.h"
 
 namespace {
 
@@ -188,17 +188,7 @@ std::string NumberCube::getCubeBgPath(int index, bool flag) const {
 }
 
 bool NumberCube::isNearView() const {
-    engine::Node* grid = getParent();
-    const GameMapLayer* board = cullingBoard_ ? *cullingBoard_ : nullptr;
-    if (board && board->getGridNode() == grid) {
-        const GameMapLayer::CullWindow& window = board->getCullWindow();
-        const float y = window.gridToWorld.apply(getPosition()).y;
-        return y >= window.low && y <= window.high;
-    }
-    constexpr float kMargin = GameMapLayer::CullWindow::kMargin;
-    const float high = engine::Director::getInstance()->getWinSize().height + kMargin;
-    const float y = grid->convertToWorldSpace(getPosition()).y;
-    return y >= -kMargin && y <= high;
+    return CullWindow::covers(cullWindow_.get(), *this);
 }
 
 void NumberCube::visit() {

@@ -11,7 +11,6 @@
 #include <string>
 #include <utility>
 
-#include "app/AppShell.h"
 #include "bridge/JavaBoundary.h"
 #include "bridge/QXFacebook.h"
 #include "bridge/QXPlugin.h"
@@ -21,6 +20,7 @@
 #include "engine/platform/JniUtil.h"
 #include "engine/scene/Director.h"
 #include "engine/scheduler/Scheduler.h"
+#include "frame/AppShell.h"
 #include "shop/AdMgr.h"
 #include "shop/IapMgr.h"
 #include "shop/OcbMgr.h"
