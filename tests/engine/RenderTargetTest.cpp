@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/AtomicFile.h"
 #include "engine/scene/Director.h"
 #include "engine/textures/Texture.h"
 #include "engine/widgets/RenderTarget.h"
@@ -77,7 +78,7 @@ TEST_F(RenderTargetTest, SavesAValidPngThroughTheAtomicWriteAndCallsBackInTheNex
     EXPECT_TRUE(done.empty());  // never inside the call
     step();
     EXPECT_EQ(done, std::vector<std::string>{path});
-    EXPECT_FALSE(testsupport::TempDir::exists(path + ".tmp"));
+    EXPECT_TRUE(engine::AtomicFile::temporariesOf(path).empty());
 
     const Png png = readPng(testsupport::TempDir::read(path));
     EXPECT_EQ(png.width, 120u);

@@ -108,7 +108,7 @@ TEST_F(StatisticsMgrTest, FailedSaveLeavesTheOldFileAsItWas) {
     engine::AtomicFile::failNextWriteAfter(before.size() / 2);
     EXPECT_FALSE(stats->saveData());
     EXPECT_EQ(TempDir::read(path()), before);
-    EXPECT_FALSE(TempDir::exists(path() + ".tmp"));
+    EXPECT_TRUE(engine::AtomicFile::temporariesOf(path()).empty());
     EXPECT_TRUE(stats->saveData());
     EXPECT_NE(TempDir::read(path()).find("\"10\""), std::string::npos);
 }
