@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <type_traits>
 
-#include "analytics/TADataEvents.h"
 #include "app/SafeNumbers.h"
 #include "app/ZTUtils.h"
 #include "bridge/QXAdjust.h"
@@ -191,16 +190,6 @@ void TAData::decideSendSwitch() {
 }
 
 // Sending.
-
-void TAData::Event::Send(BaseEvent* event) {
-    if (sendSwitch() != 1) {
-        return;
-    }
-    // Formatting keeps the members pending, so one text serves the log and the call.
-    const std::string text = event->Format_E();
-    engine::Log::print("zrlog SendEvent %s %s", event->getName().c_str(), text.c_str());
-    QXTA::track(event->getName(), text);
-}
 
 void TAData::pushSuperProperty(const std::string& text) {
     QXTA::setSuperProperties(text);

@@ -3,6 +3,9 @@
 #include <array>
 #include <cstddef>
 
+#include "bridge/QXTA.h"
+#include "engine/base/Log.h"
+
 namespace {
 
 // A game code and the text an event writes for it.
@@ -35,6 +38,16 @@ void send(TAData::Event::BaseEvent& event) {
 }
 
 }  // namespace
+
+void TAData::Event::Send(BaseEvent* event) {
+    if (sendSwitch() != 1) {
+        return;
+    }
+    // Formatting keeps the members pending, so one text serves the log and the call.
+    const std::string text = event->Format_E();
+    engine::Log::print("zrlog SendEvent %s %s", event->getName().c_str(), text.c_str());
+    QXTA::track(event->getName(), text);
+}
 
 TAData::Event::BaseEvent::BaseEvent(std::string name, int playerLevel) : name_(std::move(name)) {
     level.setValue(playerLevel);

@@ -10,8 +10,7 @@
 
 #include "analytics/TAData.h"
 #include "bridge/QXPlugin.h"
-#include "frame/TAPlayerSource.h"
-#include "tests/app/PlayerDataFixture.h"
+#include "tests/support/GameFixture.h"
 
 namespace {
 
@@ -128,10 +127,9 @@ TEST(AnalyticsProperties, TableHoldsTheFortyNinePropertiesInGroupOrder) {
     }
 }
 
-using WithoutJava = apptest::PlayerDataTest;
+using WithoutJava = testsupport::GameFixture;
 
 TEST_F(WithoutJava, EveryCallTakesItsFallbackAndTheGameRunsOn) {
-    TAPlayerSource::install();
     TAData* analytics = TAData::getInstance();
     // The SDK does not answer that the user is enabled: this install never sends.
     EXPECT_EQ(store()->getInt("TASendData", -1), 0);
@@ -146,7 +144,7 @@ TEST_F(WithoutJava, EveryCallTakesItsFallbackAndTheGameRunsOn) {
     TAData::SendEventRoundStart(3, GameEventBaseData{}, 1, 7);
     TAData::SendEventButton(3, TaEventBtnType::NewGame);
     TAData::SendEventAppLaunch(3, true);
-    stepFor(2.1);
+    step(2.1);
     for (int i = 0; i < 3; ++i) {
         analytics->OnUpdateTime();
     }
