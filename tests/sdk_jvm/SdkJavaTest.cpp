@@ -108,6 +108,31 @@ TEST(JavaStaticCall, AThrowingMethodGivesTheFallbackAndTheNextCallWorks) {
     EXPECT_TRUE(jvm::take().empty());
 }
 
+// Neither this test thread nor an SDK thread returns to Java between calls, so a local reference left
+// behind by any path would pile up; the checked JNI of the test run reports that ("exceeds capacity")
+// and fails the case.
+TEST(JavaStaticCall, NoPathOfACallLeavesALocalReferenceBehind) {
+    using nimbo::JavaStaticCall;
+    namespace helper = nimbo::java::NBHelper;
+    jvm::answer("NBHelper", "getMetaData", "\"value\"");
+    // The harness scripts Java only from this thread: the thrown path runs here alone.
+    const auto everyPath = [](bool withThrow) {
+        for (int i = 0; i < 200; ++i) {
+            ASSERT_EQ(JavaStaticCall::callString(helper::getMetaData, "", {"key"}), "value");
+            if (withThrow) {
+                jvm::throwOnce("NBHelper", "getMetaData");
+                ASSERT_EQ(JavaStaticCall::callString(helper::getMetaData, "thrown", {"key"}), "thrown");
+            }
+            ASSERT_EQ(JavaStaticCall::callInt(sdkClass("NBHelper").c_str(), "noSuchMethod", "()I", -1), -1);
+            ASSERT_EQ(JavaStaticCall::callInt(sdkClass("NoSuchClass").c_str(), "x", "()I", -2), -2);
+        }
+    };
+    everyPath(true);
+    std::thread native(everyPath, false);
+    native.join();
+    EXPECT_FALSE(jvm::pendingJavaException());
+}
+
 TEST(JavaCallHelper, NativeThreadsAreAttachedUnderTheirNameAndDetachedAtTheirEnd) {
     std::thread native([] {
         pthread_setname_np(pthread_self(), "nimbo-test");
