@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "app/GameConstants.h"
 #include "app/GameDataService.h"
 #include "board/GameMapLayer.h"
@@ -17,6 +19,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
 #include "engine/base/Create.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Sprite.h"
 
@@ -132,14 +135,12 @@ void NumberCube::setCubeType(CubeType kind) {
 }
 
 engine::Node* NumberCube::takeChallengeAni() {
-    engine::Node* icon = collectIcon_;
-    collectIcon_ = nullptr;
+    // Kept to the end of the frame, like a new node, for the caller to place.
+    engine::RefPtr<engine::Node> icon = std::exchange(collectIcon_, nullptr);
     if (icon) {
-        icon->retain();
         icon->removeFromParentAndCleanup(false);
-        icon->autorelease();
     }
-    return icon;
+    return icon.autorelease();
 }
 
 void NumberCube::showSelect(bool visible) {
@@ -189,7 +190,7 @@ std::string NumberCube::getCubeBgPath(int index, bool flag) const {
 
 bool NumberCube::isNearView() const {
     engine::Node* grid = getParent();
-    const GameMapLayer* board = cullingBoard_ ? *cullingBoard_ : nullptr;
+    const GameMapLayer* board = cullingBoard_.get();
     if (board && board->getGridNode() == grid) {
         const GameMapLayer::CullWindow& window = board->getCullWindow();
         const float y = window.gridToWorld.apply(getPosition()).y;

@@ -1,11 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
-#include <utility>
 
 #include "board/CubeType.h"
+#include "engine/base/WeakPtr.h"
 #include "engine/scene/Node.h"
 
 class GameMapLayer;
@@ -57,8 +56,8 @@ public:
     void setCulling(bool culling) { culling_ = culling; }
     bool getCulling() const { return culling_; }
     // The board whose drawable window the cell keeps to while it sits in that board's grid: the board
-    // that placed it, held through the board's handle, which is null once the board is gone.
-    void setCullingBoard(std::shared_ptr<GameMapLayer*> board) { cullingBoard_ = std::move(board); }
+    // that placed it, held weakly, since a cell can outlive it.
+    void setCullingBoard(GameMapLayer* board) { cullingBoard_ = board; }
     void visit() override;
 
     engine::Sprite* getDigitSprite() const { return digitSprite_; }
@@ -75,7 +74,7 @@ private:
     engine::Sprite* hintFrame_ = nullptr;
     engine::Sprite* guideFrame_ = nullptr;
     engine::Node* collectIcon_ = nullptr;
-    std::shared_ptr<GameMapLayer*> cullingBoard_;
+    engine::WeakPtr<GameMapLayer> cullingBoard_;
     int32_t row_ = 0;
     int32_t column_ = 0;
     int32_t digit_ = 0;
