@@ -13,15 +13,15 @@
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
 
+#include "app/Calendar.h"
 #include "app/Json.h"
 #include "app/SafeNumbers.h"
+#include "app/ZTUtils.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "sdk/core/FileManager.h"
 #include "sdk/core/JsonUtil.h"
 #include "sdk/stats/Sta.h"
-#include "toolkit/ZTUtilities.h"
-#include "toolkit/ZTUtils.h"
 
 StatisticsMgr* StatisticsMgr::sInstance = nullptr;
 // RapidJSON's defaults: a parse stack of 1024 bytes and memory-pool chunks of 64 KiB.
@@ -425,5 +425,5 @@ int StatisticsMgr::getIsGetTrophy(int year, int month, int day) {
 }
 
 long StatisticsMgr::localDateToUtcTime(long t, int hour, int minute, int second) {
-    return ZTUtilities::localDateToUtcTime(t, hour, minute, second);
+    return calendar::localDateToUtcTime(t, hour, minute, second);
 }

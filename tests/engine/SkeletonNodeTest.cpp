@@ -8,13 +8,13 @@
 #include "engine/scene/Director.h"
 #include "engine/widgets/SkeletonData.h"
 #include "engine/widgets/SkeletonNode.h"
-#include "tests/engine/WidgetFixture.h"
+#include "tests/support/EngineFixture.h"
 
 using namespace engine;
 
 namespace {
 
-class SkeletonNodeTest : public testsupport::WidgetFixture {
+class SkeletonNodeTest : public testsupport::EngineFixture {
 protected:
     // A skeleton file of the test's own, from its "animations" object.
     std::string file(const std::string& animations) {
