@@ -2,7 +2,7 @@
 
 #include "app/GameConstants.h"
 #include "engine/base/Create.h"
-#include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 #include "engine/events/Touch.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Sprite.h"
@@ -75,7 +75,7 @@ void ZTPopLayer::closeView(engine::Node*) {
 void ZTPopLayer::removeFromParent() {
     // Leaving the parent may release the layer: the background picture is read first.
     engine::Sprite* background = backgroundSprite_;
-    engine::RefGuard keep(background);
+    engine::RefPtr<engine::Sprite> keep(background);
     if (getParent()) {
         ColorLayer::removeFromParent();
     }
@@ -114,7 +114,7 @@ bool ZTPopLayer::onTouchBegan(engine::Touch* touch, engine::Event*) {
     }
     if (isSelfDismiss_) {
         // The touch is still claimed and swallowed: the listener goes with the layer after this call.
-        engine::RefGuard keep(this);
+        engine::RefPtr<ZTPopLayer> keep(this);
         removeFromParent();
     }
     return true;

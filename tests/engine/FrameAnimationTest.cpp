@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/actions/FrameAnimation.h"
+#include "engine/widgets/FrameAnimation.h"
 #include "engine/widgets/Sprite.h"
 #include "tests/support/EngineFixture.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/actions/ProgressTo.h"
 #include "engine/widgets/ProgressTimer.h"
+#include "engine/widgets/ProgressTo.h"
 #include "engine/widgets/Sprite.h"
 #include "tests/support/EngineFixture.h"
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
@@ -154,7 +155,7 @@ TEST_F(DialogKit, CloseFadesGrowsRunsTheCallbackAndRemovesTheDialog) {
         engine::Label* label = engine::Label::create();
         dialog->addChild(label);
         scene()->addChild(dialog);
-        engine::RefGuard keep(dialog);
+        engine::RefPtr<engine::Node> keep(dialog);
         int done = 0;
         ZTUtilities::DoCloseDialogAnim(
             dialog, [&done] { ++done; }, 0.0f, scaleUp);
