@@ -24,6 +24,7 @@
 #include "engine/actions/Spawn.h"
 #include "engine/base/Create.h"
 #include "engine/base/Random.h"
+#include "engine/base/WeakPtr.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/events/Touch.h"
 #include "engine/scene/Director.h"
@@ -72,13 +73,7 @@ GameMapLayer::GameMapLayer() : rowCount_(model()->getRowCfg()), columnCount_(mod
 }
 
 GameMapLayer::~GameMapLayer() {
-    *handle_ = nullptr;
     cullWindow_->detach();
-    for (MapAnimateItem& item : animationQueue_) {
-        for (engine::FiniteTimeAction* action : item.actions) {
-            action->release();
-        }
-    }
 }
 
 GameMapLayer* GameMapLayer::create() {
@@ -256,7 +251,6 @@ void GameMapLayer::addMapAnimate(engine::Node* node, engine::FiniteTimeAction* a
     if (!node || !action) {
         return;
     }
-    action->retain();
     animationQueue_.push_back(MapAnimateItem{node, {action}});
 }
 
@@ -273,16 +267,19 @@ void GameMapLayer::startQueuedAnimations() {
     for (MapAnimateItem& item : starting) {
         ++runningAnimations_;
         model()->addBreakTouchCount();
-        // The cells go down with the layer, and their animations end as they go.
-        item.target->runAction(QueuedAnimation::create(item.actions, [this, self = handle_] {
-            if (*self) {
-                --runningAnimations_;
-            }
-            model()->subBreakTouchCount();
-        }));
-        for (engine::FiniteTimeAction* action : item.actions) {
-            action->release();
+        std::vector<engine::FiniteTimeAction*> actions;
+        for (const engine::RefPtr<engine::FiniteTimeAction>& action : item.actions) {
+            actions.push_back(action.get());
         }
+        // The cells go down with the layer, and their animations end as they go: the closing step
+        // may run after the board has died.
+        item.target->runAction(
+            QueuedAnimation::create(actions, [this, self = engine::WeakPtr<GameMapLayer>(this)] {
+                if (self) {
+                    --runningAnimations_;
+                }
+                model()->subBreakTouchCount();
+            }));
     }
 }
 

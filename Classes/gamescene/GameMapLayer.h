@@ -121,9 +121,6 @@ private:
     engine::Size gridSize_;
     engine::Size mapSize_;
     int runningAnimations_ = 0;
-    // This board while it lives, null afterwards: what may outlast it holds this, the closing steps of
-    // queued animations and the cells it culls.
-    std::shared_ptr<GameMapLayer*> handle_ = std::make_shared<GameMapLayer*>(this);
     std::vector<MapAnimateItem> animationQueue_;
     std::vector<IntVec2> guideCells_;
     float idleTimer_ = 0.0f;

@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "BoardFixture.h"
+#include "board/GameModel.h"
 #include "engine/widgets/Sprite.h"
+#include "gamescene/NumberCube.h"
+#include "tests/support/GameFixture.h"
 
-class NumberCubeTest : public boardtest::GameFixture {
+// A player past the tutorial at the start of a normal game.
+class NumberCubeTest : public testsupport::GameFixture {
 protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        startNormalGame();
+    }
     NumberCube* onScene(NumberCube* cube) {
         scene()->addChild(cube);
         return cube;

@@ -3,16 +3,28 @@
 #include <string>
 #include <vector>
 
-#include "BoardFixture.h"
 #include "board/MapMergeEndData.h"
 #include "engine/actions/Delay.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/widgets/DrawNode.h"
 #include "engine/widgets/Sprite.h"
 #include "gamescene/BoardNotifications.h"
+#include "gamescene/GameMapLayer.h"
+#include "gamescene/NumberCube.h"
 #include "gamescene/ObtuseScrollView.h"
+#include "tests/support/GameFixture.h"
 
-using boardtest::BoardFixture;
+using testsupport::GameFixture;
+
+// A normal game's board on the running scene.
+class BoardFixture : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        startNormalGame();
+        showBoard();
+    }
+};
 
 namespace {
 
@@ -28,33 +40,33 @@ TEST_F(BoardTaps, ALockedBoardDoesNotClaimTheTouch) {
     model()->addBreakTouchCount();
     EXPECT_FALSE(tapCell(0, 0));
     model()->subBreakTouchCount();
-    board_->addMapAnimate(board_, engine::Delay::create(0.1f));
+    board()->addMapAnimate(board(), engine::Delay::create(0.1f));
     EXPECT_FALSE(tapCell(0, 0));
-    EXPECT_EQ(board_->getFirstSelection(), nullptr);
+    EXPECT_EQ(board()->getFirstSelection(), nullptr);
     EXPECT_EQ(sounds(kClick), 0u);
     settle();
     EXPECT_TRUE(tapCell(0, 0));
-    EXPECT_EQ(board_->getFirstSelection(), board_->getCube(0, 0));
+    EXPECT_EQ(board()->getFirstSelection(), board()->getCube(0, 0));
 }
 
 TEST_F(BoardTaps, DeadAndEmptyCellsAreClaimedSilentlyAndPointsOffTheGridAreNot) {
     fill({"x.5"});
     EXPECT_TRUE(tapCell(0, 0));
     EXPECT_TRUE(tapCell(0, 1));
-    EXPECT_EQ(board_->getFirstSelection(), nullptr);
+    EXPECT_EQ(board()->getFirstSelection(), nullptr);
     EXPECT_EQ(sounds(kClick), 0u);
     EXPECT_TRUE(model()->getIsOperateStart());
-    const engine::Vec2 left = board_->getGridWorldPos(0, 0) - engine::Vec2(72.0f, 0.0f);
+    const engine::Vec2 left = board()->getGridWorldPos(0, 0) - engine::Vec2(72.0f, 0.0f);
     EXPECT_FALSE(tap(left).claimed);
 }
 
 TEST_F(BoardTaps, TappingTheSelectedCellUnselectsIt) {
     fill({"34"});
     EXPECT_TRUE(tapCell(0, 0));
-    EXPECT_TRUE(board_->getCube(0, 0)->getSelectSprite()->isVisible());
+    EXPECT_TRUE(board()->getCube(0, 0)->getSelectSprite()->isVisible());
     EXPECT_TRUE(tapCell(0, 0));
-    EXPECT_EQ(board_->getFirstSelection(), nullptr);
-    EXPECT_FALSE(board_->getCube(0, 0)->getSelectSprite()->isVisible());
+    EXPECT_EQ(board()->getFirstSelection(), nullptr);
+    EXPECT_FALSE(board()->getCube(0, 0)->getSelectSprite()->isVisible());
     EXPECT_EQ(sounds(kClick), 2u);
 }
 
@@ -62,14 +74,14 @@ TEST_F(BoardTaps, ANonMatchingSecondPickReplacesTheFirstAndAMatchMergesWithoutAC
     fill({"45.5", "1"});
     tapCell(0, 0);
     tapCell(0, 1);
-    EXPECT_EQ(board_->getFirstSelection(), board_->getCube(0, 1));
-    EXPECT_EQ(board_->getSecondSelection(), nullptr);
-    EXPECT_FALSE(board_->getCube(0, 0)->getSelectSprite()->isVisible());
+    EXPECT_EQ(board()->getFirstSelection(), board()->getCube(0, 1));
+    EXPECT_EQ(board()->getSecondSelection(), nullptr);
+    EXPECT_FALSE(board()->getCube(0, 0)->getSelectSprite()->isVisible());
     EXPECT_EQ(sounds(kClick), 2u);
     tapCell(0, 3);
     EXPECT_EQ(sounds(kClick), 2u);
     EXPECT_EQ(notificationCount(boardnotifications::kMergeStart), 1u);
-    EXPECT_EQ(board_->getFirstSelection(), nullptr);
+    EXPECT_EQ(board()->getFirstSelection(), nullptr);
     settle();
     EXPECT_EQ(rows(), (std::vector<std::string>{"4x.x", "1"}));
 }
@@ -78,44 +90,44 @@ TEST_F(BoardTaps, ABlockedPairShakesItsBlockersWithOneShakeSound) {
     fill({"35x57", "1"});
     tapCell(0, 0);
     tapCell(0, 4);
-    EXPECT_EQ(board_->getFirstSelection(), nullptr);
-    EXPECT_FALSE(board_->getCube(0, 0)->getSelectSprite()->isVisible());
-    EXPECT_FALSE(board_->getCube(0, 4)->getSelectSprite()->isVisible());
+    EXPECT_EQ(board()->getFirstSelection(), nullptr);
+    EXPECT_FALSE(board()->getCube(0, 0)->getSelectSprite()->isVisible());
+    EXPECT_FALSE(board()->getCube(0, 4)->getSelectSprite()->isVisible());
     EXPECT_EQ(notificationCount(boardnotifications::kMergeStart), 0u);
-    EXPECT_EQ(board_->getQueuedAnimations(), 2u);
-    const engine::Vec2 centre = board_->getCube(0, 1)->getDigitSprite()->getPosition();
+    EXPECT_EQ(board()->getQueuedAnimations(), 2u);
+    const engine::Vec2 centre = board()->getCube(0, 1)->getDigitSprite()->getPosition();
     stepFrames(3);
-    EXPECT_NE(board_->getCube(0, 1)->getDigitSprite()->getPosition().x, centre.x);
-    EXPECT_NE(board_->getCube(0, 3)->getDigitSprite()->getPosition().x, centre.x);
+    EXPECT_NE(board()->getCube(0, 1)->getDigitSprite()->getPosition().x, centre.x);
+    EXPECT_NE(board()->getCube(0, 3)->getDigitSprite()->getPosition().x, centre.x);
     EXPECT_EQ(sounds(kShake), 1u);
-    EXPECT_FALSE(board_->canTouch());
+    EXPECT_FALSE(board()->canTouch());
     const int frames = settle();
     EXPECT_NEAR(frames * kFrame, 0.5, 3 * kFrame);
-    EXPECT_FLOAT_EQ(board_->getCube(0, 1)->getDigitSprite()->getPosition().x, centre.x);
+    EXPECT_FLOAT_EQ(board()->getCube(0, 1)->getDigitSprite()->getPosition().x, centre.x);
     EXPECT_EQ(rows(), (std::vector<std::string>{"35x57", "1"}));
 }
 
 TEST_F(BoardTaps, APointOnABorderGoesToTheUpperOrLeftCell) {
-    const float top = board_->getGridNode()->getContentSize().height;
-    EXPECT_EQ(board_->getRowColByPos(engine::Vec2(72.666664f, top - 72.5f)), (IntVec2{0, 0}));
-    EXPECT_EQ(board_->getRowColByPos(engine::Vec2(72.7f, top - 72.6f)), (IntVec2{1, 1}));
-    EXPECT_EQ(board_->getRowColByPos(engine::Vec2(653.9f, 0.1f)), (IntVec2{95, 8}));
-    EXPECT_EQ(board_->getRowColByPos(engine::Vec2(-1.0f, top - 10.0f)), (IntVec2{-1, -1}));
-    EXPECT_EQ(board_->getRowColByPos(engine::Vec2(10.0f, top + 1.0f)), (IntVec2{-1, -1}));
+    const float top = board()->getGridNode()->getContentSize().height;
+    EXPECT_EQ(board()->getRowColByPos(engine::Vec2(72.666664f, top - 72.5f)), (IntVec2{0, 0}));
+    EXPECT_EQ(board()->getRowColByPos(engine::Vec2(72.7f, top - 72.6f)), (IntVec2{1, 1}));
+    EXPECT_EQ(board()->getRowColByPos(engine::Vec2(653.9f, 0.1f)), (IntVec2{95, 8}));
+    EXPECT_EQ(board()->getRowColByPos(engine::Vec2(-1.0f, top - 10.0f)), (IntVec2{-1, -1}));
+    EXPECT_EQ(board()->getRowColByPos(engine::Vec2(10.0f, top + 1.0f)), (IntVec2{-1, -1}));
 }
 
 TEST_F(BoardTaps, TheLayerListsItsOwnCellsBetweenTwoPositions) {
     fill({"3x5x7....", "2", "8"});
-    const std::vector<NumberCube*> between = board_->getCubeSpaceNum({0, 0}, {0, 4});
+    const std::vector<NumberCube*> between = board()->getCubeSpaceNum({0, 0}, {0, 4});
     ASSERT_EQ(between.size(), 1u);
-    EXPECT_EQ(between[0], board_->getCube(0, 2));
-    EXPECT_FALSE(board_->canCubeMerge({0, 0}, {0, 4}, false));
-    EXPECT_TRUE(board_->canCubeMerge({1, 0}, {2, 0}, false));
-    EXPECT_FALSE(board_->canCubeMerge({0, 5}, {0, 0}, false));
-    EXPECT_FALSE(board_->canCubeMerge({0, 0}, {-1, 0}, false));
-    EXPECT_EQ(board_->getQueuedAnimations(), 0u);
-    EXPECT_TRUE(board_->isMapCanMerge());
-    EXPECT_EQ(board_->getCubeSlantSpace({0, 2}, {2, 0}), 2);
+    EXPECT_EQ(between[0], board()->getCube(0, 2));
+    EXPECT_FALSE(board()->canCubeMerge({0, 0}, {0, 4}, false));
+    EXPECT_TRUE(board()->canCubeMerge({1, 0}, {2, 0}, false));
+    EXPECT_FALSE(board()->canCubeMerge({0, 5}, {0, 0}, false));
+    EXPECT_FALSE(board()->canCubeMerge({0, 0}, {-1, 0}, false));
+    EXPECT_EQ(board()->getQueuedAnimations(), 0u);
+    EXPECT_TRUE(board()->isMapCanMerge());
+    EXPECT_EQ(board()->getCubeSlantSpace({0, 2}, {2, 0}), 2);
 }
 
 class BoardMoves : public BoardFixture {
@@ -175,13 +187,13 @@ TEST_F(BoardMoves, AMovePostsItsRecordAfterTheStart) {
     };
     for (const MoveCase& c : cases) {
         SCOPED_TRACE(c.name);
-        board_->clearAllCubes();
+        board()->clearAllCubes();
         records_.clear();
         engine::NotificationCenter::getInstance()->clearLog();
         fill(c.board);
         model()->setStageLevel(c.round);
-        const engine::Vec2 first = board_->getGridWorldPos(c.a.row, c.a.column);
-        const engine::Vec2 second = board_->getGridWorldPos(c.b.row, c.b.column);
+        const engine::Vec2 first = board()->getGridWorldPos(c.a.row, c.a.column);
+        const engine::Vec2 second = board()->getGridWorldPos(c.b.row, c.b.column);
         const MapMergeEndData record = play(c.a, c.b);
         EXPECT_EQ(notificationsPosted(),
                   (std::vector<std::string>{boardnotifications::kShakeTips, boardnotifications::kShakeTips,
@@ -207,22 +219,22 @@ TEST_F(BoardMoves, LeafItemsCountTowardTheTarget) {
     const MapMergeEndData record = play({0, 0}, {0, 1});
     EXPECT_EQ(record.firstCount, 1);
     EXPECT_EQ(record.secondCount, 1);
-    EXPECT_EQ(board_->getCube(0, 0)->getCubeType(), kCubePlain);
-    EXPECT_EQ(board_->getCube(0, 0)->getChallengeAni(), nullptr);
+    EXPECT_EQ(board()->getCube(0, 0)->getCubeType(), kCubePlain);
+    EXPECT_EQ(board()->getCube(0, 0)->getChallengeAni(), nullptr);
 }
 
 TEST_F(BoardMoves, DeletingRowsThreeAndFiveOfSevenPacksTheRest) {
     fill({"1........", "2........", "3........", "5xxxxxxxx", "x4.......", "5xxxxxxxx", "6........"});
-    NumberCube* six = board_->getCube(6, 0);
-    NumberCube* deleted = board_->getCube(3, 1);
+    NumberCube* six = board()->getCube(6, 0);
+    NumberCube* deleted = board()->getCube(3, 1);
     const MapMergeEndData record = play({3, 0}, {5, 0});
     EXPECT_EQ(record.deletedRows, 2);
     EXPECT_EQ(rows(), (std::vector<std::string>{"1", "2", "3", "x4", "6"}));
-    EXPECT_EQ(board_->getCube(4, 0), six);
+    EXPECT_EQ(board()->getCube(4, 0), six);
     EXPECT_EQ(six->getRow(), 4);
-    EXPECT_EQ(six->getPosition(), board_->getGridPos(4, 0));
+    EXPECT_EQ(six->getPosition(), board()->getGridPos(4, 0));
     EXPECT_FALSE(deleted->isVisible());
-    EXPECT_EQ(deleted->getParent(), board_->getGridNode());
+    EXPECT_EQ(deleted->getParent(), board()->getGridNode());
     stepFor(10.1);
     EXPECT_EQ(deleted->getParent(), nullptr);
 }
@@ -234,17 +246,17 @@ TEST_F(BoardMoves, InputStaysLockedExactlyWhileQueuedStepsRun) {
     bool flashed = false;
     bool slid = false;
     int frames = 0;
-    while (!board_->canTouch() && frames < 300) {
-        EXPECT_TRUE(board_->getRunningAnimations() > 0 || board_->getQueuedAnimations() > 0) << frames;
+    while (!board()->canTouch() && frames < 300) {
+        EXPECT_TRUE(board()->getRunningAnimations() > 0 || board()->getQueuedAnimations() > 0) << frames;
         EXPECT_FALSE(tapCell(0, 0)) << frames;
         step();
         ++frames;
-        flashed = flashed || board_->getRunningAnimations() >= 9;
-        slid = slid || board_->getCube(1, 0)->getNumberOfRunningActions() > 0;
+        flashed = flashed || board()->getRunningAnimations() >= 9;
+        slid = slid || board()->getCube(1, 0)->getNumberOfRunningActions() > 0;
     }
     EXPECT_TRUE(flashed);
     EXPECT_TRUE(slid);
-    EXPECT_EQ(board_->getRunningAnimations(), 0);
+    EXPECT_EQ(board()->getRunningAnimations(), 0);
     EXPECT_EQ(model()->getBreakTouchCount(), 0);
     // Kill, 0.1 s, settle; 0.5 s of flashes; 0.1 s of sliding; the board shrinks by a row in 0.3 s;
     // each hand-over waits for the next frame.
@@ -258,9 +270,9 @@ TEST_F(BoardMoves, WithoutRowsTapsReturnWhileTheCellsStillSpin) {
     tapCell(0, 1);
     const int frames = settle();
     EXPECT_NEAR(frames * kFrame, 0.1, 2 * kFrame);
-    EXPECT_GT(board_->getCube(0, 0)->getDigitSprite()->getNumberOfRunningActions(), 0u);
+    EXPECT_GT(board()->getCube(0, 0)->getDigitSprite()->getNumberOfRunningActions(), 0u);
     stepFor(0.7);
-    EXPECT_EQ(board_->getCube(0, 0)->getDigitSprite()->getTextureName(), "kolibo/nums/w_5.png");
+    EXPECT_EQ(board()->getCube(0, 0)->getDigitSprite()->getTextureName(), "kolibo/nums/w_5.png");
 }
 
 class BoardHeight : public BoardFixture {
@@ -269,79 +281,79 @@ protected:
         std::vector<std::string> text(static_cast<size_t>(count), "123456789");
         fill(text);
     }
-    float innerHeight() const { return board_->getScrollView()->getInnerContainerSize().height; }
+    float innerHeight() const { return board()->getScrollView()->getInnerContainerSize().height; }
 };
 
 TEST_F(BoardHeight, TheScrollableHeightShowsThreeRowsBeyondTheUsedOnes) {
     const int cases[][2] = {{0, 12}, {5, 12}, {9, 12}, {10, 13}, {40, 43}, {93, 96}, {95, 96}};
     for (const auto& c : cases) {
-        board_->clearAllCubes();
+        board()->clearAllCubes();
         fillRows(c[0]);
-        board_->updateMapInnerHeight(false);
+        board()->updateMapInnerHeight(false);
         EXPECT_FLOAT_EQ(innerHeight(), c[1] * 72.5f) << c[0] << " used rows";
     }
     step();
-    EXPECT_FLOAT_EQ(board_->getGridNode()->getPositionY(), innerHeight());
+    EXPECT_FLOAT_EQ(board()->getGridNode()->getPositionY(), innerHeight());
 }
 
 TEST_F(BoardHeight, ShrinkingAtTheBottomSlidesFirstAndAtTheTopAtOnce) {
     fillRows(30);
-    ObtuseScrollView* view = board_->getScrollView();
+    ObtuseScrollView* view = board()->getScrollView();
     ASSERT_FLOAT_EQ(innerHeight(), 33 * 72.5f);
-    board_->clearAllCubes();
+    board()->clearAllCubes();
     fillRows(20);
     // Twenty rows are left of thirty: the board is still as high as before.
     view->setInnerContainerSize(engine::Size(654.0f, 33 * 72.5f));
     view->setInnerContainerPosition(engine::Vec2(0.0f, 0.0f));
-    board_->updateMapInnerHeight(true);
+    board()->updateMapInnerHeight(true);
     EXPECT_FLOAT_EQ(innerHeight(), 33 * 72.5f);
-    EXPECT_EQ(board_->getQueuedAnimations(), 1u);
+    EXPECT_EQ(board()->getQueuedAnimations(), 1u);
     stepFor(0.2);
     EXPECT_LT(view->getInnerContainerPosition().y, 0.0f);
     settle();
     EXPECT_FLOAT_EQ(innerHeight(), 23 * 72.5f);
     EXPECT_FLOAT_EQ(view->getInnerContainerPosition().y, 0.0f);
 
-    board_->clearAllCubes();
+    board()->clearAllCubes();
     fillRows(30);
     view->setInnerContainerPosition(engine::Vec2(0.0f, 870.0f - 33 * 72.5f));
     step();
-    const float topRow = board_->getGridWorldPos(0, 0).y;
-    board_->clearAllCubes();
+    const float topRow = board()->getGridWorldPos(0, 0).y;
+    board()->clearAllCubes();
     fillRows(20);
     view->setInnerContainerSize(engine::Size(654.0f, 33 * 72.5f));
     view->setInnerContainerPosition(engine::Vec2(0.0f, 870.0f - 33 * 72.5f));
-    board_->updateMapInnerHeight(true);
-    EXPECT_EQ(board_->getQueuedAnimations(), 0u);
+    board()->updateMapInnerHeight(true);
+    EXPECT_EQ(board()->getQueuedAnimations(), 0u);
     EXPECT_FLOAT_EQ(innerHeight(), 23 * 72.5f);
     step();
-    EXPECT_FLOAT_EQ(board_->getGridWorldPos(0, 0).y, topRow);
+    EXPECT_FLOAT_EQ(board()->getGridWorldPos(0, 0).y, topRow);
 }
 
 TEST_F(BoardHeight, LayoutOfTheBoard) {
-    EXPECT_EQ(board_->getContentSize(), engine::Size(654.0f, 870.0f));
-    EXPECT_FLOAT_EQ(board_->getGridNode()->getContentSize().height, 96 * 72.5f);
-    EXPECT_EQ(board_->getBorder()->getSegments().size(), 4u);
-    EXPECT_EQ(board_->getBorder()->getLocalZOrder(), 3);
-    EXPECT_FLOAT_EQ(board_->getScrollView()->getObtuseOffsetY(), 30.0f);
-    EXPECT_EQ(board_->getGridPos(0, 0), engine::Vec2(72.666664f / 2, 96 * 72.5f - 72.5f / 2));
+    EXPECT_EQ(board()->getContentSize(), engine::Size(654.0f, 870.0f));
+    EXPECT_FLOAT_EQ(board()->getGridNode()->getContentSize().height, 96 * 72.5f);
+    EXPECT_EQ(board()->getBorder()->getSegments().size(), 4u);
+    EXPECT_EQ(board()->getBorder()->getLocalZOrder(), 3);
+    EXPECT_FLOAT_EQ(board()->getScrollView()->getObtuseOffsetY(), 30.0f);
+    EXPECT_EQ(board()->getGridPos(0, 0), engine::Vec2(72.666664f / 2, 96 * 72.5f - 72.5f / 2));
     // A full page of rows shows nothing hidden above or below.
-    EXPECT_FALSE(board_->getTopMask()->isVisible());
+    EXPECT_FALSE(board()->getTopMask()->isVisible());
     fill(std::vector<std::string>(30, "123456789"));
-    board_->getScrollView()->setInnerContainerPosition(engine::Vec2(0.0f, 0.0f));
+    board()->getScrollView()->setInnerContainerPosition(engine::Vec2(0.0f, 0.0f));
     step();
-    EXPECT_TRUE(board_->getTopMask()->isVisible());
-    EXPECT_TRUE(board_->getBottomMask()->isVisible());
+    EXPECT_TRUE(board()->getTopMask()->isVisible());
+    EXPECT_TRUE(board()->getBottomMask()->isVisible());
 }
 
 TEST_F(BoardHeight, CellsFarOutsideTheViewAreNotDrawn) {
     fill(std::vector<std::string>(40, "123456789"));
-    board_->getScrollView()->setInnerContainerPosition(engine::Vec2(0.0f, 870.0f - 43 * 72.5f));
+    board()->getScrollView()->setInnerContainerPosition(engine::Vec2(0.0f, 870.0f - 43 * 72.5f));
     step();
     // The view shows rows 0 to 11; a row more is drawn below it, within 100 points.
     const uint64_t now = frame();
-    EXPECT_EQ(board_->getCube(0, 0)->getLastDrawnFrame(), now);
-    EXPECT_EQ(board_->getCube(12, 0)->getLastDrawnFrame(), now);
-    EXPECT_LT(board_->getCube(13, 0)->getLastDrawnFrame(), now);
-    EXPECT_LT(board_->getCube(39, 0)->getLastDrawnFrame(), now);
+    EXPECT_EQ(board()->getCube(0, 0)->getLastDrawnFrame(), now);
+    EXPECT_EQ(board()->getCube(12, 0)->getLastDrawnFrame(), now);
+    EXPECT_LT(board()->getCube(13, 0)->getLastDrawnFrame(), now);
+    EXPECT_LT(board()->getCube(39, 0)->getLastDrawnFrame(), now);
 }

@@ -1,4 +1,4 @@
-#include "engine/actions/ProgressTo.h"
+#include "engine/widgets/ProgressTo.h"
 
 #include <algorithm>
 

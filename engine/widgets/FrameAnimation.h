@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/RefPtr.h"
+#include "engine/textures/Texture.h"
 
 namespace engine {
-
-class Texture;
 
 // Shows a list of images on a sprite, each for the time per frame: at an elapsed time e the sprite
 // shows frame ⌊e ÷ frame time⌋ mod n. It runs for n × frame time × loops, or forever, and ends on the
@@ -18,7 +18,6 @@ public:
     static constexpr unsigned kForever = 0;
 
     FrameAnimation() = default;
-    ~FrameAnimation() override;
 
     // Nothing without images or with a time per frame of 0 or less.
     static FrameAnimation* create(const std::vector<std::string>& files, float frameTime, unsigned loops = 1);
@@ -39,7 +38,7 @@ private:
     void show(size_t frame);
 
     std::vector<std::string> files_;
-    std::vector<Texture*> textures_;  // retained; null for an image that could not be loaded
+    std::vector<RefPtr<Texture>> textures_;  // null for an image that could not be loaded
     float frameTime_ = 0.0f;
     unsigned loops_ = 1;
     long current_ = -1;

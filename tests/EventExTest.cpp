@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
+#include "engine/scene/Node.h"
 #include "eventEx.h"
+#include "eventExSubscription.h"
 
 namespace {
 
@@ -115,6 +118,56 @@ TEST(EventEx, EveryListenerGetsItsOwnCopyOfTheArguments) {
     EXPECT_EQ(got, (std::vector<std::string>{"kolibo.coin1/1/error", "kolibo.coin1/1/error"}));
     EXPECT_EQ(record.id, "kolibo.coin1");
     EXPECT_EQ(text, "error");
+}
+
+// A dialog that listens for one showing: its listener touches the dialog itself, so a call after the
+// dialog has gone would read freed memory.
+struct ListeningDialog : engine::Node {
+    int heard = 0;
+};
+
+TEST(EventExSubscription, ADialogHearsTheEventOnlyWhileItIsShown) {
+    TextEvent event;
+    engine::RefPtr<ListeningDialog> dialog = new ListeningDialog();
+    dialog->release();  // the handle holds the one reference
+    dialog->keepUntilExit(eventExSubscription(event, [d = dialog.get()](std::string) { ++d->heard; }));
+    dialog->onEnter();
+    event.onTrigger(std::string("shown"));
+    EXPECT_EQ(dialog->heard, 1);
+    dialog->onExit();
+    EXPECT_EQ(event.size(), 0u);
+    event.onTrigger(std::string("closed"));
+    EXPECT_EQ(dialog->heard, 1);
+
+    // Destroyed while still listening, without an exit.
+    engine::RefPtr<ListeningDialog> other = new ListeningDialog();
+    other->release();
+    other->keepUntilExit(eventExSubscription(event, [d = other.get()](std::string) { ++d->heard; }));
+    EXPECT_EQ(event.size(), 1u);
+    other = nullptr;
+    EXPECT_EQ(event.size(), 0u);
+    event.onTrigger(std::string("gone"));
+}
+
+TEST(EventExSubscription, EndsWhileTheEventFiresAndOutlivesTheEvent) {
+    std::vector<std::string> got;
+    engine::Subscription outliving;
+    {
+        TextEvent event;
+        engine::Subscription later =
+            eventExSubscription(event, [&](std::string s) { got.push_back("b" + s); });
+        eventExSubscription<Listener> first(event, [&](std::string s) {
+            got.push_back("a" + s);
+            later.reset();
+        });
+        event.onTrigger(std::string("1"));
+        event.onTrigger(std::string("2"));
+        EXPECT_EQ(got, (std::vector<std::string>{"b1", "a1", "a2"}));
+        EXPECT_EQ(event.size(), 1u);
+        outliving = eventExSubscription(event, [](std::string) {});
+    }
+    outliving.reset();  // the event is gone: nothing to remove, nothing reported
+    EXPECT_EQ(assertionLines(), 0u);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "engine/actions/FrameAnimation.h"
+#include "engine/widgets/FrameAnimation.h"
 
 #include <cmath>
 
@@ -16,14 +16,6 @@ FrameAnimation* FrameAnimation::create(const std::vector<std::string>& files, fl
     return createObject<FrameAnimation>(files, frameTime, loops);
 }
 
-FrameAnimation::~FrameAnimation() {
-    for (Texture* texture : textures_) {
-        if (texture) {
-            texture->release();
-        }
-    }
-}
-
 bool FrameAnimation::init(const std::vector<std::string>& files, float frameTime, unsigned loops) {
     if (files.empty() || !(frameTime > 0.0f)) {
         Log::error("FrameAnimation: needs images and a time per frame above 0");
@@ -33,11 +25,7 @@ bool FrameAnimation::init(const std::vector<std::string>& files, float frameTime
     frameTime_ = frameTime;
     loops_ = loops;
     for (const std::string& file : files_) {
-        Texture* texture = TextureCache::getInstance()->load(file);
-        if (texture) {
-            texture->retain();
-        }
-        textures_.push_back(texture);
+        textures_.emplace_back(TextureCache::getInstance()->load(file));
     }
     const double rounds = loops == kForever ? 1.0 : static_cast<double>(loops);
     return initWithDuration(static_cast<float>(frameTime * static_cast<double>(files_.size()) * rounds));
@@ -85,7 +73,7 @@ void FrameAnimation::show(size_t frame) {
     current_ = static_cast<long>(frame);
     auto* sprite = dynamic_cast<Sprite*>(target_);
     if (sprite && textures_[frame]) {
-        sprite->setTexture(textures_[frame], files_[frame]);
+        sprite->setTexture(textures_[frame].get(), files_[frame]);
     }
 }
 
