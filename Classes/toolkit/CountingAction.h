@@ -6,9 +6,16 @@
 #include "engine/base/Log.h"
 #include "toolkit/CountingText.h"
 
-// The counting action of a counting label: every frame it shows from + trunc(float(to − from) × t) on a
-// label of type Label, through the subclass's show. Derived is the concrete action.
-template <class Derived, class Label>
+// What a counting action runs on: a label that can show one value of a count.
+class CountingLabel {
+public:
+    virtual ~CountingLabel() = default;
+    virtual void showCountedValue(long long value) = 0;
+};
+
+// The counting action of a counting label: every frame it shows from + trunc(float(to − from) × t) on
+// its target. Derived is the concrete action.
+template <class Derived>
 class CountingAction : public engine::ActionInterval {
 public:
     static Derived* create(float duration, long long from, long long to) {
@@ -32,12 +39,12 @@ public:
     engine::ActionInterval* reverse() const override { return create(duration_, to_, from_); }
     void startWithTarget(engine::Node* target) override {
         ActionInterval::startWithTarget(target);
-        engine::Log::check(dynamic_cast<Label*>(target) != nullptr, static_cast<const Derived*>(this)->kind(),
-                           "the target is not a counting label of its kind");
+        engine::Log::check(dynamic_cast<CountingLabel*>(target) != nullptr, kind(),
+                           "the target is not a counting label");
     }
     void update(float t) override {
-        if (auto* label = dynamic_cast<Label*>(target_)) {
-            Derived::show(*label, countingtext::valueAt(from_, to_, t));
+        if (auto* label = dynamic_cast<CountingLabel*>(target_)) {
+            label->showCountedValue(countingtext::valueAt(from_, to_, t));
         }
     }
 

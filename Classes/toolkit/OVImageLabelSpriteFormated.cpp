@@ -1,5 +1,7 @@
 #include "toolkit/OVImageLabelSpriteFormated.h"
 
+#include <string>
+
 #include "engine/actions/Call.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Create.h"
@@ -69,6 +71,10 @@ void OVImageLabelSpriteFormated::setText(const char* text, float duration) {
     count->setTag(kCountActionTag);
     runAction(count);
     target_ = wanted;
+}
+
+void OVImageLabelSpriteFormated::showCountedValue(long long value) {
+    displayString(std::to_string(value).c_str(), false);
 }
 
 bool OVImageLabelSpriteFormated::isChangingText() const {

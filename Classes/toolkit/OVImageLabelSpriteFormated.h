@@ -2,13 +2,14 @@
 
 #include <string>
 
+#include "toolkit/CountingAction.h"
 #include "toolkit/OVImageLabelSprite.h"
 
 // An image-font label that remembers the text it is heading for and can count to a new number: a text
 // set with a duration counts from the number shown to the new one, one value a frame, and ends showing
 // the new number (without a leading '+'). Every value shown along the way becomes the target text, so a
 // new count starts from what is shown.
-class OVImageLabelSpriteFormated : public OVImageLabelSprite {
+class OVImageLabelSpriteFormated : public OVImageLabelSprite, public CountingLabel {
 public:
     // The tag of the running count.
     static constexpr int kCountActionTag = 1;
@@ -43,6 +44,8 @@ public:
 
     // Whether a count runs, until its closing redraw has run.
     bool isChangingText() const;
+    // One value of a count, through displayString.
+    void showCountedValue(long long value) override;
 
 private:
     std::string target_;

@@ -5,6 +5,7 @@
 #include "engine/math/Color.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/TextStyle.h"
+#include "toolkit/CountingAction.h"
 
 namespace engine {
 class Label;
@@ -12,7 +13,7 @@ class Label;
 
 // The TTF twin of the counting image-font label: one text label in the interface font, as its child,
 // that can count from the number shown to a new one.
-class OVLabelFormated : public engine::Node {
+class OVLabelFormated : public engine::Node, public CountingLabel {
 public:
     static constexpr int kCountActionTag = 1;
 
@@ -36,6 +37,7 @@ public:
     void displayString(const std::string& text);
     const std::string& getText() const { return target_; }
     bool isChangingText() const;
+    void showCountedValue(long long value) override { displayString(std::to_string(value)); }
 
     engine::Size getLableContenSize() const;
     void setLableAnchorPoint(const engine::Vec2& anchor);
