@@ -21,6 +21,7 @@
 #include "engine/widgets/Label.h"
 #include "sdk/core/StringUtil.h"
 #include "sdk/stats/Sta.h"
+#include "tests/support/JsonDepthCases.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/TempDir.h"
 
@@ -90,6 +91,11 @@ TEST(ZTUtilsJsonText, TextsThatAreNotJsonGiveANullDocumentWithTheirError) {
         EXPECT_TRUE(document.HasParseError());
     }
     EXPECT_TRUE(ZTUtils::GetJsonDataFromStr("[]", false).IsArray());
+
+    // A table nested 300,000 deep (a damaged or hostile text) is an error like any other.
+    rapidjson::Document deep = ZTUtils::GetJsonDataFromStr(testsupport::nestedJson(300000), false);
+    EXPECT_TRUE(deep.IsNull());
+    EXPECT_TRUE(deep.HasParseError());
 }
 
 TEST(ZTUtilsRandomIndex, ChoosesByWeightAndNeverAZeroOrNegativeWeight) {
