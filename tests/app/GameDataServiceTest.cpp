@@ -26,6 +26,12 @@ TAData::Common& superProperties() {
     return TAData::getInstance()->common;
 }
 
+// Analytics pushes its start values, read from the player's data, when it is created. Created first,
+// what a test counts is the setter's own work.
+void startAnalytics() {
+    TAData::getInstance();
+}
+
 size_t superPushes(const std::string& text) {
     return engine::Log::count("zrlog setSuper " + text);
 }
@@ -34,6 +40,7 @@ using Coins = GameFixture;
 
 TEST_F(Coins, NegativeStoredBalanceReadsZeroAndAGainCountsFromZero) {
     sendAnalytics();
+    startAnalytics();
     store()->setInt("My_Coins", -5);
     EXPECT_EQ(data()->getCurrentCoins(), 0);
 
@@ -164,6 +171,7 @@ TEST_F(Periods, ATypeOutsideTheFivePeriodsReadsZeroAndWritesNothing) {
 }
 
 TEST_F(Periods, ABestIsStoredOnlyWhenBeatenAndThenReported) {
+    startAnalytics();
     data()->setGameBestScoreByType(kBestScoreAllTime, 300.0f);
     EXPECT_EQ(data()->getBestScore(), 300);
     EXPECT_EQ(userProperties().best_point.getValue(), 300.0f);
@@ -220,6 +228,7 @@ TEST_F(DailyCounters, StartsCountADayOnlyOnItsFirstStart) {
         int times;
         int days;
     };
+    startAnalytics();
     for (const Start& s : std::vector<Start>{{kValentine, 1, 1},
                                              {kValentine + 3600, 2, 1},
                                              {kValentine + 86400, 3, 2},

@@ -16,6 +16,7 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/scene/Director.h"
 #include "engine/textview/ScreenText.h"
+#include "frame/TAPlayerSource.h"
 #include "gamescene/GameMapLayer.h"
 #include "gamescene/NumberCube.h"
 #include "sdk/stats/Sta.h"
@@ -86,6 +87,8 @@ void GameFixture::SetUp() {
     }
     setClock(kValentine);
     nimbo::Sta::setClockSource([] { return clockMicros(); });
+    // Analytics reads the player's data as in the app.
+    TAPlayerSource::install();
 }
 
 void GameFixture::TearDown() {
