@@ -1,8 +1,8 @@
 #include <android/log.h>
 #include <jni.h>
 
-#include "app/AppShell.h"
 #include "engine/platform/JniUtil.h"
+#include "frame/AppShell.h"
 #include "sdk/android/JavaCallHelper.h"
 
 // Loading the library only stores the VM; the application object is created by the creation hook,

@@ -1,16 +1,20 @@
 #include "app/GameDataKeys.h"
 
+#include "analytics/TAData.h"
 #include "app/GameDataService.h"
 #include "app/SafeNumbers.h"
+#include "remote/VoGameConfig.h"
 #include "sdk/stats/Sta.h"
-#include "services/TAData.h"
-#include "services/VoGameConfig.h"
 
 namespace gamedata {
 namespace {
 
 TAData::User::SetGroup& userProperties() {
     return TAData::getInstance()->user.setGroup;
+}
+
+int playerLevelNow() {
+    return GameDataService::getGameInstance()->getPlayerLevel();
 }
 
 long now() {
@@ -89,21 +93,21 @@ void playerLevel(Int level) {
 void mergedToday(Int digits) {
     // Daily tasks 0 and 1: exactly 100 and exactly 200 digits removed today.
     if (digits == 100) {
-        TAData::SendEventDailyTask(0, now());
+        TAData::SendEventDailyTask(playerLevelNow(), 0, now());
     } else if (digits == 200) {
-        TAData::SendEventDailyTask(1, now());
+        TAData::SendEventDailyTask(playerLevelNow(), 1, now());
     }
 }
 
 void challengesToday(Int plays) {
     if (plays == 1) {
-        TAData::SendEventDailyTask(2, now());
+        TAData::SendEventDailyTask(playerLevelNow(), 2, now());
     }
 }
 
 void videosToday(Int plays) {
     if (plays == 1) {
-        TAData::SendEventDailyTask(3, now());
+        TAData::SendEventDailyTask(playerLevelNow(), 3, now());
     }
 }
 

@@ -12,9 +12,12 @@
 #include <utility>
 
 #include "activity/ActivityManager.h"
+#include "analytics/TAData.h"
+#include "app/Calendar.h"
 #include "app/GameDataKeys.h"
 #include "app/GameNotifications.h"
 #include "app/SafeNumbers.h"
+#include "app/TestSwitches.h"
 #include "board/GameDelegate.h"
 #include "bridge/QXPlugin.h"
 #include "bridge/QXUnityGame.h"
@@ -23,10 +26,8 @@
 #include "engine/events/NotificationCenter.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/scene/Director.h"
+#include "remote/VoGameConfig.h"
 #include "sdk/stats/Sta.h"
-#include "services/TAData.h"
-#include "services/VoGameConfig.h"
-#include "toolkit/ZTUtilities.h"
 
 using namespace gamedata;
 
@@ -51,7 +52,7 @@ nimbo::Sta::Date today() {
 int dayOfYear(const nimbo::Sta::Date& date) {
     int day = date.day - 1;
     for (int month = 1; month < std::clamp(date.month, 1, 12); ++month) {
-        day += ZTUtilities::getMonthAllDay(date.year, month);
+        day += calendar::getMonthAllDay(date.year, month);
     }
     return day;
 }
@@ -292,7 +293,8 @@ void GameDataService::setCurrentCoins(int coins, bool notify, int reason, int su
     }
     analytics->user.setGroup.last_coin.setValue(coins);
     analytics->common.coin.setValue(coins);
-    TAData::SendEventMoneyFlow(1, action, static_cast<int>(change), coins, reason, subReason);
+    TAData::SendEventMoneyFlow(getPlayerLevel(), 1, action, static_cast<int>(change), coins, reason,
+                               subReason);
 }
 
 int GameDataService::getCurrentCoins() {
@@ -621,7 +623,7 @@ void GameDataService::setBonusGotTime() { at(BonusGotTime).set(now()); }
 
 int GameDataService::getTodayBonusGotNO() {
     // A number stored on an earlier day counts as today's first.
-    return ZTUtilities::bPastDays(getBonusGotTime(), now()) ? 1 : at(TodayBonusGotNo).get();
+    return calendar::bPastDays(getBonusGotTime(), now()) ? 1 : at(TodayBonusGotNo).get();
 }
 
 void GameDataService::setTodayBonusGotNO(int number) {
@@ -637,7 +639,7 @@ void GameDataService::setBonusOpenTime() {
 }
 
 int GameDataService::getTodayBonusOpenNO() {
-    return ZTUtilities::bPastDays(getBonusOpenTime(), now()) ? 1 : at(TodayBonusOpenNo).get();
+    return calendar::bPastDays(getBonusOpenTime(), now()) ? 1 : at(TodayBonusOpenNo).get();
 }
 
 // clang-format off
@@ -872,14 +874,14 @@ void GameDataService::addRewardTool(BrPropId id) {
 // Tutorial, tips, prompts and the app version.
 
 bool GameDataService::ShouldGuide() {
-    return !ZTUtilities::IsTestMode(testswitch::kVideoTest) && !at(Guided).get();
+    return !testswitch::IsTestMode(testswitch::kVideoTest) && !at(Guided).get();
 }
 void GameDataService::SetGuided(bool guided) {
     at(Guided).set(guided);
 }
 
 bool GameDataService::ShouldGuideUI() {
-    return !ZTUtilities::IsTestMode(testswitch::kVideoTest) && !at(GuidedUI).get();
+    return !testswitch::IsTestMode(testswitch::kVideoTest) && !at(GuidedUI).get();
 }
 // clang-format off
 void GameDataService::SetGuidedUI(bool guided) { at(GuidedUI).set(guided); }
@@ -890,7 +892,7 @@ void GameDataService::setIsGuideFirstCanSkip(bool canSkip) { at(GuideFirstCanSki
 // clang-format on
 
 bool GameDataService::getUIToolTipDone(int tool) {
-    return (tool == 8 && ZTUtilities::IsTestMode(testswitch::kFaceShop)) || at(UIToolTipDone, tool).get();
+    return (tool == 8 && testswitch::IsTestMode(testswitch::kFaceShop)) || at(UIToolTipDone, tool).get();
 }
 
 // clang-format off
@@ -927,7 +929,7 @@ void GameDataService::setBlockMatID(int material) {
 }
 
 int GameDataService::getMapSize() {
-    return ZTUtilities::IsTestMode(testswitch::kChangeMapSize) ? at(MapSize).get() : MapSize.def.get();
+    return testswitch::IsTestMode(testswitch::kChangeMapSize) ? at(MapSize).get() : MapSize.def.get();
 }
 
 // clang-format off
@@ -940,7 +942,7 @@ bool GameDataService::ShouldShowVibrate() { return QXPlugin::isHapticsOn(); }
 // Shop backgrounds, skins and their new-item signs.
 
 bool GameDataService::getShopBgPurchased(int background) {
-    return background < 1 || ZTUtilities::IsTestMode(testswitch::kVideoTest) ||
+    return background < 1 || testswitch::IsTestMode(testswitch::kVideoTest) ||
            at(ShopBgPurchased, background).get();
 }
 
@@ -951,7 +953,7 @@ void GameDataService::setShopBgPurchased(int background, bool owned) {
 }
 
 bool GameDataService::getShopBgSign(int background) {
-    return ZTUtilities::IsTestMode(testswitch::kVideoTest) || at(ShopBgSign, background).get();
+    return testswitch::IsTestMode(testswitch::kVideoTest) || at(ShopBgSign, background).get();
 }
 
 void GameDataService::setShopBgSign(int background, bool shown) {
@@ -960,7 +962,7 @@ void GameDataService::setShopBgSign(int background, bool shown) {
 }
 
 bool GameDataService::getShopMaterialSign(int material) {
-    return ZTUtilities::IsTestMode(testswitch::kVideoTest) || at(ShopMaterialSign, material).get();
+    return testswitch::IsTestMode(testswitch::kVideoTest) || at(ShopMaterialSign, material).get();
 }
 
 void GameDataService::setShopMaterialSign(int material, bool shown) {
@@ -969,7 +971,7 @@ void GameDataService::setShopMaterialSign(int material, bool shown) {
 }
 
 bool GameDataService::getShopAnimationSign() {
-    return ZTUtilities::IsTestMode(testswitch::kVideoTest) || at(ShopAnimationSign).get();
+    return testswitch::IsTestMode(testswitch::kVideoTest) || at(ShopAnimationSign).get();
 }
 
 void GameDataService::setShopAnimationSign(bool shown) {
@@ -978,8 +980,8 @@ void GameDataService::setShopAnimationSign(bool shown) {
 }
 
 bool GameDataService::getMaterialBlocksIdUnlock(int material, int block) {
-    if (ZTUtilities::IsTestMode(testswitch::kVideoTest) || ZTUtilities::IsTestMode(testswitch::kPublicity) ||
-        ZTUtilities::IsTestMode(testswitch::kFaceShop)) {
+    if (testswitch::IsTestMode(testswitch::kVideoTest) || testswitch::IsTestMode(testswitch::kPublicity) ||
+        testswitch::IsTestMode(testswitch::kFaceShop)) {
         return true;
     }
     return material == 0 || at(MaterialBlockUnlock, material, block).get();
@@ -988,9 +990,21 @@ bool GameDataService::getMaterialBlocksIdUnlock(int material, int block) {
 void GameDataService::setMaterialBlocksIdUnlock(int material, int block, bool unlocked) {
     at(MaterialBlockUnlock, material, block).set(unlocked);
     // The first unlocked block of a material makes it new.
-    if (ZTUtilities::getMaterUnlockBlocksNum(material) == 1) {
+    if (getMaterUnlockBlocksNum(material) == 1) {
         setShopMaterialSign(material, true);
     }
+}
+
+int GameDataService::getMaterUnlockBlocksNum(int material) {
+    constexpr int kBlocksPerMaterial = 15;
+    if (material == 0) {
+        return kBlocksPerMaterial;
+    }
+    int unlocked = 0;
+    for (int block = 0; block < kBlocksPerMaterial; ++block) {
+        unlocked += getMaterialBlocksIdUnlock(material, block) ? 1 : 0;
+    }
+    return unlocked;
 }
 
 std::string GameDataService::getMaterialBlocksDisplay(int material) {
@@ -1102,8 +1116,8 @@ void GameDataService::setPlayedDaily() { at(PlayDailyTime).set(now()); }
 bool GameDataService::canPlayDaily() {
     double last = at(PlayDailyTime).get();
     double time = now();
-    return ZTUtilities::bPastDays(last, time) ||
-           (ZTUtilities::IsTestMode(testswitch::kPlayDaily5Sec) && time - last > 5);
+    return calendar::bPastDays(last, time) ||
+           (testswitch::IsTestMode(testswitch::kPlayDaily5Sec) && time - last > 5);
 }
 
 // clang-format off

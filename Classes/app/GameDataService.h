@@ -385,6 +385,8 @@ public:
     void setShopAnimationSign(bool shown);
     bool getMaterialBlocksIdUnlock(int material, int block);
     void setMaterialBlocksIdUnlock(int material, int block, bool unlocked);
+    // How many of a tile material's 15 blocks are unlocked (material 0 counts as complete).
+    int getMaterUnlockBlocksNum(int material);
     std::string getMaterialBlocksDisplay(int material);
     void setMaterialBlocksDisplay(int material, const std::string& order);
     bool getAnimationIdUnlock(int animation);

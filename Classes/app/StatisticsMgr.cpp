@@ -8,20 +8,20 @@
 #include <optional>
 #include <stdexcept>
 
-#include <rapidjson/error/en.h>
 #include <rapidjson/pointer.h>
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
 
+#include "app/Calendar.h"
 #include "app/Json.h"
 #include "app/SafeNumbers.h"
+#include "app/ZTUtils.h"
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "sdk/core/FileManager.h"
 #include "sdk/core/JsonUtil.h"
 #include "sdk/stats/Sta.h"
-#include "toolkit/ZTUtilities.h"
-#include "toolkit/ZTUtils.h"
 
 StatisticsMgr* StatisticsMgr::sInstance = nullptr;
 // RapidJSON's defaults: a parse stack of 1024 bytes and memory-pool chunks of 64 KiB.
@@ -116,14 +116,9 @@ void StatisticsMgr::initData() {
     if (text.size() < kLeastFileSize) {
         return;
     }
-    m_localizeDoc.Parse(text.c_str(), text.size());
-    if (m_localizeDoc.HasParseError()) {
-        char why[160];
-        std::snprintf(why, sizeof why, "%s at byte %zu",
-                      rapidjson::GetParseError_En(m_localizeDoc.GetParseError()),
-                      m_localizeDoc.GetErrorOffset());
-        m_localizeDoc.SetNull();
-        keepAside(path, why);
+    std::string why;
+    if (!engine::Json::parse(m_localizeDoc, text, &why)) {
+        keepAside(path, why.c_str());
     } else if (!m_localizeDoc.IsObject()) {
         m_localizeDoc.SetNull();
         keepAside(path, "not a JSON object");
@@ -425,5 +420,5 @@ int StatisticsMgr::getIsGetTrophy(int year, int month, int day) {
 }
 
 long StatisticsMgr::localDateToUtcTime(long t, int hour, int minute, int second) {
-    return ZTUtilities::localDateToUtcTime(t, hour, minute, second);
+    return calendar::localDateToUtcTime(t, hour, minute, second);
 }

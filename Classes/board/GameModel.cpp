@@ -9,8 +9,8 @@
 #include "board/GameDelegate.h"
 #include "engine/base/Random.h"
 #include "engine/widgets/SkeletonNode.h"
+#include "remote/VoGameConfig.h"
 #include "sdk/stats/Sta.h"
-#include "services/VoGameConfig.h"
 
 namespace {
 

@@ -1,39 +1,24 @@
 #include "toolkit/ZTUtilities.h"
 
 #include <algorithm>
-#include <climits>
-#include <cstdint>
-#include <cstdlib>
-#include <ctime>
-#include <iterator>
 #include <map>
-#include <tuple>
 
-#include "BuildSettings.h"
+#include "app/Calendar.h"
 #include "app/GameConstants.h"
-#include "app/GameDataMgr.h"
 #include "app/GameDataService.h"
-#include "app/SafeNumbers.h"
-#include "app/StatisticsMgr.h"
+#include "app/ProgressRules.h"
+#include "app/TestSwitches.h"
+#include "app/ZTUtils.h"
 #include "bridge/QXPlugin.h"
-#include "bridge/QXSpread.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/platform/AudioPlayer.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
-#include "postgame/UITaskFinish.h"
 #include "sdk/core/StringUtil.h"
 #include "sdk/stats/Sta.h"
 #include "sdk/stats/TimeServer.h"
-#include "services/VoGameConfig.h"
 #include "shop/IapMgr.h"
-#include "toolkit/ZTUtils.h"
-
-namespace {
-constexpr const char* kTestSwitchFile = "test.json";
-constexpr int kBlocksPerMaterial = 15;
-}  // namespace
 
 ZTUtilities* ZTUtilities::getInstance() {
     static ZTUtilities* instance = new ZTUtilities();
@@ -41,27 +26,7 @@ ZTUtilities* ZTUtilities::getInstance() {
 }
 
 bool ZTUtilities::IsTestMode(const std::string& name) {
-    if (!buildsettings::allowTestSwitches) {
-        return false;
-    }
-    rapidjson::Document& switches = getInstance()->testSwitches_;
-    if (switches.IsNull()) {
-        engine::FileUtils* files = engine::FileUtils::getInstance();
-        if (files->fileExists(kTestSwitchFile)) {
-            // A file that does not parse leaves the document null, so the next call reads it again.
-            switches = ZTUtils::GetJsonData(kTestSwitchFile, false);
-            if (switches.HasParseError()) {
-                switches.SetNull();
-            }
-        } else {
-            switches.SetObject();
-        }
-    }
-    if (!switches.IsObject()) {
-        return false;
-    }
-    auto member = switches.FindMember(name.c_str());
-    return member != switches.MemberEnd() && member->value.IsBool() && member->value.GetBool();
+    return testswitch::IsTestMode(name);
 }
 
 // --- developer switches, A/B index and resources ---------------------------------------------------
@@ -129,14 +94,7 @@ double ZTUtilities::getServerTime() {
 }
 
 long ZTUtilities::localDateToUtcTime(long epoch, int hour, int minute, int second) {
-    // The date's own daylight-saving flag comes with its breakdown.
-    const std::time_t at = static_cast<std::time_t>(epoch);
-    std::tm local{};
-    localtime_r(&at, &local);
-    local.tm_hour = hour;
-    local.tm_min = minute;
-    local.tm_sec = second;
-    return static_cast<long>(std::mktime(&local));
+    return calendar::localDateToUtcTime(epoch, hour, minute, second);
 }
 
 std::string ZTUtilities::GetTimeString(int seconds, bool withHours) {
@@ -148,59 +106,17 @@ bool ZTUtilities::bSameDayWithUnixTimestamp(double a, double b) {
 }
 
 nimbo::Sta::Date ZTUtilities::DateAddDays(const nimbo::Sta::Date& date, int days) {
-    nimbo::Sta::Date later = date;
-    const int length = getMonthAllDay(date.year, date.month);
-    const int day = date.day + days;
-    if (day > length) {
-        later.day = day % length;
-        if (date.month >= 12) {
-            later.month = 1;
-            later.year = date.year + 1;
-        } else {
-            later.month = date.month + 1;
-        }
-    } else {
-        later.day = day;
-    }
-    return later;
+    return calendar::DateAddDays(date, days);
 }
 
 int ZTUtilities::getMonthAllDay(int year, int month) {
-    switch (month) {
-        case 4:
-        case 6:
-        case 9:
-        case 11:
-            return 30;
-        case 2:
-            return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0 ? 29 : 28;
-        default:
-            return 31;
-    }
+    return calendar::getMonthAllDay(year, month);
 }
 
 // --- versions and the store ---------------------------------------------------------------------------
 
-namespace {
-// The number a text starts with, as atoi reads it, held within int.
-int64_t leadingNumber(const std::string& text) {
-    return std::clamp<long long>(std::strtoll(text.c_str(), nullptr, 10), INT32_MIN, INT32_MAX);
-}
-}  // namespace
-
 int ZTUtilities::ConvertVersionStringToNumber(const std::string& version) {
-    std::vector<std::string> parts;
-    SplitString(version, parts, ".");
-    if (parts.size() != 3) {
-        return 0;
-    }
-    // Each part by its leading digits, held within int. A part of 100 or more runs into the one before
-    // (1.100.0 is 2.0.0): the app's versions keep every part below 100.
-    int64_t number = 0;
-    for (const std::string& part : parts) {
-        number = number * 100 + leadingNumber(part);
-    }
-    return static_cast<int>(std::clamp<int64_t>(number, INT32_MIN, INT32_MAX));
+    return progress::ConvertVersionStringToNumber(version);
 }
 
 void ZTUtilities::GoToUpdate() {
@@ -318,303 +234,27 @@ bool ZTUtilities::isIntVec2VectorSame(std::vector<IntVec2>& a, std::vector<IntVe
     return a == b;
 }
 
-// --- levels and stages ---------------------------------------------------------------------------------
+// --- progress rules ---------------------------------------------------------------------------------
 
-namespace {
-constexpr int kStages = 13;
-}  // namespace
-
-int ZTUtilities::getMaxUnlockStage() {
-    GameDataMgr* tables = GameDataMgr::getGameInstance();
-    const int unlocked = GameDataService::getGameInstance()->getMaxUnlockLevel();
-    if (unlocked > tables->getTotalLevelNum()) {
-        return kStages;
-    }
-    int first = 1;
-    for (int stage = 1; stage <= kStages; ++stage) {
-        const int levels = tables->GetTotalLevelInStage(stage, first);
-        if (first + levels - 1 >= unlocked) {
-            return stage;
-        }
-        first += levels;
-    }
-    return 1;
-}
-
-int ZTUtilities::GetCollectPuzzleNumInLevels(int from, int to) {
-    GameDataMgr* tables = GameDataMgr::getGameInstance();
-    int count = 0;
-    // Counted in 64 bits, so that a range ending at the top of int ends.
-    for (int64_t level = from; level <= to; ++level) {
-        count += tables->bCollectPuzzleInLevel(static_cast<int>(level)) ? 1 : 0;
-    }
-    return count;
-}
-
-// --- progress rules -------------------------------------------------------------------------------------
-
-namespace {
-
-constexpr int kTopLevel = 800;
-constexpr int kStarBoxThresholds[] = {2, 4};
-constexpr int kAchievementStages = 7;
-// Per achievement: what its counter must gain per stage, then the coin reward.
-constexpr struct {
-    int stages[kAchievementStages];
-    int coins;
-} kAchievements[] = {
-    {{60, 60, 70, 70, 80, 80, 90}, 50}, {{50, 60, 60, 70, 70, 80, 80}, 50},
-    {{45, 55, 55, 65, 65, 70, 75}, 50}, {{30, 30, 45, 45, 55, 55, 65}, 50},
-    {{20, 25, 30, 35, 40, 45, 55}, 50}, {{15, 15, 15, 20, 20, 20, 25}, 50},
-    {{10, 10, 10, 15, 15, 15, 20}, 50}, {{5, 5, 8, 8, 10, 10, 15}, 50},
-    {{2, 2, 4, 4, 8, 8, 10}, 50},       {{5, 5, 10, 10, 15, 15, 20}, 150},
-};
-constexpr int kShopBackgrounds = 6;
-
-nimbo::Sta::Date dateOf(double time) {
-    return nimbo::Sta::localDate(safenumbers::toSeconds(time));
-}
-
-double now() {
-    return nimbo::Sta::getTimeSinceEpoch();
-}
-
-}  // namespace
-
-bool ZTUtilities::DailyGoalGetIsNewday() {
-    const double last = GameDataService::getGameInstance()->GetDailyGoalsLastShowTime();
-    return last == 0.0 || !ZTUtils::IsSameDay(now(), last);
-}
-
-void ZTUtilities::DailyGoalClearData() {
-    GameDataService* data = GameDataService::getGameInstance();
-    data->setNewDayStartPlayTimes();
-    if (bPastDays(data->getFirstPlayTime(), now())) {
-        data->setDailyBestScore(std::min(data->getBestScore(), 100), true);
-    } else {
-        // First played today.
-        data->setDailyBestScore(100, true);
-        data->setBestScore(100);
-    }
-    data->SetDailyGoalsLastShowTime(now());
-    data->setCollectBlockNum(0);
-    data->setCollectCoolNum(0);
-    data->setStarNum(0);
-    data->setDailyGoalsScores(0);
-    data->setDailyGoalsPlayChallengeTimes(0);
-    data->setDailyGoalsPlayVideoTimes(0);
-    data->setPass3LevelsClaimed(false);
-    data->setPass6LevelsClaimed(false);
-    data->setPlayVideoClaimed(false);
-    data->setPlayChallengeClaimed(false);
-    for (int box = 1; box <= 3; ++box) {
-        data->setDailyGoalsBoxOpened(box, false);
-    }
-    data->setIsTodayChallenge(false);
-}
-
-bool ZTUtilities::bPastDays(double first, double second) {
-    const nimbo::Sta::Date a = dateOf(first);
-    const nimbo::Sta::Date b = dateOf(second);
-    return std::tie(b.year, b.month, b.day) > std::tie(a.year, a.month, a.day);
-}
-
-void ZTUtilities::ClearDailyData() {
-    GameDataService* data = GameDataService::getGameInstance();
-    if (flipIsNewday() && data->getFlipInterTodayLastTimes() != VoGameConfig::GetFlipTimesOneDay()) {
-        data->setFlipInterTodayLastTimes(VoGameConfig::GetFlipTimesOneDay());
-    }
-    if (OcbInterIsNewday() && data->getOcbInterTodayLastTimes() != VoGameConfig::GetOcbTimesOneDay()) {
-        data->setOcbInterTodayLastTimes(VoGameConfig::GetOcbTimesOneDay());
-    }
-    if (DailyGoalGetIsNewday()) {
-        DailyGoalClearData();
-    }
-}
-
-bool ZTUtilities::flipIsNewday() {
-    const double last = GameDataService::getGameInstance()->getFlipInterPlayTime();
-    return last == 0.0 || !ZTUtils::IsSameDay(last, now());
-}
-
-bool ZTUtilities::OcbInterIsNewday() {
-    const double last = GameDataService::getGameInstance()->getOcbInterPlayTime();
-    return last == 0.0 || !ZTUtils::IsSameDay(last, now());
-}
-
-int ZTUtilities::getUpgradeNeedEx(int level) {
-    if (level < 1) {
-        level = GameDataService::getGameInstance()->getPlayerLevel() + 1;
-    }
-    return level < 22 ? 5 * level - 5 : 100;
-}
-
-void ZTUtilities::aotuoLevelUp() {
-    GameDataService* data = GameDataService::getGameInstance();
-    if (data->getPlayerLevel() >= kTopLevel) {
-        return;
-    }
-    const bool test = IsTestMode(testswitch::kTestButton);
-    const int rounds = test ? 60 : 2;
-    for (int i = 0; i < rounds; ++i) {
-        const int level = data->getPlayerLevel();
-        if (level >= kTopLevel) {
-            break;
-        }
-        const int need = getUpgradeNeedEx(level + 1);
-        const int experience = data->getExperUpdateNum();
-        if (experience < need) {
-            continue;
-        }
-        if (i > 0 && !test) {
-            // One level per call: a surplus that would cover the next one too is dropped.
-            data->setExperUpdateNum(0);
-            break;
-        }
-        data->setPlayerLevel(level + 1);
-        data->setExperUpdateNum(experience - need);
-    }
-}
-
-int ZTUtilities::getOpenBoxFullStar() {
-    const int opened = GameDataService::getGameInstance()->getOpenStarBoxTimes();
-    return kStarBoxThresholds[std::clamp(opened, 0, 1)];
-}
-
-void ZTUtilities::DailyGiftGetDayTimes(int& day, int& play) {
-    GameDataService* data = GameDataService::getGameInstance();
-    const int played = data->getPlayTimes();
-    if (played <= 8 || ZTUtils::IsSameDay(data->get3MapFinishTime(), now())) {
-        day = 1;
-        play = safenumbers::add(played, 1);
-        return;
-    }
-    day = 2;
-    play = getTodayPlayTimes();
-}
-
-int ZTUtilities::getTodayPlayTimes() {
-    GameDataService* data = GameDataService::getGameInstance();
-    return safenumbers::add(
-        safenumbers::add(data->getPlayTimes(), -static_cast<int64_t>(data->getNewDayStartPlayTimes())), 1);
-}
-
-namespace {
-
-// The games before which a new player gets a gift, and the props given.
-constexpr int kDailyGiftTimes[] = {3, 9};
-constexpr BrPropId kDailyGiftProp[] = {9, 5};
-// From the second gift day on: the game of the day before which prop 5 comes.
-constexpr int kDailyGiftGameOfTheDay = 5;
-
-void grantGift(BrPropId prop) {
-    GameDataService* data = GameDataService::getGameInstance();
-    data->addRewardTool(prop);
-    data->setDailyGiftbSend(prop, true);
-}
-
-}  // namespace
-
-void ZTUtilities::sendGiftPreGoGame() {
-    UITaskFinish::bHaveFinish = false;
-    int day = 0;
-    int play = 0;
-    DailyGiftGetDayTimes(day, play);
-    GameDataService* data = GameDataService::getGameInstance();
-    if (day == 1) {
-        for (size_t i = 0; i < std::size(kDailyGiftTimes); ++i) {
-            if (play == kDailyGiftTimes[i] && !data->getDailyGiftbSend(kDailyGiftProp[i])) {
-                grantGift(kDailyGiftProp[i]);
-                break;
-            }
-        }
-        return;
-    }
-    const BrPropId prop = kDailyGiftProp[1];
-    if (play == 1) {
-        data->setDailyGiftbSend(prop, false);
-    }
-    if (play == kDailyGiftGameOfTheDay && !data->getDailyGiftbSend(prop)) {
-        grantGift(prop);
-    }
-}
-
-bool ZTUtilities::isShowShopSign() {
-    GameDataService* data = GameDataService::getGameInstance();
-    for (int background = 0; background < kShopBackgrounds; ++background) {
-        if (data->getShopBgPurchased(background) && data->getShopBgSign(background)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-int ZTUtilities::getAchievementNum(int index) {
-    if (index < 0 || index >= static_cast<int>(std::size(kAchievements))) {
-        return 0;
-    }
-    const int completed = GameDataService::getGameInstance()->getAchievementComplete(index);
-    if (completed < 0) {
-        return 0;
-    }
-    const int divisor = IsTestMode(testswitch::kTestAchieve) ? 10 : 1;
-    const auto stage = [&](int s) { return (kAchievements[index].stages[s] + divisor - 1) / divisor; };
-    int64_t goal = 0;
-    for (int s = 0; s < std::min(completed + 1, kAchievementStages); ++s) {
-        goal += stage(s);
-    }
-    if (completed >= kAchievementStages) {
-        goal += static_cast<int64_t>(completed - (kAchievementStages - 1)) * stage(kAchievementStages - 1);
-    }
-    return static_cast<int>(std::min<int64_t>(goal, INT32_MAX));
-}
-
-bool ZTUtilities::isShowAchievementSign() {
-    GameDataService* data = GameDataService::getGameInstance();
-    for (int index = 0; index < static_cast<int>(std::size(kAchievements)); ++index) {
-        if (data->getComboNum(index) >= getAchievementNum(index)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool ZTUtilities::bUpdateUser() {
-    const std::string last = GameDataService::getGameInstance()->GetLastVersion();
-    if (last == "0") {
-        return false;
-    }
-    return ConvertVersionStringToNumber(QXSpread::getAppVersion()) != ConvertVersionStringToNumber(last);
-}
-
-bool ZTUtilities::bNeedAutoPopDaily() {
-    const nimbo::Sta::Date today = dateOf(now());
-    StatisticsMgr* stats = StatisticsMgr::getInstance();
-    const auto anyUnwon = [stats](int year, int month, int lastDay) {
-        for (int day = lastDay; day >= 1; --day) {
-            if (!stats->getIsChallenge(year, month, day)) {
-                return true;
-            }
-        }
-        return false;
-    };
-    const bool thisMonth = anyUnwon(today.year, today.month, today.day);
-    const int year = today.month == 1 ? today.year - 1 : today.year;
-    const int month = today.month == 1 ? 12 : today.month - 1;
-    const bool lastMonth = anyUnwon(year, month, getMonthAllDay(year, month));
-    return thisMonth || lastMonth;
-}
-
-// --- skin shop ----------------------------------------------------------------------------------------
-
-int ZTUtilities::getMaterUnlockBlocksNum(int material) {
-    if (material == 0) {
-        return kBlocksPerMaterial;
-    }
-    GameDataService* data = GameDataService::getGameInstance();
-    int unlocked = 0;
-    for (int block = 0; block < kBlocksPerMaterial; ++block) {
-        unlocked += data->getMaterialBlocksIdUnlock(material, block) ? 1 : 0;
-    }
-    return unlocked;
-}
+// clang-format off
+int ZTUtilities::getMaxUnlockStage() { return progress::getMaxUnlockStage(); }
+int ZTUtilities::GetCollectPuzzleNumInLevels(int from, int to) { return progress::GetCollectPuzzleNumInLevels(from, to); }
+bool ZTUtilities::DailyGoalGetIsNewday() { return progress::DailyGoalGetIsNewday(); }
+void ZTUtilities::DailyGoalClearData() { progress::DailyGoalClearData(); }
+void ZTUtilities::ClearDailyData() { progress::ClearDailyData(); }
+bool ZTUtilities::bPastDays(double first, double second) { return calendar::bPastDays(first, second); }
+int ZTUtilities::getUpgradeNeedEx(int level) { return progress::getUpgradeNeedEx(level); }
+void ZTUtilities::aotuoLevelUp() { progress::aotuoLevelUp(); }
+int ZTUtilities::getOpenBoxFullStar() { return progress::getOpenBoxFullStar(); }
+void ZTUtilities::DailyGiftGetDayTimes(int& day, int& play) { progress::DailyGiftGetDayTimes(day, play); }
+int ZTUtilities::getTodayPlayTimes() { return progress::getTodayPlayTimes(); }
+void ZTUtilities::sendGiftPreGoGame() { progress::sendGiftPreGoGame(); }
+bool ZTUtilities::isShowShopSign() { return progress::isShowShopSign(); }
+int ZTUtilities::getAchievementNum(int index) { return progress::getAchievementNum(index); }
+bool ZTUtilities::isShowAchievementSign() { return progress::isShowAchievementSign(); }
+bool ZTUtilities::bUpdateUser() { return progress::bUpdateUser(); }
+bool ZTUtilities::bNeedAutoPopDaily() { return progress::bNeedAutoPopDaily(); }
+bool ZTUtilities::flipIsNewday() { return progress::flipIsNewday(); }
+bool ZTUtilities::OcbInterIsNewday() { return progress::OcbInterIsNewday(); }
+int ZTUtilities::getMaterUnlockBlocksNum(int material) { return GameDataService::getGameInstance()->getMaterUnlockBlocksNum(material); }
+// clang-format on

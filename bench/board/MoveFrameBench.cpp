@@ -4,15 +4,15 @@
 #include <benchmark/benchmark.h>
 
 #include "app/GameDataService.h"
-#include "board/GameMapLayer.h"
 #include "board/GameModel.h"
-#include "board/NumberCube.h"
 #include "engine/base/Log.h"
 #include "engine/events/Input.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/View.h"
+#include "gamescene/GameMapLayer.h"
+#include "gamescene/NumberCube.h"
 
 namespace {
 

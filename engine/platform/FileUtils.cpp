@@ -12,6 +12,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/FileDescriptor.h"
 #include "engine/platform/PropertyListReader.h"
 
 namespace engine {
@@ -42,34 +43,32 @@ std::string asFolder(std::string path) {
     return path;
 }
 
+// The whole file; false with errno set when it cannot be opened or read.
 bool readWhole(const std::string& path, std::string& out) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!fd) {
         return false;
     }
     out.clear();
     struct stat st;
-    if (::fstat(fd, &st) == 0 && st.st_size > 0) {
+    if (::fstat(fd.get(), &st) == 0 && st.st_size > 0) {
         out.reserve(static_cast<size_t>(st.st_size));
     }
     char buffer[65536];
-    bool ok = true;
     for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) {
             continue;
         }
         if (n < 0) {
-            ok = false;
-            break;
+            out.clear();
+            return false;
         }
         if (n == 0) {
-            break;
+            return true;
         }
         out.append(buffer, static_cast<size_t>(n));
     }
-    ::close(fd);
-    return ok;
 }
 
 // The default writable folder belongs to the process that made it; a forked child that exits
@@ -176,6 +175,34 @@ bool FileUtils::readRaw(const std::string& name, std::string& out, std::string& 
         resolved = resolve(searchDirectories_, writable_, name, Kind::File);
     }
     return !resolved.empty() && readWhole(resolved, out);
+}
+
+FileUtils::ReadResult FileUtils::readFile(const std::string& name, std::string& out,
+                                          std::string* error) const {
+    out.clear();
+    auto failed = [error](const std::string& why) {
+        if (error) {
+            *error = why;
+        }
+        return ReadResult::Failed;
+    };
+    if (name.empty() || name.front() != '/') {
+        std::string resolved;
+        if (readRaw(name, out, resolved)) {
+            return ReadResult::Read;
+        }
+        return resolved.empty() ? ReadResult::Missing : failed(std::strerror(errno));
+    }
+    // A file replaced through AtomicFile may have a temporary file left beside it by a crash.
+    AtomicFile::removeLeftovers(name);
+    struct stat st;
+    if (::stat(name.c_str(), &st) != 0) {
+        return errno == ENOENT ? ReadResult::Missing : failed(std::strerror(errno));
+    }
+    if (!S_ISREG(st.st_mode)) {
+        return failed(S_ISDIR(st.st_mode) ? "a folder stands in its place" : "it is not a plain file");
+    }
+    return readWhole(name, out) ? ReadResult::Read : failed(std::strerror(errno));
 }
 
 std::string FileUtils::readText(const std::string& name) const {

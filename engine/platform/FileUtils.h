@@ -32,6 +32,13 @@ public:
     bool fileExists(const std::string& name) const;
     bool directoryExists(const std::string& name) const;
 
+    // What a read found: the file, no file of that name, or one that is there but cannot be read
+    // (no permission, an I/O error, a folder in its place), which a caller must not take for a
+    // missing or empty file.
+    enum class ReadResult { Read, Missing, Failed };
+    // The whole file into `out` (empty unless read), logging nothing; `error` says why a read failed.
+    // Reading an absolute path first removes what crashed writes of it left behind.
+    ReadResult readFile(const std::string& name, std::string& out, std::string* error = nullptr) const;
     // The whole file, exactly as stored; "" (or nothing) with one log line when it cannot be read.
     std::string readText(const std::string& name) const;
     std::vector<uint8_t> readBytes(const std::string& name) const;

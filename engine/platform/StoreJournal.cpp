@@ -13,6 +13,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/FileDescriptor.h"
 
 namespace engine {
 namespace {
@@ -59,40 +60,140 @@ uint64_t getU64(const char* p) {
     return v;
 }
 
+// A payload being read; every take checks that the bytes are there.
+class ByteReader {
+public:
+    ByteReader(const char* data, size_t size) : data_(data), size_(size) {}
+    bool take(size_t n, const char*& out) {
+        if (size_ - at_ < n) {
+            return false;
+        }
+        out = data_ + at_;
+        at_ += n;
+        return true;
+    }
+    bool u8(uint8_t& v) {
+        const char* p;
+        return take(1, p) && (v = static_cast<uint8_t>(*p), true);
+    }
+    bool u32(uint32_t& v) {
+        const char* p;
+        return take(4, p) && (v = getU32(p), true);
+    }
+    bool u64(uint64_t& v) {
+        const char* p;
+        return take(8, p) && (v = getU64(p), true);
+    }
+    bool atEnd() const { return at_ == size_; }
+
+private:
+    const char* data_;
+    size_t size_;
+    size_t at_ = 0;
+};
+
+// How each stored type is laid out in a record: its size, its bytes and its reading back. A value
+// that does not read back (a bool other than 0 or 1, a text longer than what is left) fails.
+template <class T>
+struct Codec;
+
+template <>
+struct Codec<int32_t> {
+    static size_t size(int32_t) { return 4; }
+    static void put(std::string& out, int32_t v) { putU32(out, static_cast<uint32_t>(v)); }
+    static bool get(ByteReader& in, int32_t& v) {
+        uint32_t bits;
+        return in.u32(bits) && (v = static_cast<int32_t>(bits), true);
+    }
+};
+
+template <>
+struct Codec<bool> {
+    static size_t size(bool) { return 1; }
+    static void put(std::string& out, bool v) { out.push_back(v ? 1 : 0); }
+    static bool get(ByteReader& in, bool& v) {
+        uint8_t byte;
+        return in.u8(byte) && byte <= 1 && (v = byte == 1, true);
+    }
+};
+
+template <>
+struct Codec<float> {
+    static size_t size(float) { return 4; }
+    static void put(std::string& out, float v) {
+        uint32_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        putU32(out, bits);
+    }
+    static bool get(ByteReader& in, float& v) {
+        uint32_t bits;
+        return in.u32(bits) && (std::memcpy(&v, &bits, sizeof v), true);
+    }
+};
+
+template <>
+struct Codec<double> {
+    static size_t size(double) { return 8; }
+    static void put(std::string& out, double v) {
+        uint64_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        putU64(out, bits);
+    }
+    static bool get(ByteReader& in, double& v) {
+        uint64_t bits;
+        return in.u64(bits) && (std::memcpy(&v, &bits, sizeof v), true);
+    }
+};
+
+template <>
+struct Codec<std::string> {
+    static size_t size(const std::string& v) { return 4 + v.size(); }
+    static void put(std::string& out, const std::string& v) {
+        putU32(out, static_cast<uint32_t>(v.size()));
+        out.append(v);
+    }
+    static bool get(ByteReader& in, std::string& v) {
+        uint32_t length;
+        const char* p;
+        return in.u32(length) && in.take(length, p) && (v.assign(p, length), true);
+    }
+};
+
+using StoreData = decltype(StoreValue::data);
+constexpr size_t kStoreTypes = std::variant_size_v<StoreData>;
+
+size_t valueSize(const StoreValue& value) {
+    return std::visit([](const auto& v) { return Codec<std::decay_t<decltype(v)>>::size(v); }, value.data);
+}
+
+void putValue(std::string& out, const StoreValue& value) {
+    std::visit([&out](const auto& v) { Codec<std::decay_t<decltype(v)>>::put(out, v); }, value.data);
+}
+
+// Reads a value of the type with this index (the record's kind minus one).
+template <size_t I = 0>
+bool getValue(ByteReader& in, size_t index, StoreValue& out) {
+    if constexpr (I == kStoreTypes) {
+        return false;
+    } else {
+        if (index != I) {
+            return getValue<I + 1>(in, index, out);
+        }
+        std::variant_alternative_t<I, StoreData> v{};
+        if (!Codec<decltype(v)>::get(in, v)) {
+            return false;
+        }
+        out.data.template emplace<I>(std::move(v));
+        return true;
+    }
+}
+
 void putChange(std::string& out, const std::string& key, const StoreValue* value) {
-    out.push_back(static_cast<char>(value ? 1 + static_cast<uint8_t>(value->type()) : kDeleted));
+    out.push_back(static_cast<char>(value ? 1 + value->data.index() : kDeleted));
     putU32(out, static_cast<uint32_t>(key.size()));
     out.append(key);
-    if (!value) {
-        return;
-    }
-    switch (value->type()) {
-        case StoreType::Int:
-            putU32(out, static_cast<uint32_t>(std::get<int32_t>(value->data)));
-            break;
-        case StoreType::Bool:
-            out.push_back(std::get<bool>(value->data) ? 1 : 0);
-            break;
-        case StoreType::Float: {
-            float f = std::get<float>(value->data);
-            uint32_t bits;
-            std::memcpy(&bits, &f, sizeof bits);
-            putU32(out, bits);
-            break;
-        }
-        case StoreType::Double: {
-            double d = std::get<double>(value->data);
-            uint64_t bits;
-            std::memcpy(&bits, &d, sizeof bits);
-            putU64(out, bits);
-            break;
-        }
-        case StoreType::String: {
-            const std::string& s = std::get<std::string>(value->data);
-            putU32(out, static_cast<uint32_t>(s.size()));
-            out.append(s);
-            break;
-        }
+    if (value) {
+        putValue(out, *value);
     }
 }
 
@@ -123,84 +224,30 @@ struct DecodedChange {
 // A payload whose checksum holds but which does not decode comes from another format: damage.
 bool decodePayload(const char* p, size_t size, std::vector<DecodedChange>& out) {
     out.clear();
-    size_t at = 0;
-    auto need = [&](size_t n) { return size - at >= n; };
-    if (!need(4)) {
+    ByteReader in(p, size);
+    uint32_t count;
+    if (!in.u32(count)) {
         return false;
     }
-    uint32_t count = getU32(p);
-    at = 4;
     for (uint32_t i = 0; i < count; ++i) {
-        if (!need(5)) {
-            return false;
-        }
-        uint8_t kind = static_cast<uint8_t>(p[at]);
-        uint32_t keyLength = getU32(p + at + 1);
-        at += 5;
-        if (kind > 1 + static_cast<uint8_t>(StoreType::String) || !need(keyLength)) {
+        uint8_t kind;
+        uint32_t keyLength;
+        const char* key;
+        if (!in.u8(kind) || !in.u32(keyLength) || !in.take(keyLength, key)) {
             return false;
         }
         DecodedChange change;
-        change.key.assign(p + at, keyLength);
-        at += keyLength;
+        change.key.assign(key, keyLength);
         if (kind != kDeleted) {
             StoreValue value;
-            switch (static_cast<StoreType>(kind - 1)) {
-                case StoreType::Int:
-                    if (!need(4)) {
-                        return false;
-                    }
-                    value.data = static_cast<int32_t>(getU32(p + at));
-                    at += 4;
-                    break;
-                case StoreType::Bool:
-                    if (!need(1) || static_cast<uint8_t>(p[at]) > 1) {
-                        return false;
-                    }
-                    value.data = p[at] == 1;
-                    at += 1;
-                    break;
-                case StoreType::Float: {
-                    if (!need(4)) {
-                        return false;
-                    }
-                    uint32_t bits = getU32(p + at);
-                    float f;
-                    std::memcpy(&f, &bits, sizeof f);
-                    value.data = f;
-                    at += 4;
-                    break;
-                }
-                case StoreType::Double: {
-                    if (!need(8)) {
-                        return false;
-                    }
-                    uint64_t bits = getU64(p + at);
-                    double d;
-                    std::memcpy(&d, &bits, sizeof d);
-                    value.data = d;
-                    at += 8;
-                    break;
-                }
-                case StoreType::String: {
-                    if (!need(4)) {
-                        return false;
-                    }
-                    uint32_t length = getU32(p + at);
-                    at += 4;
-                    if (!need(length)) {
-                        return false;
-                    }
-                    value.data = std::string(p + at, length);
-                    at += length;
-                    break;
-                }
+            if (!getValue(in, static_cast<size_t>(kind) - 1, value)) {
+                return false;
             }
             change.value = std::move(value);
         }
         out.push_back(std::move(change));
     }
-    return at == size;
+    return in.atEnd();
 }
 
 bool allZero(const char* p, size_t size) {
@@ -233,19 +280,7 @@ bool exists(const std::string& path) {
 }  // namespace
 
 size_t StoreJournal::encodedSize(const std::string& key, const StoreValue& value) {
-    size_t size = 1 + 4 + key.size();
-    switch (value.type()) {
-        case StoreType::Int:
-        case StoreType::Float:
-            return size + 4;
-        case StoreType::Bool:
-            return size + 1;
-        case StoreType::Double:
-            return size + 8;
-        case StoreType::String:
-            return size + 4 + std::get<std::string>(value.data).size();
-    }
-    return size;
+    return 1 + 4 + key.size() + valueSize(value);
 }
 
 bool StoreJournal::open(const std::string& path, Entries& entries) {
@@ -253,10 +288,10 @@ bool StoreJournal::open(const std::string& path, Entries& entries) {
     path_ = path;
     size_ = 0;
     // A temporary file left by a compaction that was cut short holds nothing the journal lacks.
-    ::unlink(AtomicFile::temporaryPathFor(path).c_str());
+    AtomicFile::removeLeftovers(path);
 
-    int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd < 0) {
+    FileDescriptor fd(::open(path.c_str(), O_RDWR | O_CLOEXEC));
+    if (!fd) {
         if (errno == ENOENT) {
             return true;
         }
@@ -265,82 +300,73 @@ bool StoreJournal::open(const std::string& path, Entries& entries) {
         return false;
     }
     std::string bytes;
-    if (!readAll(fd, bytes)) {
+    if (!readAll(fd.get(), bytes)) {
         Log::error("KeyValueStore: cannot read \"%s\": %s; values are kept in memory only", path.c_str(),
                    std::strerror(errno));
-        ::close(fd);
         return false;
     }
 
     if (bytes.size() < kHeaderSize || std::memcmp(bytes.data(), kMagic, 4) != 0 ||
         getU32(bytes.data() + 4) != kVersion) {
-        ::close(fd);
         return keepAside(bytes, "its header is not a store header") && compact(entries);
     }
 
+    // A record is a torn tail (the last append, cut short by a kill) only when the file ends inside
+    // it, or when all that is left is zeros, which is what a file extended by a crash reads as. The
+    // first record is the compacted one, always written whole by rename: any fault there is damage,
+    // and so is a record whose bytes are all present but do not check.
     std::vector<DecodedChange> changes;
     size_t at = kHeaderSize;
     const char* p = bytes.data();
     const size_t end = bytes.size();
-    std::string damage;
+    std::string damage = end == kHeaderSize ? "the file holds no record" : "";
     bool tornTail = false;
-    while (at < end) {
-        size_t left = end - at;
-        if (left < kRecordHeaderSize) {
+    while (at < end && damage.empty() && !tornTail) {
+        const bool first = at == kHeaderSize;
+        const size_t left = end - at;
+        const std::string where =
+            first ? std::string("the first record") : "the record at byte " + std::to_string(at);
+        const bool headerWhole = left >= kRecordHeaderSize;
+        const uint32_t length = headerWhole ? getU32(p + at) : 0;
+        if (allZero(p + at, left)) {
             tornTail = true;
-            break;
-        }
-        uint32_t length = getU32(p + at);
-        if (getU32(p + at + 4) != crcOf(p + at, 4)) {
-            // Zeros are what a file extended by a crash reads as; anything else is damage.
-            if (allZero(p + at, left)) {
+        } else if (headerWhole && getU32(p + at + 4) != crcOf(p + at, 4)) {
+            damage = where + " has a header that fails its checksum";
+        } else if (!headerWhole || length > left - kRecordHeaderSize) {
+            if (first) {
+                damage = where + " is cut short";
+            } else {
                 tornTail = true;
-            } else {
-                damage = "a record header at byte " + std::to_string(at) + " fails its checksum";
             }
-            break;
-        }
-        if (length > left - kRecordHeaderSize) {
-            tornTail = true;
-            break;
-        }
-        const char* payload = p + at + kRecordHeaderSize;
-        size_t next = at + kRecordHeaderSize + length;
-        if (getU32(p + at + 8) != crcOf(payload, length)) {
-            if (next == end) {
-                tornTail = true;
-            } else {
-                damage = "the record at byte " + std::to_string(at) + " fails its checksum";
+        } else if (getU32(p + at + 8) != crcOf(p + at + kRecordHeaderSize, length)) {
+            damage = where + " fails its checksum";
+        } else if (!decodePayload(p + at + kRecordHeaderSize, length, changes)) {
+            damage = where + " does not decode";
+        } else {
+            for (DecodedChange& change : changes) {
+                if (change.value) {
+                    entries[change.key] = std::move(*change.value);
+                } else {
+                    entries.erase(change.key);
+                }
             }
-            break;
+            at += kRecordHeaderSize + length;
         }
-        if (!decodePayload(payload, length, changes)) {
-            damage = "the record at byte " + std::to_string(at) + " does not decode";
-            break;
-        }
-        for (DecodedChange& change : changes) {
-            if (change.value) {
-                entries[change.key] = std::move(*change.value);
-            } else {
-                entries.erase(change.key);
-            }
-        }
-        at = next;
     }
 
     if (!damage.empty()) {
-        ::close(fd);
+        fd.reset();
         return keepAside(bytes, damage) && compact(entries);
     }
     if (tornTail) {
         Log::warning("KeyValueStore: dropped an incomplete last record of \"%s\" (%zu bytes)", path.c_str(),
                      end - at);
-        if (::ftruncate(fd, static_cast<off_t>(at)) != 0 || ::fsync(fd) != 0) {
-            ::close(fd);
+        if (::ftruncate(fd.get(), static_cast<off_t>(at)) != 0 || ::fsync(fd.get()) != 0) {
+            fd.reset();
             return compact(entries);
         }
     }
-    fd_ = fd;
+    fd_ = std::move(fd);
     size_ = at;
     return true;
 }
@@ -368,8 +394,8 @@ bool StoreJournal::keepAside(const std::string& bytes, const std::string& reason
 }
 
 bool StoreJournal::append(const std::vector<Change>& changes) {
-    if (fd_ < 0 || changes.empty()) {
-        return fd_ >= 0;
+    if (!fd_ || changes.empty()) {
+        return fd_.valid();
     }
     buffer_.clear();
     size_t at = beginRecord(buffer_, static_cast<uint32_t>(changes.size()));
@@ -382,8 +408,8 @@ bool StoreJournal::append(const std::vector<Change>& changes) {
     }
     size_t done = 0;
     while (done < buffer_.size()) {
-        ssize_t n =
-            ::pwrite(fd_, buffer_.data() + done, buffer_.size() - done, static_cast<off_t>(size_ + done));
+        ssize_t n = ::pwrite(fd_.get(), buffer_.data() + done, buffer_.size() - done,
+                             static_cast<off_t>(size_ + done));
         if (n < 0 && errno == EINTR) {
             continue;
         }
@@ -391,7 +417,7 @@ bool StoreJournal::append(const std::vector<Change>& changes) {
             Log::error("KeyValueStore: cannot append to \"%s\": %s", path_.c_str(), std::strerror(errno));
             // Whatever part was written would read as a torn tail; cut it off so later records
             // do not land behind it.
-            if (::ftruncate(fd_, static_cast<off_t>(size_)) != 0) {
+            if (::ftruncate(fd_.get(), static_cast<off_t>(size_)) != 0) {
                 close(false);
             }
             return false;
@@ -423,8 +449,8 @@ bool StoreJournal::compact(const Entries& entries) {
         return false;
     }
     close(false);
-    fd_ = ::open(path_.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd_ < 0) {
+    fd_.reset(::open(path_.c_str(), O_RDWR | O_CLOEXEC));
+    if (!fd_) {
         Log::error("KeyValueStore: cannot reopen \"%s\": %s", path_.c_str(), std::strerror(errno));
     }
     size_ = file.size();
@@ -433,13 +459,10 @@ bool StoreJournal::compact(const Entries& entries) {
 }
 
 void StoreJournal::close(bool sync) {
-    if (fd_ >= 0) {
-        if (sync && ::fsync(fd_) != 0) {
-            Log::warning("KeyValueStore: cannot sync \"%s\": %s", path_.c_str(), std::strerror(errno));
-        }
-        ::close(fd_);
-        fd_ = -1;
+    if (fd_ && sync && ::fsync(fd_.get()) != 0) {
+        Log::warning("KeyValueStore: cannot sync \"%s\": %s", path_.c_str(), std::strerror(errno));
     }
+    fd_.reset();
 }
 
 }  // namespace engine

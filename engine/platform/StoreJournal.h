@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/platform/FileDescriptor.h"
 #include "engine/platform/StoreValue.h"
 
 namespace engine {
@@ -13,10 +14,12 @@ namespace engine {
 // The key-value store's file: a header, then checksummed records, each the changes of one flush.
 // Appending a record costs in proportion to the change; compaction rewrites the file as one record
 // of every entry through AtomicFile. Reading treats every byte as suspect:
-// - a last record that is incomplete or fails its checksum (a write cut short by a kill) is dropped;
-// - a bad header or a bad record with more data after it marks the file damaged: the records before
-//   the damage are kept, the damaged file is copied aside under a new name, reported, and replaced by
-//   a fresh file holding what was kept.
+// - a last record that the file ends inside (an append cut short by a kill), or a tail of zeros, is
+//   dropped with a warning;
+// - any other fault (a bad header; a fault in the first record, which compaction always writes whole;
+//   a record whose bytes are all there but fail their checksum or do not decode) marks the file
+//   damaged: the records before the damage are kept, the damaged file is copied aside under a new
+//   name, reported, and replaced by a fresh file holding what was kept.
 //
 // Layout, all integers little-endian:
 //   header  "PZKV" u32 version
@@ -40,7 +43,7 @@ public:
     // be used at all; the store then keeps its values in memory only.
     bool open(const std::string& path, Entries& entries);
     // Whether records can be appended; when not, the next write must be a compaction.
-    bool hasFile() const { return fd_ >= 0; }
+    bool hasFile() const { return fd_.valid(); }
     bool append(const std::vector<Change>& changes);
     bool compact(const Entries& entries);
     void close(bool sync);
@@ -62,7 +65,7 @@ private:
     bool keepAside(const std::string& bytes, const std::string& reason);
 
     std::string path_;
-    int fd_ = -1;
+    FileDescriptor fd_;
     uint64_t size_ = 0;
     uint64_t compactions_ = 0;
     std::string buffer_;

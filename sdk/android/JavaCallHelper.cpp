@@ -6,6 +6,7 @@
 #include <mutex>
 #include <vector>
 
+#include "sdk/android/JniLocalRef.h"
 #include "sdk/core/Console.h"
 
 namespace nimbo {
@@ -83,36 +84,33 @@ jclass loadThroughAppLoader(JNIEnv* env, const char* className) {
         Console::log("Classloader failed to find class of %s", className);
         return nullptr;
     }
-    jstring name = JavaCallHelper::string2jstring(env, className);
+    JniLocalRef<jstring> name(env, JavaCallHelper::string2jstring(env, className));
     if (!name) {
         return nullptr;
     }
     jvalue args[1];
-    args[0].l = name;
-    auto found = static_cast<jclass>(env->CallObjectMethodA(loader, loadClass, args));
-    env->DeleteLocalRef(name);
+    args[0].l = name.get();
+    JniLocalRef<jclass> found(env, static_cast<jclass>(env->CallObjectMethodA(loader, loadClass, args)));
     if (JavaCallHelper::clearException(env) || !found) {
-        if (found) {
-            env->DeleteLocalRef(found);
-        }
         Console::log("Classloader failed to find class of %s", className);
         return nullptr;
     }
-    return found;
+    return found.release();
 }
 
+// Fills `info` and hands it the class reference; on failure the reference is deleted here.
 bool methodInfo(JniMethodInfo_& info, JNIEnv* env, jclass cls, const char* methodName, const char* signature,
                 bool isStatic) {
+    JniLocalRef<jclass> owned(env, cls);
     jmethodID id = isStatic ? env->GetStaticMethodID(cls, methodName, signature)
                             : env->GetMethodID(cls, methodName, signature);
     if (JavaCallHelper::clearException(env) || !id) {
         Console::log(isStatic ? "Failed to find static method id of %s" : "Failed to find method id of %s",
                      methodName);
-        env->DeleteLocalRef(cls);
         return false;
     }
     info.env = env;
-    info.classID = cls;
+    info.classID = owned.release();
     info.methodID = id;
     return true;
 }
@@ -239,22 +237,18 @@ bool JavaCallHelper::setClassLoaderFrom(jobject context) {
         return false;
     }
     JNIEnv* env = getClassLoader.env;
-    env->DeleteLocalRef(getClassLoader.classID);
+    const JniLocalRef<jclass> contextClass(env, getClassLoader.classID);
     JniMethodInfo_ loadClass;
     if (!getMethodInfo_DefaultClassLoader(loadClass, "java/lang/ClassLoader", "loadClass",
                                           "(Ljava/lang/String;)Ljava/lang/Class;")) {
         return false;
     }
-    env->DeleteLocalRef(loadClass.classID);
-    jobject loader = env->CallObjectMethodA(context, getClassLoader.methodID, nullptr);
+    const JniLocalRef<jclass> loaderClass(env, loadClass.classID);
+    const JniLocalRef<jobject> loader(env, env->CallObjectMethodA(context, getClassLoader.methodID, nullptr));
     if (clearException(env) || !loader) {
-        if (loader) {
-            env->DeleteLocalRef(loader);
-        }
         return false;
     }
-    jobject global = env->NewGlobalRef(loader);
-    env->DeleteLocalRef(loader);
+    jobject global = env->NewGlobalRef(loader.get());
     if (!global) {
         clearException(env);
         return false;

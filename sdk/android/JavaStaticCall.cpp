@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "sdk/android/JavaCallHelper.h"
+#include "sdk/android/JavaCall.h"
 #include "sdk/core/Console.h"
 
 namespace nimbo {
@@ -42,6 +42,43 @@ bool parse(const char* signature, std::vector<char>& params, char& result) {
     return kind(result) && *p == '\0';
 }
 
+// True when the arguments match the descriptor and its result kind.
+bool matches(const char* method, const char* signature, std::initializer_list<JavaArg> args, char result) {
+    std::vector<char> params;
+    char declared = 0;
+    bool ok =
+        signature && parse(signature, params, declared) && declared == result && params.size() == args.size();
+    size_t index = 0;
+    for (const JavaArg& arg : args) {
+        ok = ok && arg.kind() == params[index++];
+    }
+    if (!ok) {
+        Console::log("JavaStaticCall: %s %s does not match its arguments", method ? method : "",
+                     signature ? signature : "");
+    }
+    return ok;
+}
+
+// Checks the arguments, looks the method up and calls `invoke(call, args)`; the fallback when the
+// arguments do not match or the method is missing. The call's own fallback covers the rest.
+template <typename Result, typename Invoke>
+Result run(const char* className, const char* method, const char* signature,
+           std::initializer_list<JavaArg> args, char result, const Result& fallback, Invoke invoke) {
+    if (!matches(method, signature, args, result)) {
+        return fallback;
+    }
+    JavaCall call(className, method, signature);
+    if (!call) {
+        return fallback;
+    }
+    std::vector<jvalue> values;
+    values.reserve(args.size());
+    for (const JavaArg& arg : args) {
+        values.push_back(arg.toJava(call));
+    }
+    return invoke(call, values.empty() ? nullptr : values.data());
+}
+
 }  // namespace
 
 JavaArg::JavaArg(bool value) : kind_('Z') {
@@ -68,136 +105,59 @@ JavaArg::JavaArg(const char* value) : kind_('S'), text_(value) {}
 
 JavaArg::JavaArg(const std::string& value) : kind_('S'), text_(value.c_str()) {}
 
-bool JavaStaticCall::invoke(const char* className, const char* method, const char* signature,
-                            std::initializer_list<JavaArg> args, char result, jvalue& out,
-                            std::string* text) {
-    std::vector<char> params;
-    char declared = 0;
-    if (!signature || !parse(signature, params, declared) || declared != result ||
-        params.size() != args.size()) {
-        Console::log("JavaStaticCall: %s %s does not match its arguments", method ? method : "",
-                     signature ? signature : "");
-        return false;
+jvalue JavaArg::toJava(JavaCall& call) const {
+    jvalue value = value_;
+    if (kind_ == 'S') {
+        value.l = call.text(text_);
     }
-    size_t index = 0;
-    for (const JavaArg& arg : args) {
-        if (arg.kind_ != params[index++]) {
-            Console::log("JavaStaticCall: %s %s does not match its arguments", method, signature);
-            return false;
-        }
-    }
-    JniMethodInfo_ info;
-    if (!JavaCallHelper::getStaticMethodInfo(info, className, method, signature)) {
-        return false;
-    }
-    JNIEnv* env = info.env;
-    std::vector<jvalue> values;
-    std::vector<jstring> made;
-    values.reserve(args.size());
-    bool ok = true;
-    for (const JavaArg& arg : args) {
-        jvalue value = arg.value_;
-        if (arg.kind_ == 'S') {
-            value.l = nullptr;
-            if (arg.text_) {
-                jstring string = JavaCallHelper::string2jstring(env, arg.text_);
-                ok = ok && string != nullptr;
-                made.push_back(string);
-                value.l = string;
-            }
-        }
-        values.push_back(value);
-    }
-    if (ok) {
-        const jvalue* a = values.empty() ? nullptr : values.data();
-        jclass cls = info.classID;
-        jmethodID id = info.methodID;
-        switch (result) {
-            case 'V':
-                env->CallStaticVoidMethodA(cls, id, a);
-                break;
-            case 'Z':
-                out.z = env->CallStaticBooleanMethodA(cls, id, a);
-                break;
-            case 'I':
-                out.i = env->CallStaticIntMethodA(cls, id, a);
-                break;
-            case 'J':
-                out.j = env->CallStaticLongMethodA(cls, id, a);
-                break;
-            case 'F':
-                out.f = env->CallStaticFloatMethodA(cls, id, a);
-                break;
-            case 'D':
-                out.d = env->CallStaticDoubleMethodA(cls, id, a);
-                break;
-            default: {
-                jobject answer = env->CallStaticObjectMethodA(cls, id, a);
-                if (!env->ExceptionCheck() && text) {
-                    *text = JavaCallHelper::jstring2string(static_cast<jstring>(answer));
-                }
-                if (answer) {
-                    env->DeleteLocalRef(answer);
-                }
-                break;
-            }
-        }
-        if (JavaCallHelper::clearException(env)) {
-            Console::log("JavaStaticCall: %s threw", method);
-            ok = false;
-        }
-    }
-    for (jstring string : made) {
-        if (string) {
-            env->DeleteLocalRef(string);
-        }
-    }
-    env->DeleteLocalRef(info.classID);
-    return ok;
+    return value;
 }
 
 void JavaStaticCall::callVoid(const char* className, const char* method, const char* signature,
                               std::initializer_list<JavaArg> args) {
-    jvalue out{};
-    invoke(className, method, signature, args, 'V', out, nullptr);
+    run(className, method, signature, args, 'V', 0, [](JavaCall& call, const jvalue* values) {
+        call.callVoid(values);
+        return 0;
+    });
 }
 
 bool JavaStaticCall::callBool(const char* className, const char* method, const char* signature, bool fallback,
                               std::initializer_list<JavaArg> args) {
-    jvalue out{};
-    // Any non-zero jboolean is true.
-    return invoke(className, method, signature, args, 'Z', out, nullptr) ? out.z != 0 : fallback;
+    return run(
+        className, method, signature, args, 'Z', fallback,
+        [fallback](JavaCall& call, const jvalue* values) { return call.callBoolean(values, fallback); });
 }
 
 int JavaStaticCall::callInt(const char* className, const char* method, const char* signature, int fallback,
                             std::initializer_list<JavaArg> args) {
-    jvalue out{};
-    return invoke(className, method, signature, args, 'I', out, nullptr) ? out.i : fallback;
+    return run(className, method, signature, args, 'I', fallback,
+               [fallback](JavaCall& call, const jvalue* values) { return call.callInt(values, fallback); });
 }
 
 std::int64_t JavaStaticCall::callLong(const char* className, const char* method, const char* signature,
                                       std::int64_t fallback, std::initializer_list<JavaArg> args) {
-    jvalue out{};
-    return invoke(className, method, signature, args, 'J', out, nullptr) ? out.j : fallback;
+    return run(className, method, signature, args, 'J', fallback,
+               [fallback](JavaCall& call, const jvalue* values) { return call.callLong(values, fallback); });
 }
 
 float JavaStaticCall::callFloat(const char* className, const char* method, const char* signature,
                                 float fallback, std::initializer_list<JavaArg> args) {
-    jvalue out{};
-    return invoke(className, method, signature, args, 'F', out, nullptr) ? out.f : fallback;
+    return run(className, method, signature, args, 'F', fallback,
+               [fallback](JavaCall& call, const jvalue* values) { return call.callFloat(values, fallback); });
 }
 
 double JavaStaticCall::callDouble(const char* className, const char* method, const char* signature,
                                   double fallback, std::initializer_list<JavaArg> args) {
-    jvalue out{};
-    return invoke(className, method, signature, args, 'D', out, nullptr) ? out.d : fallback;
+    return run(
+        className, method, signature, args, 'D', fallback,
+        [fallback](JavaCall& call, const jvalue* values) { return call.callDouble(values, fallback); });
 }
 
 std::string JavaStaticCall::callString(const char* className, const char* method, const char* signature,
                                        const std::string& fallback, std::initializer_list<JavaArg> args) {
-    jvalue out{};
-    std::string text;
-    return invoke(className, method, signature, args, 'S', out, &text) ? text : fallback;
+    return run(
+        className, method, signature, args, 'S', fallback,
+        [&fallback](JavaCall& call, const jvalue* values) { return call.callString(values, fallback); });
 }
 
 }  // namespace nimbo

@@ -8,6 +8,8 @@
 
 namespace nimbo {
 
+class JavaCall;
+
 // One argument of a Java call, converted by its C++ type: bool Z, int I, int64 J, float F,
 // double D, text a Java string (a null `const char*` passes Java null).
 class JavaArg {
@@ -20,16 +22,20 @@ public:
     JavaArg(const char* value);         // NOLINT(google-explicit-constructor)
     JavaArg(const std::string& value);  // NOLINT(google-explicit-constructor)
 
+    // The descriptor letter of the argument ('S' for a string).
+    char kind() const { return kind_; }
+    // The argument as a jvalue; a text becomes a Java string owned by the call.
+    jvalue toJava(JavaCall& call) const;
+
 private:
-    friend class JavaStaticCall;
     char kind_;
     jvalue value_{};
     const char* text_ = nullptr;
 };
 
-// A static method of the SDK's Java side, called the one safe way: looked up through
-// `JavaCallHelper`, arguments passed as a jvalue array checked against the descriptor, a pending
-// exception cleared, every local reference deleted. When the class or method is missing, the
+// A static method of the SDK's Java side, called the one safe way: the arguments checked against the
+// descriptor, then one `JavaCall` (lookup, jvalue array, a pending exception cleared, every local
+// reference held in a handle). When the class or method is missing, the
 // arguments do not match the descriptor or the call throws, the result is `fallback`. A null string
 // result reads as "" (not the fallback).
 class JavaStaticCall {
@@ -80,10 +86,6 @@ public:
                                   std::initializer_list<JavaArg> args = {}) {
         return callString(m.className, m.name, m.signature, fallback, args);
     }
-
-private:
-    static bool invoke(const char* className, const char* method, const char* signature,
-                       std::initializer_list<JavaArg> args, char result, jvalue& out, std::string* text);
 };
 
 }  // namespace nimbo

@@ -1,13 +1,53 @@
 #include "sdk/core/AtomicFile.h"
 
-#include <cerrno>
-#include <cstdio>
-
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+
+#include "sdk/core/FileDescriptor.h"
+
 namespace nimbo {
 namespace {
+
+constexpr char kTemporaryMark[] = ".tmp-";
+
+std::atomic<unsigned long> nextTemporary{0};
+
+bool allDigits(const std::string& text, size_t begin, size_t end) {
+    return begin < end && std::all_of(text.begin() + static_cast<std::ptrdiff_t>(begin),
+                                      text.begin() + static_cast<std::ptrdiff_t>(end),
+                                      [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The process that made a temporary file, read from the "<pid>-<n>" after its mark; 0 when the name
+// is not one of ours.
+long writerOf(const std::string& name, size_t uniqueAt) {
+    const size_t dash = name.find('-', uniqueAt);
+    if (dash == std::string::npos || dash - uniqueAt > 9 || !allDigits(name, uniqueAt, dash) ||
+        !allDigits(name, dash + 1, name.size())) {
+        return 0;
+    }
+    return std::stol(name.substr(uniqueAt, dash - uniqueAt));
+}
+
+// A temporary file no other writer can share: the process id and a counter make the name, and
+// O_EXCL refuses one that a dead process with the same id left behind.
+FileDescriptor createTemporary(const std::string& path, std::string& name) {
+    const std::string prefix = path + kTemporaryMark + std::to_string(::getpid()) + "-";
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        name = prefix + std::to_string(nextTemporary.fetch_add(1));
+        FileDescriptor fd(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+        if (fd || errno != EEXIST) {
+            return fd;
+        }
+    }
+    return FileDescriptor();
+}
 
 bool writeAll(int fd, const char* bytes, size_t size) {
     while (size > 0) {
@@ -29,10 +69,9 @@ bool writeAll(int fd, const char* bytes, size_t size) {
 void syncFolder(const std::string& path) {
     const size_t slash = path.rfind('/');
     const std::string folder = slash == 0 ? "/" : path.substr(0, slash);
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
+    FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd) {
+        ::fsync(fd.get());
     }
 }
 
@@ -42,20 +81,51 @@ bool AtomicFile::write(const std::string& path, const void* data, size_t size) {
     if (path.empty() || path[0] != '/' || path.back() == '/' || (size > 0 && !data)) {
         return false;
     }
-    const std::string temporary = path + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
+    std::string temporary;
+    FileDescriptor fd = createTemporary(path, temporary);
+    if (!fd) {
         return false;
     }
-    bool ok = writeAll(fd, static_cast<const char*>(data), size);
-    ok = ::fsync(fd) == 0 && ok;
-    ok = ::close(fd) == 0 && ok;
+    bool ok = writeAll(fd.get(), static_cast<const char*>(data), size);
+    ok = ::fsync(fd.get()) == 0 && ok;
+    ok = fd.close() && ok;
     if (!ok || std::rename(temporary.c_str(), path.c_str()) != 0) {
         std::remove(temporary.c_str());
         return false;
     }
     syncFolder(path);
     return true;
+}
+
+std::vector<std::string> AtomicFile::temporariesOf(const std::string& path) {
+    std::vector<std::string> found;
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        return found;
+    }
+    const std::string base = path.substr(slash + 1) + kTemporaryMark;
+    DIR* folder = ::opendir(slash == 0 ? "/" : path.substr(0, slash).c_str());
+    if (!folder) {
+        return found;
+    }
+    while (const dirent* entry = ::readdir(folder)) {
+        const std::string name = entry->d_name;
+        if (name.compare(0, base.size(), base) == 0 && writerOf(name, base.size()) > 0) {
+            found.push_back(path.substr(0, slash + 1) + name);
+        }
+    }
+    ::closedir(folder);
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+void AtomicFile::removeLeftovers(const std::string& path) {
+    const size_t uniqueAt = path.size() + sizeof kTemporaryMark - 1;
+    for (const std::string& temporary : temporariesOf(path)) {
+        if (writerOf(temporary, uniqueAt) != ::getpid()) {
+            std::remove(temporary.c_str());
+        }
+    }
 }
 
 }  // namespace nimbo

@@ -29,6 +29,7 @@ bool FileManager::writeDataToFile(const std::vector<unsigned char>& data, const 
 }
 
 std::string FileManager::getStringFromFile(const std::string& path) {
+    removeLeftoversOf(path);
     std::shared_ptr<std::vector<unsigned char>> data = getData(path, true);
     if (!data || data->empty()) {
         return "";
@@ -37,7 +38,15 @@ std::string FileManager::getStringFromFile(const std::string& path) {
 }
 
 std::shared_ptr<std::vector<unsigned char>> FileManager::getDataFromFile(const std::string& path) {
+    removeLeftoversOf(path);
     return getData(path, false);
+}
+
+void FileManager::removeLeftoversOf(const std::string& path) {
+    // A file of the writable directory may have a temporary file left beside it by a crashed write.
+    if (isAbsolutePath(path)) {
+        AtomicFile::removeLeftovers(path);
+    }
 }
 
 std::string FileManager::getNewFilename(const std::string& name) {

@@ -25,7 +25,8 @@ public:
     virtual bool writeStringToFile(const std::string& text, const std::string& path);
     // False, writing nothing, for an empty path, empty data or a path that is not absolute.
     virtual bool writeDataToFile(const std::vector<unsigned char>& data, const std::string& path);
-    // The bytes as stored; "" when the file cannot be read.
+    // The bytes as stored; "" when the file cannot be read. Reading a file of the writable directory
+    // first removes what crashed writes of it left behind.
     virtual std::string getStringFromFile(const std::string& path);
     virtual std::shared_ptr<std::vector<unsigned char>> getDataFromFile(const std::string& path);
     virtual std::string getNewFilename(const std::string& name);
@@ -36,6 +37,7 @@ public:
 
 protected:
     FileManager() = default;
+    void removeLeftoversOf(const std::string& path);
 
     // Consulted by `getNewFilename`; nothing fills it in this system.
     std::map<std::string, std::string> renames_;

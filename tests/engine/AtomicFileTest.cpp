@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engine/base/Log.h"
+#include "tests/support/AtomicWriteCases.h"
 #include "tests/support/TempDir.h"
 
 using engine::AtomicFile;
@@ -21,7 +22,7 @@ TEST(AtomicFile, ReplacesTheWholeFileAndLeavesNoTemporary) {
     EXPECT_EQ(TempDir::read(path), "short");
     ASSERT_TRUE(AtomicFile::write(path, ""));
     EXPECT_EQ(TempDir::read(path), "");
-    EXPECT_FALSE(TempDir::exists(AtomicFile::temporaryPathFor(path)));
+    EXPECT_TRUE(AtomicFile::temporariesOf(path).empty());
 }
 
 TEST(AtomicFile, AFailedWriteLeavesTheOldFileByteForByte) {
@@ -57,9 +58,14 @@ TEST(AtomicFile, AFailedWriteLeavesTheOldFileByteForByte) {
         if (wasFile) {
             EXPECT_EQ(TempDir::read(path), old);
         }
-        EXPECT_FALSE(TempDir::exists(AtomicFile::temporaryPathFor(path)));
+        EXPECT_TRUE(AtomicFile::temporariesOf(path).empty());
     }
     // The seam is used up by the failure it caused.
     TempDir dir;
     EXPECT_TRUE(AtomicFile::write(dir.file("after.txt"), "fine"));
+}
+
+TEST(AtomicFile, PassesTheCasesSharedWithTheSdksHelper) {
+    engine::Log::setEcho(false);
+    testsupport::runAtomicWriteCases<AtomicFile>();
 }

@@ -96,6 +96,46 @@ TEST_F(FileUtilsTest, ReadsGiveTheStoredBytesOrEmptyWithOneLogLine) {
     EXPECT_EQ(Log::take().size(), 1u);
 }
 
+// A file that is there but cannot be read must never pass for a missing or an empty one: a caller
+// that took it for missing would write over it.
+TEST_F(FileUtilsTest, AFailedReadIsToldApartFromAMissingOrEmptyFile) {
+    using Result = FileUtils::ReadResult;
+    assets.write("table.json", "{}");
+    writable.write("folder/inside", "x");
+    const struct {
+        const char* what;
+        std::string name;
+        Result result;
+        std::string bytes;
+    } cases[] = {
+        {"an asset", "table.json", Result::Read, "{}"},
+        {"an empty file", writable.write("empty.json", ""), Result::Read, ""},
+        {"a stored file", writable.write("statisticsdata.json", "[1]"), Result::Read, "[1]"},
+        {"no such asset", "missing.json", Result::Missing, ""},
+        {"no such file", writable.file("missing.json"), Result::Missing, ""},
+        {"a folder in the file's place", writable.file("folder"), Result::Failed, ""},
+        {"an I/O error", "/proc/self/mem", Result::Failed, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string out = "stale";
+        std::string error;
+        EXPECT_EQ(files()->readFile(c.name, out, &error), c.result);
+        EXPECT_EQ(out, c.bytes);
+        EXPECT_EQ(error.empty(), c.result != Result::Failed) << error;
+    }
+    EXPECT_TRUE(Log::records().empty());
+}
+
+TEST_F(FileUtilsTest, ReadingAStoredFileSweepsWhatACrashedWriteLeftBesideIt) {
+    const std::string path = writable.write("statisticsdata.json", "{}");
+    const std::string leftover = writable.write("statisticsdata.json.tmp-1-4", "{\"cut");
+    std::string out;
+    EXPECT_EQ(files()->readFile(path, out), FileUtils::ReadResult::Read);
+    EXPECT_FALSE(TempDir::exists(leftover));
+    EXPECT_EQ(out, "{}");
+}
+
 TEST_F(FileUtilsTest, WritesOnlyToAbsolutePaths) {
     const std::string path = writable.file("statisticsdata.json");
     ASSERT_TRUE(files()->writeText(path, "{\n    \"2024\": {}\n}"));

@@ -10,9 +10,11 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <map>
 #include <random>
 
 #include "engine/base/Log.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/support/TempDir.h"
 
@@ -212,7 +214,7 @@ TEST_F(KeyValueStoreTest, CompactionRewritesTheJournalAsTheCurrentState) {
     }
     EXPECT_GE(store()->compactionCount(), 1u);
     EXPECT_LT(store()->fileSize(), 200u * 1000u);
-    EXPECT_FALSE(TempDir::exists(path() + ".tmp"));
+    EXPECT_TRUE(engine::AtomicFile::temporariesOf(path()).empty());
 
     store()->reloadAfterKill();
     EXPECT_EQ(store()->getString("GAME_DATA"), std::string(1000, 'a' + 399 % 26) + "399");
@@ -223,100 +225,98 @@ TEST_F(KeyValueStoreTest, CompactionRewritesTheJournalAsTheCurrentState) {
     EXPECT_EQ(errorLines(), 0u);
 }
 
-TEST_F(KeyValueStoreTest, AnIncompleteLastRecordIsDropped) {
-    store()->setInt("coins", 1);
-    store()->setString("name", "first");
-    ASSERT_TRUE(store()->flush());
-    const uint64_t afterFirst = store()->fileSize();
-    store()->setInt("coins", 2);
-    store()->setString("name", "second");
-    store()->remove("gone");
-    store()->setBool("new", true);
-    ASSERT_TRUE(store()->flush());
-    store()->reloadAfterKill();
-    const std::string whole = TempDir::read(path());
-
-    // Every way the second record can be cut short, or followed by what a crash can leave behind.
-    std::vector<std::string> damaged;
-    for (uint64_t cut = afterFirst + 1; cut < whole.size(); ++cut) {
-        damaged.push_back(whole.substr(0, cut));
-    }
-    std::string badChecksum = whole;
-    badChecksum.back() ^= 0x20;
-    damaged.push_back(badChecksum);
-    damaged.push_back(whole.substr(0, afterFirst) + std::string(40, '\0'));
-
-    for (const std::string& bytes : damaged) {
-        SCOPED_TRACE(bytes.size());
-        dir.write(KeyValueStore::kFileName, bytes);
-        Log::clear();
-        store()->reloadAfterKill();
-        EXPECT_EQ(store()->getInt("coins"), 1);
-        EXPECT_EQ(store()->getString("name"), "first");
-        EXPECT_FALSE(store()->typeOf("new"));
-        EXPECT_EQ(Log::records().size(), 1u);
-        EXPECT_EQ(errorLines(), 0u);
-
-        // The store goes on appending behind the last good record.
-        store()->setInt("coins", 3);
-        ASSERT_TRUE(store()->flush());
-        Log::clear();
-        store()->reloadAfterKill();
-        EXPECT_EQ(store()->getInt("coins"), 3);
-        EXPECT_TRUE(Log::records().empty());
-    }
-    EXPECT_FALSE(TempDir::exists(path() + ".damaged-1"));
-}
-
-TEST_F(KeyValueStoreTest, ADamagedFileIsReportedKeptAsideAndNeverEmptiedSilently) {
+// Every fault a file can hold, against what a crash can leave: only an append cut short by a kill
+// (the file ends inside the last record) or a tail of zeros is a torn tail, dropped with a warning.
+// Anything else is damage: reported, the file kept aside byte for byte, and the store goes on with
+// exactly the records before the damage.
+TEST_F(KeyValueStoreTest, DamageIsKeptAsideAndOnlyATornTailIsDroppedQuietly) {
     store()->setInt("My_Coins", 300);
-    ASSERT_TRUE(store()->flush());
-    const uint64_t firstEnd = store()->fileSize();
+    store()->setString("name", "first");
+    store()->setBool("PLAY_SOUND", true);
+    ASSERT_TRUE(store()->flush());  // the first write of a new file compacts: one record
+    const std::map<std::string, StoreValue> firstState = store()->entries();
+    const std::string single = TempDir::read(path());
     store()->setInt("My_Coins", 400);
     store()->setInt("EXPER_NUM", 10);
+    store()->remove("name");
     ASSERT_TRUE(store()->flush());
+    const std::map<std::string, StoreValue> secondState = store()->entries();
     store()->reloadAfterKill();
-    const std::string whole = TempDir::read(path());
+    const std::string two = TempDir::read(path());
+    const size_t firstEnd = single.size();
+    ASSERT_GT(two.size(), firstEnd);
+    ASSERT_EQ(two.substr(0, firstEnd), single);
 
     struct Case {
-        const char* what;
-        size_t flip;         // byte to change
-        int coinsAfterward;  // what is kept: the records before the damage
+        std::string what;
+        std::string bytes;
+        std::map<std::string, StoreValue> kept;
+        bool damage;
     };
-    const std::vector<Case> cases = {
-        {"header", 1, 0},
-        {"version", 5, 0},
-        {"first record's length", 8, 0},
-        {"first record's payload", firstEnd - 3, 0},
-        {"second record's header", firstEnd + 4, 300},
-    };
+    std::vector<Case> cases;
+    for (size_t i = 0; i < single.size(); ++i) {
+        std::string bytes = single;
+        bytes[i] = static_cast<char>(bytes[i] ^ (1 << (i % 8)));
+        cases.push_back({"one record, bit flipped in byte " + std::to_string(i), bytes, {}, true});
+    }
+    for (size_t cut = 0; cut < firstEnd; ++cut) {
+        cases.push_back(
+            {"one record, cut to " + std::to_string(cut) + " bytes", single.substr(0, cut), {}, true});
+    }
+    for (size_t cut = firstEnd + 1; cut < two.size(); ++cut) {
+        cases.push_back(
+            {"last record, cut to " + std::to_string(cut) + " bytes", two.substr(0, cut), firstState, false});
+    }
+    std::string badChecksum = two;
+    badChecksum.back() = static_cast<char>(badChecksum.back() ^ 0x20);
+    cases.push_back({"whole last record with a bad checksum", badChecksum, firstState, true});
+    std::string badHeader = two;
+    badHeader[firstEnd + 4] = static_cast<char>(badHeader[firstEnd + 4] ^ 0x5a);
+    cases.push_back(
+        {"second record's header, valid data behind it", badHeader + two.substr(firstEnd), firstState, true});
+    cases.push_back({"a tail of zeros", single + std::string(40, '\0'), firstState, false});
+    cases.push_back({"a sound file", two, secondState, false});
+
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TempDir fresh;
         engine::FileUtils::getInstance()->setWritableDirectory(fresh.path());
-        std::string bytes = whole;
-        bytes[c.flip] = static_cast<char>(bytes[c.flip] ^ 0x5a);
-        if (c.flip >= firstEnd) {
-            bytes += whole.substr(8, firstEnd - 8);  // valid data behind the damage makes it mid-file
-        }
-        fresh.write(KeyValueStore::kFileName, bytes);
+        fresh.write(KeyValueStore::kFileName, c.bytes);
         Log::clear();
         store()->reloadAfterKill();
-        EXPECT_EQ(store()->getInt("My_Coins"), c.coinsAfterward);
-        EXPECT_EQ(errorLines(), 1u);
+        EXPECT_EQ(store()->entries(), c.kept);
+        const bool sound = c.bytes == two;
+        EXPECT_EQ(Log::records().size(), sound ? 0u : 1u);
+        EXPECT_EQ(errorLines(), c.damage ? 1u : 0u);
         const std::string aside = fresh.file(std::string(KeyValueStore::kFileName) + ".damaged-1");
-        EXPECT_EQ(TempDir::read(aside), bytes);
+        EXPECT_EQ(TempDir::exists(aside), c.damage);
+        if (c.damage) {
+            EXPECT_EQ(TempDir::read(aside), c.bytes);
+        }
 
         // The store carries on from a sound file: no further report, new values persist.
         store()->setInt("EXPER_NUM", 20);
         ASSERT_TRUE(store()->flush());
         Log::clear();
         store()->reloadAfterKill();
-        EXPECT_EQ(store()->getInt("EXPER_NUM"), 20);
-        EXPECT_EQ(store()->getInt("My_Coins"), c.coinsAfterward);
+        std::map<std::string, StoreValue> expected = c.kept;
+        expected["EXPER_NUM"] = StoreValue{int32_t{20}};
+        EXPECT_EQ(store()->entries(), expected);
         EXPECT_TRUE(Log::records().empty());
         EXPECT_FALSE(TempDir::exists(aside.substr(0, aside.size() - 1) + "2"));
     }
+}
+
+// A compaction cut short by a crash leaves its temporary file; the next start sweeps it.
+TEST_F(KeyValueStoreTest, ATemporaryFileOfACrashedCompactionIsSweptOnOpening) {
+    store()->setInt("My_Coins", 300);
+    ASSERT_TRUE(store()->flush());
+    store()->shutdown();
+    const std::string leftover = dir.write(std::string(KeyValueStore::kFileName) + ".tmp-1-0", "half a file");
+    ASSERT_EQ(engine::AtomicFile::temporariesOf(path()), std::vector<std::string>{leftover});
+    store()->reloadAfterKill();
+    EXPECT_EQ(store()->getInt("My_Coins"), 300);
+    EXPECT_TRUE(engine::AtomicFile::temporariesOf(path()).empty());
 }
 
 TEST_F(KeyValueStoreTest, WithoutAWritableFolderValuesStayInMemory) {

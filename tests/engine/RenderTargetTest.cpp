@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/AtomicFile.h"
 #include "engine/scene/Director.h"
 #include "engine/textures/Texture.h"
 #include "engine/widgets/RenderTarget.h"
 #include "engine/widgets/Sprite.h"
-#include "tests/engine/WidgetFixture.h"
+#include "tests/support/EngineFixture.h"
 
 using namespace engine;
 
@@ -62,7 +63,7 @@ Png readPng(const std::string& bytes) {
     return png;
 }
 
-class RenderTargetTest : public testsupport::WidgetFixture {};
+class RenderTargetTest : public testsupport::EngineFixture {};
 
 TEST_F(RenderTargetTest, SavesAValidPngThroughTheAtomicWriteAndCallsBackInTheNextFrame) {
     RenderTarget* target = RenderTarget::create(120, 80);
@@ -77,7 +78,7 @@ TEST_F(RenderTargetTest, SavesAValidPngThroughTheAtomicWriteAndCallsBackInTheNex
     EXPECT_TRUE(done.empty());  // never inside the call
     step();
     EXPECT_EQ(done, std::vector<std::string>{path});
-    EXPECT_FALSE(testsupport::TempDir::exists(path + ".tmp"));
+    EXPECT_TRUE(engine::AtomicFile::temporariesOf(path).empty());
 
     const Png png = readPng(testsupport::TempDir::read(path));
     EXPECT_EQ(png.width, 120u);

@@ -13,19 +13,19 @@
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/NineSliceSprite.h"
 #include "engine/widgets/Sprite.h"
-#include "tests/engine/WidgetFixture.h"
+#include "tests/support/EngineFixture.h"
 
 using namespace engine;
 
 namespace {
 
-class ScreenTextTest : public testsupport::WidgetFixture {
+class ScreenTextTest : public testsupport::EngineFixture {
 protected:
     // A window of 750 × 1334 design units (no design resolution: the frame size).
     Size frameSize() const override { return Size(750, 1334); }
 
     void SetUp() override {
-        WidgetFixture::SetUp();
+        EngineFixture::SetUp();
         ColorLayer* dim = ColorLayer::create(Color4B(0, 0, 0, 220));
         scene()->addChild(dim, 0, "dim");
         frame_ = NineSliceSprite::create("UI/common/public_xiaotc.png");  // 620 × 880

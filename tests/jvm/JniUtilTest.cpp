@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/platform/JniUtil.h"
+#include "tests/support/TextCases.h"
 #include "tests/support/jvm/JavaHarness.h"
 
 namespace {
@@ -190,26 +191,12 @@ TEST(JniUtil, TextsCrossIntactBothWays) {
     }
 }
 
-TEST(JniUtil, InvalidUtf8BecomesReplacementCharactersNeverAShorterText) {
-    const struct {
-        std::string utf8;
-        std::u16string units;
-    } cases[] = {
-        {"a\xFF"
-         "b",
-         u"a\xFFFD"
-         "b"},
-        {"\xED\xA0\x80", u"\xFFFD\xFFFD\xFFFD"},  // an encoded surrogate
-        {"\xC0\xAF", u"\xFFFD\xFFFD"},            // overlong
-        {"\xF0\x9F\x98", u"\xFFFD"},              // truncated emoji
-        {"\xF0\x9F\x98"
-         "x",
-         u"\xFFFD"
-         "x"},
-        {"\xF4\x90\x80\x80", u"\xFFFD\xFFFD\xFFFD\xFFFD"},  // above U+10FFFF
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(JniUtil::toUtf16(c.utf8), c.units) << c.utf8;
+TEST(JniUtil, ConvertsTheTextCasesSharedWithTheSdk) {
+    for (const auto& c : testsupport::utf8ToUtf16Cases()) {
+        EXPECT_EQ(JniUtil::toUtf16(c.utf8), c.units) << c.what;
+    }
+    for (const auto& c : testsupport::utf16ToUtf8Cases()) {
+        EXPECT_EQ(JniUtil::toUtf8(c.units), c.utf8) << c.what;
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include "sdk/core/AtomicFile.h"
 #include "sdk/core/FileManager.h"
+#include "tests/support/AtomicWriteCases.h"
 
 namespace {
 
@@ -54,9 +55,13 @@ TEST_F(Files, AWriteThatFailsHalfWayLeavesTheOldFileWhole) {
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
     EXPECT_FALSE(nimbo::AtomicFile::write(target, fresh.data(), fresh.size()));
     EXPECT_EQ(read(target), old);
-    EXPECT_FALSE(fs::exists(target + ".tmp")) << "the temporary file is removed";
+    EXPECT_TRUE(nimbo::AtomicFile::temporariesOf(target).empty()) << "the temporary file is removed";
     EXPECT_FALSE(FileManager::getInstance()->writeStringToFile(fresh, target));
     EXPECT_EQ(read(target), old);
+}
+
+TEST(AtomicFile, PassesTheCasesSharedWithTheEnginesHelper) {
+    testsupport::runAtomicWriteCases<nimbo::AtomicFile>();
 }
 
 TEST_F(Files, WritesReplaceWholeFilesAndRefuseWhatTheyCannotPlace) {
@@ -96,6 +101,15 @@ TEST_F(Files, ReadsGiveTheStoredBytesOrTheirOwnKindOfNothing) {
     EXPECT_EQ(files->getDataFromFile(""), nullptr);
     EXPECT_FALSE(files->isFileExist("assets/Configs/JSON/ccbconfig.json"));
     EXPECT_FALSE(files->isFileExist(""));
+}
+
+TEST_F(Files, ReadingAStoredFileSweepsWhatACrashedWriteLeftBesideIt) {
+    const std::string target = path("appconfig.json");
+    put(target, "{}");
+    const std::string leftover = target + ".tmp-1-2";
+    put(leftover, "{\"cut");
+    EXPECT_EQ(FileManager::getInstance()->getStringFromFile(target), "{}");
+    EXPECT_FALSE(fs::exists(leftover));
 }
 
 TEST(FileManager, PathTexts) {

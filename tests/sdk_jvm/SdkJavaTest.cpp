@@ -25,6 +25,7 @@
 #include "sdk/core/SdkSettings.h"
 #include "sdk/core/StringUtil.h"
 #include "sdk/core/UserDefaultManager.h"
+#include "tests/support/TextCases.h"
 #include "tests/support/jvm/JavaHarness.h"
 
 namespace {
@@ -65,44 +66,12 @@ std::u16string toJava(const std::string& bytes) {
 }
 
 TEST(JavaCallHelper, TextsCrossAsUtf16BothWays) {
-    const struct {
-        std::u16string units;
-        std::string utf8;
-    } fromJava[] = {
-        {u"", ""},
-        {u"abc", "abc"},
-        {u"\u00e9", "\xc3\xa9"},
-        {u"\u4e2d\u6587", "\xe4\xb8\xad\xe6\x96\x87"},
-        {u"a\U0001F600b",
-         "a\xf0\x9f\x98\x80"
-         "b"},
-        {std::u16string(u"a\0b", 3), std::string("a\0b", 3)},
-        {u"\ufeffab", "ab"},            // a leading order mark is skipped
-        {u"\ufffe\u6100\u6200", "ab"},  // byte-swapped units are swapped back
-        {u"ok\xd800", ""},              // an unpaired surrogate empties the whole text
-        {u"\xdc00ok", ""},
-    };
-    for (const auto& c : fromJava) {
-        EXPECT_EQ(throughJava(c.units), c.utf8);
+    for (const auto& c : testsupport::utf16ToUtf8Cases()) {
+        EXPECT_EQ(throughJava(c.units), c.sdkGivesEmpty ? "" : c.utf8) << c.what;
     }
     EXPECT_EQ(JavaCallHelper::jstring2string(nullptr), "");
-
-    const struct {
-        std::string utf8;
-        std::u16string units;
-    } toJavaCases[] = {
-        {"a\xf0\x9f\x98\x80"
-         "b",
-         u"a\U0001F600b"},
-        {"\xe4\xb8\xad", u"\u4e2d"},
-        {std::string("a\0b", 3), std::u16string(u"a\0b", 3)},
-        {"\xff", u"\ufffd"},                      // invalid bytes become U+FFFD, nothing is cut
-        {"a\xe2\x82z", u"a\ufffdz"},              // a truncated sequence
-        {"\xed\xa0\x80", u"\ufffd\ufffd\ufffd"},  // an encoded surrogate is not UTF-8
-        {"\xc0\xaf", u"\ufffd\ufffd"},            // an overlong form
-    };
-    for (const auto& c : toJavaCases) {
-        EXPECT_EQ(toJava(c.utf8), c.units);
+    for (const auto& c : testsupport::utf8ToUtf16Cases()) {
+        EXPECT_EQ(toJava(c.utf8), c.units) << c.what;
     }
 }
 
@@ -137,6 +106,31 @@ TEST(JavaStaticCall, AThrowingMethodGivesTheFallbackAndTheNextCallWorks) {
               "fallback");
     EXPECT_EQ(nimbo::JavaStaticCall::callString(nimbo::java::NBHelper::getMetaData, "fallback"), "fallback");
     EXPECT_TRUE(jvm::take().empty());
+}
+
+// Neither this test thread nor an SDK thread returns to Java between calls, so a local reference left
+// behind by any path would pile up; the checked JNI of the test run reports that ("exceeds capacity")
+// and fails the case.
+TEST(JavaStaticCall, NoPathOfACallLeavesALocalReferenceBehind) {
+    using nimbo::JavaStaticCall;
+    namespace helper = nimbo::java::NBHelper;
+    jvm::answer("NBHelper", "getMetaData", "\"value\"");
+    // The harness scripts Java only from this thread: the thrown path runs here alone.
+    const auto everyPath = [](bool withThrow) {
+        for (int i = 0; i < 200; ++i) {
+            ASSERT_EQ(JavaStaticCall::callString(helper::getMetaData, "", {"key"}), "value");
+            if (withThrow) {
+                jvm::throwOnce("NBHelper", "getMetaData");
+                ASSERT_EQ(JavaStaticCall::callString(helper::getMetaData, "thrown", {"key"}), "thrown");
+            }
+            ASSERT_EQ(JavaStaticCall::callInt(sdkClass("NBHelper").c_str(), "noSuchMethod", "()I", -1), -1);
+            ASSERT_EQ(JavaStaticCall::callInt(sdkClass("NoSuchClass").c_str(), "x", "()I", -2), -2);
+        }
+    };
+    everyPath(true);
+    std::thread native(everyPath, false);
+    native.join();
+    EXPECT_FALSE(jvm::pendingJavaException());
 }
 
 TEST(JavaCallHelper, NativeThreadsAreAttachedUnderTheirNameAndDetachedAtTheirEnd) {

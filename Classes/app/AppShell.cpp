@@ -1,9 +1,0 @@
-#include "app/AppShell.h"
-
-std::unique_ptr<AppShell> gAppShellHolder;
-
-bool AppShell::applicationDidFinishLaunching() {
-    return true;
-}
-
-void AppShell::onKeyReleased(engine::KeyCode /*keyCode*/, engine::Event* /*event*/) {}

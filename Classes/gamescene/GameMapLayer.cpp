@@ -1,0 +1,765 @@
+#include "gamescene/GameMapLayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "app/GameConstants.h"
+#include "app/GameDataService.h"
+#include "board/GameModel.h"
+#include "board/MapMergeEndData.h"
+#include "board/MoveScore.h"
+#include "board/PairRules.h"
+#include "board/RowDeletion.h"
+#include "engine/actions/Call.h"
+#include "engine/actions/Delay.h"
+#include "engine/actions/FadeIn.h"
+#include "engine/actions/FadeOut.h"
+#include "engine/actions/MoveBy.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/actions/RemoveSelf.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/actions/Sequence.h"
+#include "engine/actions/Spawn.h"
+#include "engine/base/Create.h"
+#include "engine/base/Random.h"
+#include "engine/base/WeakPtr.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/events/Touch.h"
+#include "engine/scene/Director.h"
+#include "engine/widgets/DrawNode.h"
+#include "engine/widgets/SkeletonNode.h"
+#include "engine/widgets/Sprite.h"
+#include "gamescene/BoardNotifications.h"
+#include "gamescene/NumberCube.h"
+#include "gamescene/ObtuseScrollView.h"
+#include "gamescene/QueuedAnimation.h"
+#include "toolkit/ZTUtilities.h"
+
+namespace {
+
+constexpr float kCubeWidth = GameModel::kCubeWidth;
+constexpr float kCubeHeight = GameModel::kCubeHeight;
+constexpr float kFlashStep = 0.03f;
+constexpr float kFlashFade = 0.13f;
+constexpr float kCellRemovalDelay = 10.0f;
+constexpr float kIdleShakeSeconds = 10.0f;
+
+std::string imagePath(const char* name) {
+    return std::string(kImagePrefix) + name;
+}
+
+// A sprite of a board picture; a missing picture gives an empty sprite (and an error line) so that
+// the timing of the animations it carries stays whole.
+engine::Sprite* makeSprite(const char* name) {
+    engine::Sprite* sprite = engine::Sprite::create(imagePath(name));
+    return sprite ? sprite : engine::Sprite::create();
+}
+
+engine::Call* call(std::function<void()> function) {
+    return engine::Call::create(std::move(function));
+}
+
+GameModel* model() {
+    return GameModel::getInstance();
+}
+
+}  // namespace
+
+GameMapLayer::GameMapLayer() : rowCount_(model()->getRowCfg()), columnCount_(model()->getColCfg()) {
+    grid_.assign(static_cast<size_t>(std::max(rowCount_, 0)),
+                 std::vector<NumberCube*>(static_cast<size_t>(std::max(columnCount_, 0)), nullptr));
+}
+
+GameMapLayer::~GameMapLayer() {
+    cullWindow_->detach();
+}
+
+GameMapLayer* GameMapLayer::create() {
+    return engine::createObject<GameMapLayer>();
+}
+
+bool GameMapLayer::init() {
+    if (!Layer::init()) {
+        return false;
+    }
+    mapSize_ = model()->getMapSize();
+    setContentSize(mapSize_);
+    gridSize_ = engine::Size(mapSize_.width, kCubeHeight * static_cast<float>(rowCount_));
+
+    scrollView_ = ObtuseScrollView::create();
+    engine::Node* gridParent = this;
+    if (scrollView_) {
+        scrollView_->setObtuseOffsetX(30.0f);
+        scrollView_->setObtuseOffsetY(30.0f);
+        scrollView_->setScrollBarEnabled(false);
+        scrollView_->setDirection(engine::WidgetScrollView::Direction::Vertical);
+        scrollView_->setSwallowTouches(false);
+        scrollView_->setContentSize(mapSize_);
+        addChild(scrollView_);
+        scrollView_->setInnerContainerSize(gridSize_);
+        rememberedInnerSize_ = scrollView_->getInnerContainerSize();
+        gridParent = scrollView_;
+    }
+
+    gridNode_ = engine::Node::create();
+    gridNode_->setAnchorPoint(engine::Vec2(0.0f, 1.0f));
+    gridNode_->setContentSize(gridSize_);
+    gridNode_->setPosition(0.0f, rememberedInnerSize_.height);
+    gridParent->addChild(gridNode_);
+    cullWindow_->attach(this, scrollView_, gridNode_);
+
+    const float pageRows = static_cast<float>(model()->getMapPageRowCfg());
+    for (int i = 1; i < rowCount_; ++i) {
+        engine::Sprite* line = makeSprite("mapline_h.png");
+        line->setAnchorPoint(engine::Vec2(0.0f, 0.5f));
+        line->setPosition(0.0f, static_cast<float>(i) * mapSize_.height / pageRows);
+        const float width = line->getContentSize().width;
+        line->setScaleX(width > 0.0f ? gridSize_.width / width : 1.0f);
+        gridNode_->addChild(line);
+    }
+    for (int i = 1; i < columnCount_; ++i) {
+        engine::Sprite* line = makeSprite("mapline_v.png");
+        line->setAnchorPoint(engine::Vec2(0.5f, 0.0f));
+        line->setPosition(static_cast<float>(i) * mapSize_.width / static_cast<float>(columnCount_), 0.0f);
+        const float height = line->getContentSize().height;
+        line->setScaleY(height > 0.0f ? gridSize_.height / height : 1.0f);
+        gridNode_->addChild(line);
+    }
+
+    border_ = engine::DrawNode::create();
+    const engine::Color4F borderColor(208.0f / 255.0f, 122.0f / 255.0f, 76.0f / 255.0f, 1.0f);
+    const engine::Vec2 corners[] = {
+        {0.0f, 0.0f}, {mapSize_.width, 0.0f}, {mapSize_.width, mapSize_.height}, {0.0f, mapSize_.height}};
+    for (int i = 0; i < 4; ++i) {
+        border_->drawSegment(corners[i], corners[(i + 1) % 4], 2.0f, borderColor);
+    }
+    addChild(border_, 3);
+
+    updateMapInnerHeight(false);
+    if (scrollView_) {
+        scrollView_->setInnerContainerPosition(engine::Vec2(0.0f, 0.0f));
+    }
+
+    topMask_ = makeSprite("zhezhao.png");
+    topMask_->setPosition(mapSize_.width / 2.0f, mapSize_.height);
+    topMask_->setVisible(false);
+    addChild(topMask_, 4);
+    bottomMask_ = makeSprite("zhezhao.png");
+    bottomMask_->setPosition(mapSize_.width / 2.0f, 0.0f);
+    bottomMask_->setVisible(false);
+    addChild(bottomMask_, 4);
+
+    setTouchEnabled(true);
+    scheduleUpdate();
+    return true;
+}
+
+engine::Vec2 GameMapLayer::getGridPos(int row, int column) const {
+    return engine::Vec2(kCubeWidth * static_cast<float>(column) + kCubeWidth / 2.0f,
+                        gridSize_.height - (kCubeHeight * static_cast<float>(row) + kCubeHeight / 2.0f));
+}
+
+engine::Vec2 GameMapLayer::getGridWorldPos(int row, int column) const {
+    return gridNode_->convertToWorldSpace(getGridPos(row, column));
+}
+
+IntVec2 GameMapLayer::getRowColByPos(const engine::Vec2& point) const {
+    // The first index, in ascending order, whose centre lies within half a cell of the value; only
+    // the neighbours of the estimated index can qualify.
+    auto firstWithin = [](float value, float cell, int count, auto centreOf) -> int {
+        const double estimate = std::floor(static_cast<double>(value) / cell);
+        if (!(estimate >= -1.0 && estimate <= static_cast<double>(count))) {
+            return -1;
+        }
+        const int guess = static_cast<int>(estimate);
+        for (int i = std::max(guess - 1, 0); i <= std::min(guess + 1, count - 1); ++i) {
+            if (std::fabs(value - centreOf(i)) <= cell / 2.0f) {
+                return i;
+            }
+        }
+        return -1;
+    };
+    const int row = firstWithin(gridSize_.height - point.y, kCubeHeight, rowCount_, [](int r) {
+        return kCubeHeight * static_cast<float>(r) + kCubeHeight / 2.0f;
+    });
+    const int column = firstWithin(point.x, kCubeWidth, columnCount_, [](int c) {
+        return kCubeWidth * static_cast<float>(c) + kCubeWidth / 2.0f;
+    });
+    if (row < 0 || column < 0) {
+        return IntVec2{-1, -1};
+    }
+    return IntVec2{row, column};
+}
+
+std::vector<NumberCube*> GameMapLayer::getAllCubes(int kind) const {
+    std::vector<NumberCube*> cubes;
+    for (const std::vector<NumberCube*>& row : grid_) {
+        for (NumberCube* cube : row) {
+            if (cube &&
+                (kind == 0 || (kind == 1 && cube->isEnabled()) || (kind == 2 && !cube->isEnabled()))) {
+                cubes.push_back(cube);
+            }
+        }
+    }
+    return cubes;
+}
+
+float GameMapLayer::getGameMapMaxPosY() const {
+    return convertToWorldSpace(engine::Vec2(0.0f, mapSize_.height)).y;
+}
+
+void GameMapLayer::updateMapInnerHeight(bool animated) {
+    if (!scrollView_) {
+        return;
+    }
+    int usedRows = 0;
+    for (const std::vector<NumberCube*>& row : grid_) {
+        if (std::any_of(row.begin(), row.end(), [](NumberCube* cube) { return cube != nullptr; })) {
+            ++usedRows;
+        }
+    }
+    const int pageRows = model()->getMapPageRowCfg();
+    const int shownRows = usedRows + 3 <= pageRows ? pageRows : std::min(usedRows + 3, rowCount_);
+    const float target = static_cast<float>(shownRows) * kCubeHeight;
+    if (!animated) {
+        scrollView_->setInnerContainerSize(engine::Size(mapSize_.width, target));
+        return;
+    }
+    const float current = scrollView_->getInnerContainerSize().height;
+    if (current - target <= 0.001f) {
+        return;
+    }
+    const float shift = (current - target) + scrollView_->getInnerContainerPosition().y;
+    if (shift < 0.0f) {
+        scrollView_->setInnerContainerSize(engine::Size(mapSize_.width, target));
+        scrollView_->setInnerContainerPosition(engine::Vec2(0.0f, shift));
+        return;
+    }
+    ObtuseScrollView* view = scrollView_;
+    const float width = mapSize_.width;
+    addMapAnimate(view->getInnerContainer(),
+                  engine::Sequence::create(
+                      {engine::MoveBy::create(0.3f, engine::Vec2(0.0f, -shift)), call([view, width, target] {
+                           view->setInnerContainerSize(engine::Size(width, target));
+                           view->setInnerContainerPosition(engine::Vec2(0.0f, 0.0f));
+                       })}));
+}
+
+void GameMapLayer::addMapAnimate(engine::Node* node, engine::FiniteTimeAction* action) {
+    if (!node || !action) {
+        return;
+    }
+    animationQueue_.push_back(MapAnimateItem{node, {action}});
+}
+
+bool GameMapLayer::canTouch() const {
+    return model()->getBreakTouchCount() < 1 && animationQueue_.empty();
+}
+
+void GameMapLayer::startQueuedAnimations() {
+    if (animationQueue_.empty() || runningAnimations_ >= 1) {
+        return;
+    }
+    std::vector<MapAnimateItem> starting;
+    starting.swap(animationQueue_);
+    for (MapAnimateItem& item : starting) {
+        ++runningAnimations_;
+        model()->addBreakTouchCount();
+        std::vector<engine::FiniteTimeAction*> actions;
+        for (const engine::RefPtr<engine::FiniteTimeAction>& action : item.actions) {
+            actions.push_back(action.get());
+        }
+        // The cells go down with the layer, and their animations end as they go: the closing step
+        // may run after the board has died.
+        item.target->runAction(
+            QueuedAnimation::create(actions, [this, self = engine::WeakPtr<GameMapLayer>(this)] {
+                if (self) {
+                    --runningAnimations_;
+                }
+                model()->subBreakTouchCount();
+            }));
+    }
+}
+
+void GameMapLayer::update(float dt) {
+    startQueuedAnimations();
+    if (scrollView_) {
+        const engine::Size& inner = scrollView_->getInnerContainerSize();
+        if (inner.height != rememberedInnerSize_.height || inner.width != rememberedInnerSize_.width) {
+            rememberedInnerSize_ = inner;
+            gridNode_->setPositionY(inner.height);
+        }
+    }
+    if (!model()->getShouldGuide()) {
+        updateMasks();
+    }
+    updateTipsShake(dt);
+}
+
+void GameMapLayer::updateMasks() {
+    if (!scrollView_) {
+        return;
+    }
+    const float offset = std::fabs(scrollView_->getInnerContainerPosition().y);
+    const float innerHeight = scrollView_->getInnerContainerSize().height;
+    const float half = kCubeHeight / 2.0f;
+    topMask_->setVisible(offset < innerHeight - mapSize_.height - half);
+    bottomMask_->setVisible(!(std::fabs(innerHeight - gridSize_.height) <= 0.1f && offset < half));
+}
+
+void GameMapLayer::updateTipsShake(float dt) {
+    if (model()->getIsTiping()) {
+        return;
+    }
+    idleTimer_ += dt;
+    if (idleTimer_ >= kIdleShakeSeconds) {
+        idleTimer_ = 0.0f;
+        if (GameDataService::getGameInstance()->getBtnTipsShakeTimes() <= 2 && !tipsShakePosted_) {
+            tipsShakePosted_ = true;
+            bool shake = true;
+            engine::NotificationCenter::getInstance()->postNotification(boardnotifications::kShakeTips,
+                                                                        &shake);
+        }
+    }
+}
+
+void GameMapLayer::onExit() {
+    unscheduleUpdate();
+    Layer::onExit();
+}
+
+bool GameMapLayer::isInside(IntVec2 p) const {
+    return p.row >= 0 && p.row < rowCount_ && p.column >= 0 && p.column < columnCount_;
+}
+
+NumberCube* GameMapLayer::getCube(int row, int column) const {
+    return isInside(IntVec2{row, column}) ? grid_[static_cast<size_t>(row)][static_cast<size_t>(column)]
+                                          : nullptr;
+}
+
+bool GameMapLayer::onTouchBegan(engine::Touch* touch, engine::Event*) {
+    if (!canTouch()) {
+        return false;
+    }
+    clearHintAnimate();
+    model()->setIsOperateStart(true);
+    resetBtnTipShake();
+
+    const IntVec2 position = getRowColByPos(gridNode_->convertToNodeSpace(touch->getStartLocation()));
+    if (!isInside(position)) {
+        return false;
+    }
+    if (model()->getShouldGuide()) {
+        auto guide = std::find(guideCells_.begin(), guideCells_.end(), position);
+        if (guide == guideCells_.end()) {
+            return false;
+        }
+        guideCells_.erase(guide);
+        if (finger_) {
+            finger_->setVisible(false);
+        }
+    }
+    NumberCube* cube = getCube(position.row, position.column);
+    if (!cube || !cube->isEnabled()) {
+        return true;
+    }
+    if (cube == firstSelection_ || cube == secondSelection_) {
+        clearMapSelect();
+        ZTUtilities::playEffect("sound/number_click.mp3");
+        return true;
+    }
+    (firstSelection_ ? secondSelection_ : firstSelection_) = cube;
+    cube->showSelect(true);
+    cube->showGuideTips(false);
+    if (firstSelection_ && secondSelection_ && checkSelectedMerge()) {
+        return true;
+    }
+    ZTUtilities::playEffect("sound/number_click.mp3");
+    return true;
+}
+
+bool GameMapLayer::checkSelectedMerge() {
+    if (!firstSelection_ || !secondSelection_) {
+        return false;
+    }
+    NumberCube* first = firstSelection_;
+    NumberCube* second = secondSelection_;
+    if (!board::digitsMatch(first->getNumber(), second->getNumber())) {
+        first->showSelect(false);
+        firstSelection_ = second;
+        secondSelection_ = nullptr;
+        return false;
+    }
+    clearMapSelect();
+    if (!canCubeMerge(IntVec2{first->getRow(), first->getColumn()},
+                      IntVec2{second->getRow(), second->getColumn()}, true)) {
+        return false;
+    }
+    startMerge(first, second);
+    return true;
+}
+
+bool GameMapLayer::canCubeMerge(IntVec2 first, IntVec2 second, bool showBlockers) {
+    if (!isInside(first) || !isInside(second) || first == second) {
+        return false;
+    }
+    NumberCube* a = getCube(first.row, first.column);
+    NumberCube* b = getCube(second.row, second.column);
+    if (!a || !b || !board::digitsMatch(a->getNumber(), b->getNumber())) {
+        return false;
+    }
+    const std::vector<NumberCube*> between = getCubeSpaceNum(first, second);
+    if (showBlockers) {
+        for (size_t i = 0; i < between.size(); ++i) {
+            NumberCube* blocker = between[i];
+            const bool withSound = i == 0;
+            addMapAnimate(blocker,
+                          engine::Sequence::create({call([blocker, withSound] {
+                                                        blocker->doShakeAni();
+                                                        if (withSound) {
+                                                            ZTUtilities::playEffect("sound/number_shake.mp3");
+                                                        }
+                                                    }),
+                                                    engine::Delay::create(0.5f)}));
+        }
+    }
+    return between.empty();
+}
+
+std::vector<NumberCube*> GameMapLayer::getCubeSpaceNum(IntVec2 first, IntVec2 second) const {
+    std::vector<NumberCube*> cubes;
+    for (const IntVec2& p : board::cellsBetween(toDigitGrid(), first, second)) {
+        cubes.push_back(getCube(p.row, p.column));
+    }
+    return cubes;
+}
+
+bool GameMapLayer::isMapCanMerge() const {
+    return board::anyPairLeft(toDigitGrid());
+}
+
+void GameMapLayer::clearMapSelect() {
+    if (firstSelection_) {
+        firstSelection_->showSelect(false);
+    }
+    if (secondSelection_) {
+        secondSelection_->showSelect(false);
+    }
+    firstSelection_ = nullptr;
+    secondSelection_ = nullptr;
+}
+
+int GameMapLayer::getCubeSlantSpace(IntVec2 first, IntVec2 second) const {
+    return board::diagonalDistance(first, second);
+}
+
+void GameMapLayer::startMerge(NumberCube* first, NumberCube* second) {
+    engine::NotificationCenter::getInstance()->postNotification(boardnotifications::kMergeStart);
+    model()->setIsTiping(false);
+
+    board::MoveFacts move;
+    move.first = IntVec2{first->getRow(), first->getColumn()};
+    move.second = IntVec2{second->getRow(), second->getColumn()};
+    move.firstIsCollectItem = first->getCubeType() == kCubeCollectItem;
+    move.secondIsCollectItem = second->getCubeType() == kCubeCollectItem;
+    const engine::Vec2 firstWorld = getGridWorldPos(move.first.row, move.first.column);
+    const engine::Vec2 secondWorld = getGridWorldPos(move.second.row, move.second.column);
+
+    auto kill = [this, first, second, move] {
+        ZTUtilities::playEffect("sound/number_merge.mp3");
+        addMergePS(move.first.row, move.first.column);
+        addMergePS(move.second.row, move.second.column);
+        for (NumberCube* cube : {first, second}) {
+            cube->setEnabled(false, true);
+            cube->setCubeType(kCubePlain);
+        }
+        model()->setMergeCount(model()->getMergeCount() + 2);
+    };
+    auto settle = [this, move, firstWorld, secondWorld]() mutable {
+        move.deletedRows = checkEmptyLine();
+        move.boardEmpty = checkMapEmpty();
+        if (move.deletedRows == 0) {
+            bubbleRun();
+        }
+        move.round = model()->getStageLevel();
+        move.collectType = model()->getCollectType();
+        const board::MoveScore score = board::scoreMove(move);
+        if (move.collectType >= kCollectLeaves && move.collectType <= kCollectTargetScore) {
+            model()->addCollectNum(score.firstCount + score.secondCount);
+        }
+        MapMergeEndData record;
+        record.firstX = firstWorld.x;
+        record.firstY = firstWorld.y;
+        record.secondX = secondWorld.x;
+        record.secondY = secondWorld.y;
+        record.points = score.points;
+        record.firstCount = score.firstCount;
+        record.secondCount = score.secondCount;
+        record.comboKind = score.comboKind;
+        record.deletedRows = score.deletedRows;
+        engine::NotificationCenter::getInstance()->postNotification(boardnotifications::kMergeEnd, &record);
+    };
+    addMapAnimate(first, engine::Sequence::create({call(kill), engine::Delay::create(0.1f), call(settle)}));
+}
+
+int GameMapLayer::checkEmptyLine() {
+    const board::RowDeletion plan = board::planRowDeletion(toDigitGrid());
+    if (plan.deletedRows.empty()) {
+        return 0;
+    }
+    std::vector<MapRemoveLineData> lines;
+    for (int row : plan.deletedRows) {
+        MapRemoveLineData line;
+        line.row = row;
+        for (NumberCube*& cube : grid_[static_cast<size_t>(row)]) {
+            if (cube) {
+                line.cells.push_back(cube);
+                cube = nullptr;
+            }
+        }
+        lines.push_back(std::move(line));
+    }
+    board::moveRows(grid_, plan, std::vector<NumberCube*>(static_cast<size_t>(columnCount_), nullptr));
+    for (int r = 0; r < rowCount_; ++r) {
+        for (int c = 0; c < columnCount_; ++c) {
+            if (NumberCube* cube = grid_[static_cast<size_t>(r)][static_cast<size_t>(c)]) {
+                cube->setRowCol(r, c);
+            }
+        }
+    }
+    showLineAni(lines, call([this] { moveCellsUp(); }));
+    ZTUtilities::playEffect("sound/emptyLine.mp3");
+    return static_cast<int>(plan.deletedRows.size());
+}
+
+bool GameMapLayer::checkMapEmpty() const {
+    return std::none_of(grid_.begin(), grid_.end(), [](const std::vector<NumberCube*>& row) {
+        return std::any_of(row.begin(), row.end(), [](NumberCube* cube) { return cube != nullptr; });
+    });
+}
+
+void GameMapLayer::showLineAni(const std::vector<MapRemoveLineData>& lines,
+                               engine::FiniteTimeAction* finalStep) {
+    if (lines.empty() || columnCount_ < 1) {
+        // No row to sweep: the final step still runs, after what is already queued.
+        if (finalStep) {
+            addMapAnimate(this, finalStep);
+        }
+        return;
+    }
+    for (size_t l = 0; l < lines.size(); ++l) {
+        const MapRemoveLineData& line = lines[l];
+        for (int j = 0; j < columnCount_; ++j) {
+            engine::Sprite* flash = makeSprite("tishikuang.png");
+            flash->setPosition(getGridPos(line.row, j));
+            flash->setOpacity(0);
+            gridNode_->addChild(flash, 1);
+            NumberCube* cell =
+                static_cast<size_t>(j) < line.cells.size() ? line.cells[static_cast<size_t>(j)] : nullptr;
+            const bool last = l + 1 == lines.size() && j + 1 == columnCount_;
+            engine::FiniteTimeAction* closing = last && finalStep ? finalStep : call([] {});
+            addMapAnimate(
+                flash,
+                engine::Sequence::create(
+                    {engine::Delay::create(kFlashStep * static_cast<float>(j)),
+                     engine::FadeIn::create(kFlashFade), call([cell] {
+                         if (cell) {
+                             cell->setVisible(false);
+                             cell->runAction(engine::Sequence::create(
+                                 {engine::Delay::create(kCellRemovalDelay), engine::RemoveSelf::create()}));
+                         }
+                     }),
+                     engine::FadeOut::create(kFlashFade), closing, engine::RemoveSelf::create()}));
+        }
+    }
+}
+
+void GameMapLayer::moveCellsUp() {
+    NumberCube* lastMoved = nullptr;
+    std::vector<NumberCube*> moving;
+    for (NumberCube* cube : getAllCubes(0)) {
+        const engine::Vec2 target = getGridPos(cube->getRow(), cube->getColumn());
+        const engine::Vec2 at = cube->getPosition();
+        if (std::fabs(at.x - target.x) > 1e-3f || std::fabs(at.y - target.y) > 1e-3f) {
+            moving.push_back(cube);
+            lastMoved = cube;
+        }
+    }
+    for (NumberCube* cube : moving) {
+        engine::FiniteTimeAction* slide =
+            engine::MoveTo::create(0.1f, getGridPos(cube->getRow(), cube->getColumn()));
+        if (cube == lastMoved) {
+            addMapAnimate(cube,
+                          engine::Sequence::create({slide, call([this] { updateMapInnerHeight(true); })}));
+        } else {
+            addMapAnimate(cube, slide);
+        }
+    }
+    if (!lastMoved) {
+        updateMapInnerHeight(true);
+    }
+    addMapAnimate(this,
+                  engine::Sequence::create({engine::Delay::create(0.1f), call([this] { bubbleRun(); })}));
+}
+
+void GameMapLayer::addMergePS(int row, int column) {
+    engine::SkeletonNode* effect = engine::SkeletonNode::create("spines/xc.json", "spines/xc.atlas", 1.0f);
+    effect->playAnimation(0, "animation", false);
+    effect->setPosition(getGridPos(row, column));
+    if (getScale() > 0.0f) {
+        effect->setScale(1.0f / getScale());
+    }
+    effect->setCompletionListener([effect](int, const std::string&) {
+        effect->setVisible(false);
+        effect->runAction(
+            engine::Sequence::create({engine::Delay::create(0.1f), engine::RemoveSelf::create()}));
+    });
+    gridNode_->addChild(effect, 20);
+}
+
+int GameMapLayer::getMergeComboType(IntVec2 first, IntVec2 second) const {
+    return board::pairComboKind(first, second);
+}
+
+std::string GameMapLayer::getMergeComboStr(int kind) const {
+    return board::comboTextKey(kind);
+}
+
+NumberCube* GameMapLayer::addCube(int row, int column, int digit, bool countIt) {
+    if (!isInside(IntVec2{row, column})) {
+        return nullptr;
+    }
+    NumberCube* cube = NumberCube::create(digit, -1, row, column);
+    if (!cube) {
+        return nullptr;
+    }
+    NumberCube*& slot = grid_[static_cast<size_t>(row)][static_cast<size_t>(column)];
+    if (slot) {
+        slot->removeFromParent();
+    }
+    slot = cube;
+    cube->setCulling(true);
+    cube->setCullWindow(cullWindow_);
+    cube->setPosition(getGridPos(row, column));
+    gridNode_->addChild(cube, 2);
+    if (countIt) {
+        model()->setCreateCubeCount(model()->getCreateCubeCount() + 1);
+    }
+    return cube;
+}
+
+void GameMapLayer::clearAllCubes() {
+    for (std::vector<NumberCube*>& row : grid_) {
+        for (NumberCube*& cube : row) {
+            if (cube) {
+                cube->setVisible(false);
+                cube->runAction(engine::Sequence::create(
+                    {engine::Delay::create(kCellRemovalDelay), engine::RemoveSelf::create()}));
+                cube = nullptr;
+            }
+        }
+    }
+    firstSelection_ = nullptr;
+    secondSelection_ = nullptr;
+}
+
+std::vector<IntVec2> GameMapLayer::getCubeRoundRC(IntVec2 position) const {
+    std::vector<IntVec2> around;
+    for (int dRow = -1; dRow <= 1; ++dRow) {
+        for (int dColumn = -1; dColumn <= 1; ++dColumn) {
+            const IntVec2 p{position.row + dRow, position.column + dColumn};
+            NumberCube* cube = (dRow || dColumn) ? getCube(p.row, p.column) : nullptr;
+            if (cube && cube->isEnabled()) {
+                around.push_back(p);
+            }
+        }
+    }
+    return around;
+}
+
+void GameMapLayer::bubbleRun() {
+    if (model()->getCollectType() != kCollectBubbles) {
+        return;
+    }
+    std::vector<NumberCube*> bubbles;
+    std::vector<IntVec2> others;
+    for (NumberCube* cube : getAllCubes(1)) {
+        if (cube->getCubeType() == kCubeCollectItem) {
+            bubbles.push_back(cube);
+        } else {
+            others.push_back(IntVec2{cube->getRow(), cube->getColumn()});
+        }
+    }
+    for (NumberCube* bubble : bubbles) {
+        std::vector<IntVec2> candidates;
+        for (const IntVec2& p : getCubeRoundRC(IntVec2{bubble->getRow(), bubble->getColumn()})) {
+            if (std::find(others.begin(), others.end(), p) != others.end()) {
+                candidates.push_back(p);
+            }
+        }
+        if (candidates.empty()) {
+            continue;
+        }
+        const IntVec2 to = candidates[engine::Random::getInstance()->index(candidates.size())];
+        others.erase(std::find(others.begin(), others.end(), to));
+        NumberCube* target = getCube(to.row, to.column);
+
+        engine::Node* icon = bubble->takeChallengeAni();
+        if (!icon) {
+            icon = model()->getChallengeIconAni(1);
+        }
+        bubble->setCubeType(kCubePlain);
+        target->setCubeType(kCubeCollectItem);
+        engine::Node* targetIcon = target->getChallengeAni();
+        if (!icon || !targetIcon) {
+            continue;
+        }
+        targetIcon->setVisible(false);
+        const float scale = targetIcon->getScale();
+        icon->setPosition(getGridPos(bubble->getRow(), bubble->getColumn()));
+        icon->setScale(scale);
+        gridNode_->addChild(icon, 3);
+        addMapAnimate(icon, engine::Sequence::create(
+                                {engine::Spawn::create(
+                                     {engine::Sequence::create({engine::ScaleTo::create(0.15f, 0.85f * scale),
+                                                                engine::ScaleTo::create(0.15f, scale)}),
+                                      engine::MoveTo::create(0.3f, getGridPos(to.row, to.column))}),
+                                 call([target] {
+                                     if (engine::Node* shown = target->getChallengeAni()) {
+                                         shown->setVisible(true);
+                                     }
+                                 }),
+                                 engine::RemoveSelf::create()}));
+    }
+}
+
+void GameMapLayer::clearHintAnimate() {
+    model()->setRemindTimer(0.0f);
+    for (NumberCube* cube : getAllCubes(0)) {
+        cube->cleanHintAni();
+    }
+    // Hiding the hint text also restarts the idle count.
+    idleTimer_ = 0.0f;
+}
+
+void GameMapLayer::resetBtnTipShake() {
+    idleTimer_ = 0.0f;
+    tipsShakePosted_ = false;
+    bool shake = false;
+    engine::NotificationCenter::getInstance()->postNotification(boardnotifications::kShakeTips, &shake);
+}
+
+board::DigitGrid GameMapLayer::toDigitGrid() const {
+    board::DigitGrid grid(rowCount_, columnCount_);
+    for (int r = 0; r < rowCount_; ++r) {
+        for (int c = 0; c < columnCount_; ++c) {
+            if (const NumberCube* cube = grid_[static_cast<size_t>(r)][static_cast<size_t>(c)]) {
+                grid.set(IntVec2{r, c}, board::DigitGrid::Cell{true, cube->isEnabled(), cube->getNumber(),
+                                                               cube->getCubeType()});
+            }
+        }
+    }
+    return grid;
+}

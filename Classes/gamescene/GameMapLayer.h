@@ -1,0 +1,131 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "IntVec2.h"
+#include "board/DigitGrid.h"
+#include "board/MapRemoveLineData.h"
+#include "engine/math/Size.h"
+#include "engine/scene/Layer.h"
+#include "gamescene/CullWindow.h"
+#include "gamescene/MapAnimateItem.h"
+
+class NumberCube;
+class ObtuseScrollView;
+
+namespace engine {
+class DrawNode;
+class FiniteTimeAction;
+class Sprite;
+}  // namespace engine
+
+// The board: the grid of cells inside a vertical scroll view, the player's taps, the pair rule and
+// the merge chain. Every board animation goes through one queue that holds the game model's input
+// lock while it runs; the board reports to the game scene only through notifications.
+class GameMapLayer : public engine::Layer {
+public:
+    GameMapLayer();
+    ~GameMapLayer() override;
+    static GameMapLayer* create();
+    bool init() override;
+    const char* kindName() const override { return "GameMapLayer"; }
+
+    // Layout and geometry.
+    engine::Vec2 getGridPos(int row, int column) const;
+    engine::Vec2 getGridWorldPos(int row, int column) const;
+    // The cell under a point of the grid node, (−1, −1) for none; a point on a border goes to the
+    // upper or left cell.
+    IntVec2 getRowColByPos(const engine::Vec2& point) const;
+    // Cells in reading order: 0 every occupied cell, 1 live cells, 2 dead cells.
+    std::vector<NumberCube*> getAllCubes(int kind) const;
+    float getGameMapMaxPosY() const;
+    void updateMapInnerHeight(bool animated);
+
+    // The animation queue and the input lock.
+    void addMapAnimate(engine::Node* node, engine::FiniteTimeAction* action);
+    bool canTouch() const;
+
+    void onGameStart() {}
+    void onRefreshBg() {}
+    void onGameOver() {}
+
+    // Taps and the pair rule.
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    bool checkSelectedMerge();
+    bool canCubeMerge(IntVec2 first, IntVec2 second, bool showBlockers);
+    std::vector<NumberCube*> getCubeSpaceNum(IntVec2 first, IntVec2 second) const;
+    bool isMapCanMerge() const;
+    void clearMapSelect();
+    int getCubeSlantSpace(IntVec2 first, IntVec2 second) const;
+
+    // Merge, row deletion and points.
+    int checkEmptyLine();
+    bool checkMapEmpty() const;
+    // The sweeping flash over deleted (or any) rows; the final step runs after the last flash.
+    void showLineAni(const std::vector<MapRemoveLineData>& lines, engine::FiniteTimeAction* finalStep);
+    void addMergePS(int row, int column);
+    int getMergeComboType(IntVec2 first, IntVec2 second) const;
+    std::string getMergeComboStr(int kind) const;
+
+    // Cells.
+    NumberCube* addCube(int row, int column, int digit, bool countIt);
+    void clearAllCubes();
+    void bubbleRun();
+    std::vector<IntVec2> getCubeRoundRC(IntVec2 position) const;
+    void clearHintAnimate();
+    void resetBtnTipShake();
+
+    // The board as plain digits, for the rules.
+    board::DigitGrid toDigitGrid() const;
+
+    void update(float dt) override;
+    void onExit() override;
+
+    // What tests and the game scene read.
+    ObtuseScrollView* getScrollView() const { return scrollView_; }
+    engine::Node* getGridNode() const { return gridNode_; }
+    NumberCube* getCube(int row, int column) const;
+    NumberCube* getFirstSelection() const { return firstSelection_; }
+    NumberCube* getSecondSelection() const { return secondSelection_; }
+    int getRunningAnimations() const { return runningAnimations_; }
+    size_t getQueuedAnimations() const { return animationQueue_.size(); }
+    engine::Sprite* getTopMask() const { return topMask_; }
+    engine::Sprite* getBottomMask() const { return bottomMask_; }
+    engine::DrawNode* getBorder() const { return border_; }
+    int getRowCount() const { return rowCount_; }
+    int getColumnCount() const { return columnCount_; }
+    std::vector<IntVec2>& guideCells() { return guideCells_; }
+
+private:
+    void startQueuedAnimations();
+    void updateMasks();
+    void updateTipsShake(float dt);
+    void startMerge(NumberCube* first, NumberCube* second);
+    void moveCellsUp();
+    bool isInside(IntVec2 p) const;
+
+    ObtuseScrollView* scrollView_ = nullptr;
+    engine::Node* gridNode_ = nullptr;
+    engine::Sprite* topMask_ = nullptr;
+    engine::Sprite* bottomMask_ = nullptr;
+    engine::DrawNode* border_ = nullptr;
+    std::vector<std::vector<NumberCube*>> grid_;
+    NumberCube* firstSelection_ = nullptr;
+    NumberCube* secondSelection_ = nullptr;
+    engine::Sprite* finger_ = nullptr;
+    int rowCount_ = 0;
+    int columnCount_ = 0;
+    engine::Size gridSize_;
+    engine::Size mapSize_;
+    int runningAnimations_ = 0;
+    std::vector<MapAnimateItem> animationQueue_;
+    std::vector<IntVec2> guideCells_;
+    float idleTimer_ = 0.0f;
+    bool tipsShakePosted_ = false;
+    engine::Size rememberedInnerSize_;
+    // Shared with the cells this board places.
+    std::shared_ptr<CullWindow> cullWindow_ = std::make_shared<CullWindow>();
+};

@@ -1,3 +1,0 @@
-#include "postgame/UITaskFinish.h"
-
-bool UITaskFinish::bHaveFinish = false;

@@ -1,0 +1,37 @@
+#include "remote/VoS3.h"
+
+#include <cmath>
+
+#include "sdk/config/AppConfig.h"
+
+namespace {
+
+// Truncates toward zero; a value whose truncation does not fit an int gives the default, as a
+// missing key does.
+int intSetting(const char* key, int defaultValue) {
+    float value =
+        AppConfig::getInstance()->getGameFunctionSettingFloat(key, static_cast<float>(defaultValue));
+    double truncated = std::trunc(static_cast<double>(value));
+    if (!(truncated >= -2147483648.0 && truncated <= 2147483647.0)) {
+        return defaultValue;
+    }
+    return static_cast<int>(truncated);
+}
+
+}  // namespace
+
+int VoS3::GetFlipTimesOneDay() {
+    return intSetting("09_FlipTimesOneDay", 3);
+}
+
+int VoS3::GetFlipRequestTypeDowngradeLevel() {
+    return intSetting("09_FlipDowngradeLevel", 1);
+}
+
+int VoS3::GetOcbTimesOneDay() {
+    return intSetting("ocb_full", 3);
+}
+
+int VoS3::GetGameRemindCD() {
+    return intSetting("02_RemindCD", 3);
+}
