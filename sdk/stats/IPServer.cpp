@@ -165,10 +165,7 @@ void IPServer::onResponse(std::shared_ptr<network::HttpResponse> response) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         nbjson::Document document;
-        if (!body.empty()) {
-            document.Parse(body.c_str(), body.size());
-        }
-        if (!body.empty() && !document.HasParseError() && !document.IsNull()) {
+        if (!body.empty() && JsonUtil::parse(document, body) && !document.IsNull()) {
             const bool known = endpointIndex_ >= 0 && endpointIndex_ < static_cast<int>(endpoints_.size());
             const std::string pointer = known ? endpoints_[static_cast<size_t>(endpointIndex_)].pointer
                                               : std::string(kDefaultPointer);

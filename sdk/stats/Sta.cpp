@@ -69,12 +69,12 @@ std::string shortVersion(const std::string& fullVersion) {
     return pieces.empty() ? std::string() : StringUtil::format("%.3d", leadingNumber(pieces.front()));
 }
 
-bool writeText(Sta::JsonWriter& writer, const char* key, const std::string& value) {
+bool writeText(JsonWriter& writer, const char* key, const std::string& value) {
     return writer.Key(key) && writer.String(value.data(), static_cast<nbjson::SizeType>(value.size()));
 }
 
 // A member value by kind; anything else is written as null and logged.
-bool writeValue(Sta::JsonWriter& writer, const nbjson::Value& value) {
+bool writeValue(JsonWriter& writer, const nbjson::Value& value) {
     if (value.IsBool()) {
         return writer.Bool(value.GetBool());
     }
@@ -138,7 +138,7 @@ public:
 private:
     Sta& sta_;
     nbjson::StringBuffer buffer_;
-    Sta::JsonWriter writer_;
+    JsonWriter writer_;
     bool ok_ = false;
 };
 
@@ -147,12 +147,9 @@ bool accepted(const std::shared_ptr<network::HttpResponse>& response) {
         return false;
     }
     const std::vector<char>& body = response->getResponseData();
-    if (body.empty()) {
-        return false;
-    }
     nbjson::Document document;
-    document.Parse(body.data(), body.size());
-    return !document.HasParseError() && !document.IsNull() && !JsonUtil::contains("/err", document);
+    return !body.empty() && JsonUtil::parse(document, std::string(body.begin(), body.end())) &&
+           !document.IsNull() && !JsonUtil::contains("/err", document);
 }
 
 }  // namespace

@@ -8,9 +8,7 @@
 #include <string>
 #include <vector>
 
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
-
+#include "sdk/config/RecordText.h"
 #include "sdk/core/JsonUtil.h"
 #include "sdk/core/Singleton.h"
 #include "sdk/stats/SqlDatabase.h"
@@ -59,7 +57,6 @@ public:
     enum NoticeType : int {};
     enum ActivityOp : int {};
 
-    using JsonWriter = nbjson::Writer<nbjson::StringBuffer>;
     using EventCallback = std::function<bool(const char* path, const char* json)>;
 
     // The published record paths.

@@ -11,7 +11,7 @@
 
 #include "sdk/core/Schedule.h"
 #include "sdk/stats/Sta.h"
-#include "tests/sdk/stats/StatsTestSupport.h"
+#include "tests/sdk_stats/StatsTestSupport.h"
 #include "tests/support/jvm/JavaHarness.h"
 
 namespace {
@@ -148,6 +148,9 @@ TEST_F(StaUploadTest, AFailedReplyKeepsTheBatchAndSendsItAgainSixSecondsLater) {
         {"a dropped connection", dropped},
         {"a null root", answer(200, "null")},
         {"a body that is not JSON", answer(200, "ok")},
+        {"an err member that is null", answer(200, R"({"ok":1,"err":null})")},
+        {"nested deeper than the parser allows",
+         answer(200, std::string(100000, '[') + std::string(100000, ']'))},
     };
     std::vector<loopback::Answer> answers;
     for (const auto& failure : failures) {
@@ -170,6 +173,23 @@ TEST_F(StaUploadTest, AFailedReplyKeepsTheBatchAndSendsItAgainSixSecondsLater) {
     }
     waitForAnswers(failures.size() + 1);
     EXPECT_TRUE(statstest::storedRows(databaseFile()).empty()) << "{} is accepted";
+    EXPECT_TRUE(errors().empty());
+}
+
+TEST_F(StaUploadTest, AReplyIsAcceptedWhenItParsesToSomethingWithoutAnErrMember) {
+    const std::vector<std::string> accepted = {"{}", R"({"ok":true})", "[]", R"([{"err":1}])",
+                                               "0",  R"("done")"};
+    std::vector<loopback::Answer> answers;
+    for (const std::string& body : accepted) {
+        answers.push_back(answer(200, body));
+    }
+    server().script("POST", kBatchRoute, answers);
+    startWithRecords(1);
+    for (size_t i = 0; i < accepted.size(); ++i) {
+        waitForAnswers(i + 1);
+        EXPECT_TRUE(statstest::storedRows(databaseFile()).empty()) << accepted[i];
+        sta()->onBonus("coin", static_cast<double>(i));
+    }
     EXPECT_TRUE(errors().empty());
 }
 

@@ -1,11 +1,12 @@
 // The IP and country lookup against the loopback server's two IP routes: the built-in list, the
 // reading of answers, the stored keys, the listener, and the text form of a service list.
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "sdk/stats/IPServer.h"
-#include "tests/sdk/stats/StatsTestSupport.h"
+#include "tests/sdk_stats/StatsTestSupport.h"
 #include "tests/support/jvm/JavaHarness.h"
 
 namespace {
@@ -134,6 +135,42 @@ TEST_F(IPServerTest, ValuesThatAreNotTextsCountAsAbsent) {
     EXPECT_EQ(heard_, std::vector<bool>{true});
     EXPECT_EQ(lookup()->get("country"), "DE");
     EXPECT_EQ(lookup()->get("ip"), "203.0.113.9");
+}
+
+TEST_F(IPServerTest, AnswersOfTheWrongShapeNameNoCountryAndReportNothing) {
+    server().script("GET", "/json/", {answer(404, "")});
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const struct {
+        const char* name;
+        std::string body;
+    } shapes[] = {
+        {"empty", ""},
+        {"blanks", " \n"},
+        {"not JSON", "nonsense"},
+        {"null", "null"},
+        {"array root", R"([{"countryCode":"US"}])"},
+        {"number root", "7"},
+        {"text root", R"("US")"},
+        {"empty object", "{}"},
+        {"country null", R"({"countryCode":null,"country_code":null})"},
+        {"country a list", R"({"countryCode":["US"]})"},
+        {"country an object", R"({"countryCode":{"code":"US"},"country_code":false})"},
+        {"country a number beyond double", R"({"countryCode":1e400})"},
+        {"truncated", R"({"countryCode":"US")"},
+        {"bad bytes outside a text", "{\"countryCode\":\xff}"},
+        {"nested deeper than the parser allows", deep},
+    };
+    for (const auto& shape : shapes) {
+        server().script("GET", "/json", {answer(200, shape.body)});
+        heard_.clear();
+        cycle();
+        EXPECT_EQ(heard_, std::vector<bool>{false}) << shape.name;
+        EXPECT_EQ(lookup()->get("country"), "") << shape.name;
+        EXPECT_EQ(lookup()->get("ip"), "") << shape.name;
+    }
+    EXPECT_EQ(server().count("GET", "/json"), std::size(shapes));
+    EXPECT_EQ(lookup()->last("country"), "");
+    EXPECT_TRUE(errors().empty());
 }
 
 TEST_F(IPServerTest, TheListenerIsCopiedBeforeItIsCalled) {

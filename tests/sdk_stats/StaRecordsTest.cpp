@@ -11,7 +11,7 @@
 #include "sdk/core/Schedule.h"
 #include "sdk/stats/IPServer.h"
 #include "sdk/stats/Sta.h"
-#include "tests/sdk/stats/StatsTestSupport.h"
+#include "tests/sdk_stats/StatsTestSupport.h"
 #include "tests/support/jvm/JavaHarness.h"
 
 namespace {
@@ -182,15 +182,19 @@ TEST_F(StaRecordsTest, ExtraDocumentsWriteTheirKindsAndNullForTheRest) {
     rapidjson::Document odd;
     odd.Parse(R"({"a":[{"x":1},null,-3000000000],"level":1,"level":2})");
     sta()->onEvent(1, true, 5, &odd);
-    rapidjson::Document notObject;
-    notObject.Parse("[1,2]");
-    sta()->onEvent(1, true, 5, &notObject);
+    for (const char* notObject : {"[1,2]", "\"text\"", "7", "null", "not JSON"}) {
+        rapidjson::Document document;
+        nimbo::JsonUtil::parse(document, notObject);
+        sta()->onEvent(1, true, 5, &document);
+    }
     heard = take();
-    ASSERT_EQ(heard.size(), 2u);
+    ASSERT_EQ(heard.size(), 6u);
     EXPECT_EQ(
         heard[0].json,
         kCommon + kTime + R"(,"event_id":1,"level":5,"pay":true,"a":[null,null,null],"level":1,"level":1})");
-    EXPECT_EQ(heard[1].json, kCommon + kTime + R"(,"event_id":1,"level":5,"pay":true})");
+    for (size_t i = 1; i < heard.size(); ++i) {
+        EXPECT_EQ(heard[i].json, kCommon + kTime + R"(,"event_id":1,"level":5,"pay":true})") << i;
+    }
     EXPECT_EQ(consoleLinesWith("onEventData: unknown type"), 6u);
 }
 

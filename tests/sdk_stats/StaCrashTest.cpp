@@ -25,7 +25,7 @@
 #include "sdk/core/AsyncTask.h"
 #include "sdk/core/Schedule.h"
 #include "sdk/stats/Sta.h"
-#include "tests/sdk/stats/StatsTestSupport.h"
+#include "tests/sdk_stats/StatsTestSupport.h"
 #include "tests/support/jvm/JavaHarness.h"
 
 extern char** environ;

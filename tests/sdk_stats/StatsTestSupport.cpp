@@ -1,4 +1,4 @@
-#include "tests/sdk/stats/StatsTestSupport.h"
+#include "tests/sdk_stats/StatsTestSupport.h"
 
 #include <sqlite3.h>
 
