@@ -10,7 +10,7 @@
 #include "engine/textures/TextureCache.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 #include "tests/support/LogLines.h"
 #include "toolkit/OVImageLabelSprite.h"
 #include "toolkit/OVImageLabelSpriteFormated.h"
@@ -22,12 +22,10 @@ namespace {
 
 using testsupport::logLinesWith;
 
-class ImageLabelTest : public testsupport::EngineFixture {
+class ImageLabelTest : public testsupport::GameFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        engine::Log::clear();
-    }
+    // One frame of dt seconds.
+    void stepOnce(float dt) { stepFrames(1, dt); }
 
     static void picture(const std::string& name, float width, float height) {
         engine::TextureCache::getInstance()->registerVirtual(name, engine::Size(width, height));
@@ -156,18 +154,18 @@ TEST_F(ImageLabelTest, CountsToANewNumberAndEndsOnIt) {
     label->setText("500", 1.0f);
     EXPECT_TRUE(label->isChangingText());
     EXPECT_EQ(label->getText(), "500");
-    step(0.25f);
+    stepOnce(0.25f);
     EXPECT_EQ(label->getText(), "275");
     EXPECT_EQ(pictures(label), (std::vector<std::string>{"d2.png", "d7.png", "d5.png"}));
 
     // The target followed the count: the same number again restarts from the value shown.
     label->setText("500", 1.0f);
-    step(0.5f);
+    stepOnce(0.5f);
     EXPECT_EQ(label->getText(), "387");  // 275 + trunc(225 × 0.5)
     stepFrames(2, 0.25f);
     EXPECT_EQ(label->getText(), "500");
     EXPECT_FALSE(label->isChangingText());
-    step(0.25f);
+    stepOnce(0.25f);
     EXPECT_EQ(label->getText(), "500");
 }
 
@@ -190,7 +188,7 @@ TEST_F(ImageLabelTest, EachFrameShowsTheTruncatedShareOfTheWay) {
         label->setText(c.to, 1.0f);
         std::vector<std::string> shown;
         for (int frame = 0; frame < 4; ++frame) {
-            step(0.25f);
+            stepOnce(0.25f);
             shown.push_back(label->getText());
         }
         EXPECT_EQ(shown, c.shown) << c.from << " -> " << c.to;
@@ -211,7 +209,7 @@ TEST_F(ImageLabelTest, DurationZeroShowsAtOnceAndStopsACount) {
     OVImageLabelSpriteFormated* label = digits();
     label->setText("100");
     label->setText("900", 1.0f);
-    step(0.25f);
+    stepOnce(0.25f);
     label->setText("42", 0.0f);
     EXPECT_EQ(label->getText(), "42");
     EXPECT_FALSE(label->isChangingText());
@@ -228,9 +226,9 @@ TEST_F(ImageLabelTest, ChangingTextHoldsUntilTheClosingRedrawHasRun) {
     label->setText("1");
     label->setText("9", 0.5f);
     EXPECT_TRUE(label->isChangingText());
-    step(0.25f);
+    stepOnce(0.25f);
     EXPECT_TRUE(label->isChangingText());
-    step(0.25f);
+    stepOnce(0.25f);
     EXPECT_FALSE(label->isChangingText());
     EXPECT_EQ(label->getText(), "9");
 }
@@ -247,7 +245,7 @@ TEST_F(ImageLabelTest, TheCountingActionReversesAndRefusesOtherNodes) {
     engine::Node* plain = engine::Node::create();
     scene()->addChild(plain);
     plain->runAction(count);
-    step(2.0f);
+    stepOnce(2.0f);
     EXPECT_EQ(logLinesWith("not a counting label"), 1u);
 }
 
@@ -265,9 +263,9 @@ TEST_F(ImageLabelTest, TheTtfTwinCountsThroughItsInnerLabel) {
 
     label->setText("+30", 1.0f);
     EXPECT_TRUE(label->isChangingText());
-    step(0.5f);
+    stepOnce(0.5f);
     EXPECT_EQ(inner->getText(), "20");
-    step(0.5f);
+    stepOnce(0.5f);
     EXPECT_EQ(inner->getText(), "30");
     EXPECT_FALSE(label->isChangingText());
 

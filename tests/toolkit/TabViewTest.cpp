@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/base/Create.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 #include "toolkit/PageNode.h"
 #include "toolkit/TabNode.h"
 #include "toolkit/TabView.h"
@@ -48,13 +48,18 @@ public:
     }
 };
 
-class TabViewTest : public testsupport::EngineFixture {
+class TabViewTest : public testsupport::GameFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        GameFixture::SetUp();
         gHeard = &heard;
     }
-    void TearDown() override { gHeard = nullptr; }
+    void TearDown() override {
+        gHeard = nullptr;
+        GameFixture::TearDown();
+    }
+    // One frame of dt seconds.
+    void stepOnce(float dt) { stepFrames(1, dt); }
 
     TabView* open(int index) {
         TabView* view = TabView::create(&pages, index, 750.0f, 155.0f, 999.0f);
@@ -93,10 +98,10 @@ TEST_F(TabViewTest, ASlideMovesEveryPageThenTheNewPageEntersBeforeTheOldOneLeave
     TabView* view = open(1);
     heard.clear();
     view->chooseTab(2, 0.25f);
-    step(0.125f);
+    stepOnce(0.125f);
     EXPECT_EQ(xs(view), (std::vector<float>{-1237.5f, -412.5f, 412.5f}));
     EXPECT_TRUE(heard.empty());
-    step(0.125f);
+    stepOnce(0.125f);
     EXPECT_EQ(xs(view), (std::vector<float>{-1650, -825, 0}));
     EXPECT_EQ(heard, (std::vector<std::string>{"enter 2", "exit 1"}));
     EXPECT_EQ(view->getCurrentIndex(), 2);
@@ -104,7 +109,7 @@ TEST_F(TabViewTest, ASlideMovesEveryPageThenTheNewPageEntersBeforeTheOldOneLeave
     // Back to a page on the left: still the new one first.
     heard.clear();
     view->chooseTab(0, 0.25f);
-    step(0.25f);
+    stepOnce(0.25f);
     EXPECT_EQ(heard, (std::vector<std::string>{"enter 0", "exit 2"}));
 }
 
@@ -112,7 +117,7 @@ TEST_F(TabViewTest, ChoosingTheShownPageTellsItBothInOrder) {
     TabView* view = open(1);
     heard.clear();
     view->chooseTab(1, 0.25f);
-    step(0.25f);
+    stepOnce(0.25f);
     EXPECT_EQ(xs(view), (std::vector<float>{-825, 0, 825}));
     EXPECT_EQ(heard, (std::vector<std::string>{"enter 1", "exit 1"}));
     heard.clear();
@@ -124,7 +129,7 @@ TEST_F(TabViewTest, ASecondChoiceCancelsTheFirstSlidesNotifications) {
     TabView* view = open(1);
     heard.clear();
     view->chooseTab(2, 0.25f);
-    step(0.125f);
+    stepOnce(0.125f);
     view->chooseTab(0, 0.25f);
     stepFrames(4, 0.125f);
     EXPECT_EQ(xs(view), (std::vector<float>{0, 825, 1650}));
@@ -140,7 +145,7 @@ TEST_F(TabViewTest, TheDefaultPageSizeGivesZeroSizedPagesAndAMissingPageIsSkippe
     EXPECT_EQ(view->getPage(7), nullptr);
     heard.clear();
     view->chooseTab(2, 0.25f);
-    step(0.25f);
+    stepOnce(0.25f);
     // The chosen page does not exist, so nobody hears of the slide.
     EXPECT_TRUE(heard.empty());
     EXPECT_EQ(view->getPage(1)->getPositionX(), -825.0f);

@@ -8,7 +8,7 @@
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/NineSliceSprite.h"
 #include "engine/widgets/Sprite.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 #include "tests/support/LogLines.h"
 #include "toolkit/ZTBgLayer.h"
 #include "toolkit/ZTButtonSprite.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-class ToolkitWidgets : public testsupport::EngineFixture {
+class ToolkitWidgets : public testsupport::GameFixture {
 protected:
     static engine::Texture* picture(const std::string& name, float width, float height) {
         return engine::TextureCache::getInstance()->registerVirtual(name, engine::Size(width, height));

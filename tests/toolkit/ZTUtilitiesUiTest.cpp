@@ -12,13 +12,13 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/RichText.h"
 #include "sdk/core/StringUtil.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
 #include "toolkit/LocalizedMgr.h"
 #include "toolkit/ZTUtilities.h"
 
 namespace {
 
-class ZTUtilitiesSizes : public testsupport::EngineFixture {
+class ZTUtilitiesSizes : public testsupport::GameFixture {
 protected:
     static engine::View* view() { return engine::Director::getInstance()->getView(); }
 };
@@ -100,7 +100,9 @@ TEST_F(ZTUtilitiesSizes, NodeScaleAndTouchPointGoThroughTheAncestors) {
     EXPECT_EQ(ZTUtilities::getPointInParentNode(&touch, inner), engine::Vec2(40, 8));
 }
 
-TEST(ZTUtilitiesTexts, PresetRichTextIsOneCentredOutlinedRun) {
+using ZTUtilitiesRichText = testsupport::GameFixture;
+
+TEST_F(ZTUtilitiesRichText, PresetRichTextIsOneCentredOutlinedRun) {
     engine::RichText* rich = ZTUtilities::PresetRichText(36.0f, 3);
     ASSERT_NE(rich, nullptr);
     EXPECT_EQ(rich->getHorizontalAlignment(), engine::TextHAlignment::Center);
@@ -130,7 +132,9 @@ std::vector<std::string> allLanguages() {
     return codes;
 }
 
-TEST(ZTUtilitiesLanguages, NoLanguageUsesTitlePicturesWithTheStartUpList) {
+using ZTUtilitiesLanguages = testsupport::GameFixture;
+
+TEST_F(ZTUtilitiesLanguages, NoLanguageUsesTitlePicturesWithTheStartUpList) {
     LocalizedMgr::setLanguages(LocalizedMgr::kGameLanguages, LocalizedMgr::kStringsFolder);
     ZTUtilities::setTitleLanguages("");
     ASSERT_EQ(allLanguages().size(), 16u);
@@ -146,7 +150,7 @@ TEST(ZTUtilitiesLanguages, NoLanguageUsesTitlePicturesWithTheStartUpList) {
     EXPECT_FALSE(ZTUtilities::checkUsePic());
 }
 
-TEST(ZTUtilitiesLanguages, AchievementFontSizeByLanguage) {
+TEST_F(ZTUtilitiesLanguages, AchievementFontSizeByLanguage) {
     const struct {
         const char* code;
         int size;
