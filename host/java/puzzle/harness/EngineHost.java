@@ -25,8 +25,8 @@ public final class EngineHost {
     /** The running screen through the engine's text view: its node tree, then a picture of it. */
     public static native String nativeDump();
 
-    /** The loopback server program's arguments, from the build settings. */
-    public static native String[] nativeLoopbackArguments();
+    /** The app's package name and version name, from the build settings. */
+    public static native String[] nativeAppFacts();
 
     /**
      * Hands the loopback server's ports and CA file to the SDK's settings; the SDK's statistics root
