@@ -6,11 +6,11 @@
 
 #include "analytics/TAData.h"
 #include "app/GameDataService.h"
+#include "bench/support/JvmBenchMain.h"
 #include "engine/base/Log.h"
 #include "engine/platform/KeyValueStore.h"
 #include "frame/TAPlayerSource.h"
 #include "tests/support/jvm/JavaHarness.h"
-#include "tests/support/jvm/JvmEnvironment.h"
 
 namespace {
 
@@ -45,14 +45,5 @@ BENCHMARK(BM_AnalyticsEvent);
 }  // namespace
 
 int main(int argc, char** argv) {
-    engine::Log::setEcho(false);
-    jvm::JvmEnvironment::setCheckJni(false);
-    jvm::JvmEnvironment environment;
-    environment.SetUp();
-    jvm::JvmEnvironment::startCase();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    jvm::JvmEnvironment::endCase();
-    return 0;
+    return benchsupport::runWithJvm(argc, argv);
 }

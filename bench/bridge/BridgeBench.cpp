@@ -8,13 +8,12 @@
 #include <string>
 #include <thread>
 
+#include "bench/support/JvmBenchMain.h"
 #include "bridge/JavaBoundary.h"
-#include "engine/base/Log.h"
 #include "engine/platform/JniUtil.h"
 #include "engine/scene/Director.h"
 #include "shop/AdMgr.h"
 #include "tests/support/jvm/JavaHarness.h"
-#include "tests/support/jvm/JvmEnvironment.h"
 
 namespace {
 
@@ -91,14 +90,5 @@ BENCHMARK(BM_CallbackToEngineThread);
 }  // namespace
 
 int main(int argc, char** argv) {
-    engine::Log::setEcho(false);
-    jvm::JvmEnvironment::setCheckJni(false);
-    jvm::JvmEnvironment environment;
-    environment.SetUp();
-    jvm::JvmEnvironment::startCase();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    jvm::JvmEnvironment::endCase();
-    return 0;
+    return benchsupport::runWithJvm(argc, argv);
 }
