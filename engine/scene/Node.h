@@ -32,6 +32,10 @@ public:
 
     // A short kind name for the text view of a screen ("Node", "Sprite", ...).
     virtual const char* kindName() const { return "Node"; }
+    // What the node shows as text, for kinds the engine does not know (the board's grid, a label drawn
+    // from digit pictures); "" when it shows none. The text view reads it after its own widget kinds,
+    // and a node that answers stands for its whole subtree there.
+    virtual std::string describeText() const { return std::string(); }
 
     // Geometry.
     virtual void setPosition(const Vec2& position);
