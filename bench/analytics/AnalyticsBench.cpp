@@ -6,7 +6,6 @@
 
 #include "analytics/TAData.h"
 #include "app/GameDataService.h"
-#include "bench/support/JvmBenchMain.h"
 #include "engine/base/Log.h"
 #include "engine/platform/KeyValueStore.h"
 #include "frame/TAPlayerSource.h"
@@ -43,7 +42,3 @@ void BM_AnalyticsEvent(benchmark::State& state) {
 BENCHMARK(BM_AnalyticsEvent);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    return benchsupport::runWithJvm(argc, argv);
-}

@@ -8,7 +8,6 @@
 #include <string>
 #include <thread>
 
-#include "bench/support/JvmBenchMain.h"
 #include "bridge/JavaBoundary.h"
 #include "engine/platform/JniUtil.h"
 #include "engine/scene/Director.h"
@@ -88,7 +87,3 @@ void BM_CallbackToEngineThread(benchmark::State& state) {
 BENCHMARK(BM_CallbackToEngineThread);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    return benchsupport::runWithJvm(argc, argv);
-}

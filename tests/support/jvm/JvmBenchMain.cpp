@@ -1,15 +1,12 @@
-#pragma once
+// main() of every JVM benchmark program: one JVM without its JNI checks, started like the app as for
+// one test case, around the benchmarks.
 
 #include <benchmark/benchmark.h>
 
 #include "engine/base/Log.h"
 #include "tests/support/jvm/JvmEnvironment.h"
 
-namespace benchsupport {
-
-// main() of a benchmark that crosses into Java: one JVM without its JNI checks, started like one test
-// case of the JVM tests, the log kept quiet, then the benchmarks the command line selects.
-inline int runWithJvm(int argc, char** argv) {
+int main(int argc, char** argv) {
     engine::Log::setEcho(false);
     jvm::JvmEnvironment::setCheckJni(false);
     jvm::JvmEnvironment environment;
@@ -21,5 +18,3 @@ inline int runWithJvm(int argc, char** argv) {
     jvm::JvmEnvironment::endCase();
     return 0;
 }
-
-}  // namespace benchsupport
