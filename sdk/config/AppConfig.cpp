@@ -9,3 +9,7 @@ AppConfig* AppConfig::getInstance() {
 float AppConfig::getGameFunctionSettingFloat(const std::string& /*key*/, float defaultValue) const {
     return defaultValue;
 }
+
+std::string AppConfig::getIPServers() const {
+    return std::string();
+}

@@ -10,6 +10,8 @@ public:
 
     // A numeric game-function setting by key, or the caller's default when the configuration lacks it.
     float getGameFunctionSettingFloat(const std::string& key, float defaultValue) const;
+    // The IP lookup's list of services ("/api_ip"); "" when the configuration has none.
+    std::string getIPServers() const;
 
     AppConfig(const AppConfig&) = delete;
     AppConfig& operator=(const AppConfig&) = delete;
