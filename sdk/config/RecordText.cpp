@@ -37,6 +37,12 @@ void RecordText::report(const char* event, const std::string& reason) {
     Error::handleError(Error::JsonError, event, reason);
 }
 
+bool RecordText::isObject(const std::string& text) {
+    nbjson::Document document;
+    document.Parse(text.c_str(), text.size());
+    return !document.HasParseError() && document.IsObject();
+}
+
 std::string RecordText::compact(const nbjson::Value& value) {
     nbjson::StringBuffer buffer;
     JsonWriter writer(buffer);
