@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,8 @@
 template <typename F>
 class eventEx {
 public:
+    using Listener = F;
+
     eventEx() = default;
     eventEx(const eventEx&) = delete;
     eventEx& operator=(const eventEx&) = delete;
@@ -75,6 +78,10 @@ public:
 
     size_t size() const { return listeners_.size(); }
 
+    // Expires when the event is destroyed, so that a subscription outliving it (eventExSubscription)
+    // knows there is nothing left to remove itself from.
+    std::weak_ptr<const void> lifetime() const { return lifetime_; }
+
 private:
     struct Entry {
         F function;
@@ -104,4 +111,5 @@ private:
     std::vector<Entry*> listeners_;
     std::vector<Entry*> removed_;
     int depth_ = 0;
+    std::shared_ptr<const void> lifetime_ = std::make_shared<char>(0);
 };

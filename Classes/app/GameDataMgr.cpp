@@ -6,6 +6,7 @@
 #include "app/GameDataService.h"
 #include "app/SafeNumbers.h"
 #include "bridge/QXIAP.h"
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "shop/IapMgr.h"
@@ -109,17 +110,13 @@ rapidjson::Document GameDataMgr::GetLanguageJson() {
     engine::FileUtils* files = engine::FileUtils::getInstance();
     rapidjson::Document document;
     if (!files->fileExists(kLanguageFile)) {
-        document.Parse("{}");
+        document.SetObject();
         return document;
     }
     std::string content = files->readText(kLanguageFile);
-    if (content.size() > 1) {
-        document.Parse(content.c_str(), content.size());
-        if (document.HasParseError()) {
-            engine::Log::error("GameDataMgr: %s does not parse (error %d at %zu)", kLanguageFile,
-                               static_cast<int>(document.GetParseError()), document.GetErrorOffset());
-            document.SetNull();
-        }
+    std::string error;
+    if (content.size() > 1 && !engine::Json::parse(document, content, &error)) {
+        engine::Log::error("GameDataMgr: %s does not parse (%s)", kLanguageFile, error.c_str());
     }
     return document;
 }
@@ -132,8 +129,7 @@ rapidjson::Document GameDataMgr::GetArrayDataJson(const std::string& path) {
         return document;
     }
     std::string content = files->readText(full);
-    document.Parse(content.c_str(), content.size());
-    if (document.HasParseError() || !document.IsArray()) {
+    if (!engine::Json::parse(document, content) || !document.IsArray()) {
         engine::Log::error("GameDataMgr: %s is not a JSON array", path.c_str());
         document.SetNull();
     }

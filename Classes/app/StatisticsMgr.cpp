@@ -8,7 +8,6 @@
 #include <optional>
 #include <stdexcept>
 
-#include <rapidjson/error/en.h>
 #include <rapidjson/pointer.h>
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
@@ -17,6 +16,7 @@
 #include "app/Json.h"
 #include "app/SafeNumbers.h"
 #include "app/ZTUtils.h"
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "sdk/core/FileManager.h"
@@ -116,14 +116,9 @@ void StatisticsMgr::initData() {
     if (text.size() < kLeastFileSize) {
         return;
     }
-    m_localizeDoc.Parse(text.c_str(), text.size());
-    if (m_localizeDoc.HasParseError()) {
-        char why[160];
-        std::snprintf(why, sizeof why, "%s at byte %zu",
-                      rapidjson::GetParseError_En(m_localizeDoc.GetParseError()),
-                      m_localizeDoc.GetErrorOffset());
-        m_localizeDoc.SetNull();
-        keepAside(path, why);
+    std::string why;
+    if (!engine::Json::parse(m_localizeDoc, text, &why)) {
+        keepAside(path, why.c_str());
     } else if (!m_localizeDoc.IsObject()) {
         m_localizeDoc.SetNull();
         keepAside(path, "not a JSON object");

@@ -7,13 +7,13 @@
 #include <cstdlib>
 #include <ctime>
 
-#include <rapidjson/error/en.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
 #include "BuildSettings.h"
 #include "app/SafeNumbers.h"
 #include "bridge/QXPlugin.h"
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/platform/FileUtils.h"
@@ -29,13 +29,10 @@ std::string unscrambled(std::string text, bool scrambled) {
     return scrambled ? nimbo::StringUtil::xorstr(text, buildsettings::kS3EncryptedResKey) : text;
 }
 
-rapidjson::Document parse(const std::string& text) {
+// Length-counted: scrambled files may hold NUL bytes, and so may a text unscrambled with a wrong key.
+rapidjson::Document parse(const std::string& text, std::string* error = nullptr) {
     rapidjson::Document document;
-    // Length-counted: scrambled files may hold NUL bytes, and so may a text unscrambled with a wrong key.
-    document.Parse(text.data(), text.size());
-    if (document.HasParseError()) {
-        document.SetNull();
-    }
+    engine::Json::parse(document, text, error);
     return document;
 }
 
@@ -55,11 +52,11 @@ void fitScale(engine::Node* label, float size, float room) {
 rapidjson::Document ZTUtils::GetJsonData(const std::string& path, bool scrambled) {
     // A missing file reads as "" (the file utilities log that) and fails to parse below.
     const std::string text = engine::FileUtils::getInstance()->readText(path);
-    rapidjson::Document document = parse(unscrambled(text, scrambled));
+    std::string error;
+    rapidjson::Document document = parse(unscrambled(text, scrambled), &error);
     if (document.HasParseError() && !text.empty()) {
-        engine::Log::warning(
-            "%s%s does not parse as JSON (%s at byte %zu)", path.c_str(), scrambled ? " (scrambled)" : "",
-            rapidjson::GetParseError_En(document.GetParseError()), document.GetErrorOffset());
+        engine::Log::warning("%s%s does not parse as JSON (%s)", path.c_str(),
+                             scrambled ? " (scrambled)" : "", error.c_str());
     }
     return document;
 }

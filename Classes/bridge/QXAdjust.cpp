@@ -6,6 +6,7 @@
 
 #include "app/Json.h"
 #include "bridge/JavaBoundary.h"
+#include "engine/base/Json.h"
 #include "sdk/core/StringUtil.h"
 
 std::string QXAdjust::sAttrNetwork;
@@ -26,8 +27,7 @@ QXAdjust::Attribution QXAdjust::fromJson(const std::string& json) {
         return a;
     }
     rapidjson::Document doc;
-    doc.Parse(json.c_str(), json.size());
-    if (doc.HasParseError()) {
+    if (!engine::Json::parse(doc, json)) {
         return a;
     }
     a.trackerToken = ov::Json::stringValue("/tracker_token", doc, "");

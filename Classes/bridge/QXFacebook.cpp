@@ -4,10 +4,10 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
-#include <cstring>
 #include <utility>
 
 #include "bridge/JavaBoundary.h"
+#include "engine/base/Json.h"
 
 eventEx<std::function<void(std::string)>> QXFacebook::sEventShare;
 eventEx<std::function<void(QXFacebook::Token)>> QXFacebook::sEventLogin;
@@ -36,8 +36,7 @@ QXFacebook::Token::Token(const char* answer) {
         return;
     }
     rapidjson::Document doc;
-    doc.Parse(answer, std::strlen(answer));
-    if (doc.HasParseError() || doc.IsNull()) {
+    if (!engine::Json::parse(doc, answer) || doc.IsNull()) {
         return;
     }
     parse(doc);

@@ -24,6 +24,7 @@
 #include "engine/actions/Spawn.h"
 #include "engine/base/Create.h"
 #include "engine/base/Random.h"
+#include "engine/base/WeakPtr.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/events/Touch.h"
 #include "engine/scene/Director.h"
@@ -72,13 +73,7 @@ GameMapLayer::GameMapLayer() : rowCount_(model()->getRowCfg()), columnCount_(mod
 }
 
 GameMapLayer::~GameMapLayer() {
-    *handle_ = nullptr;
     cullWindow_->detach();
-    for (MapAnimateItem& item : animationQueue_) {
-        for (engine::FiniteTimeAction* action : item.actions) {
-            action->release();
-        }
-    }
 }
 
 GameMapLayer* GameMapLayer::create() {
@@ -256,7 +251,6 @@ void GameMapLayer::addMapAnimate(engine::Node* node, engine::FiniteTimeAction* a
     if (!node || !action) {
         return;
     }
-    action->retain();
     animationQueue_.push_back(MapAnimateItem{node, {action}});
 }
 
@@ -273,16 +267,19 @@ void GameMapLayer::startQueuedAnimations() {
     for (MapAnimateItem& item : starting) {
         ++runningAnimations_;
         model()->addBreakTouchCount();
-        // The cells go down with the layer, and their animations end as they go.
-        item.target->runAction(QueuedAnimation::create(item.actions, [this, self = handle_] {
-            if (*self) {
-                --runningAnimations_;
-            }
-            model()->subBreakTouchCount();
-        }));
-        for (engine::FiniteTimeAction* action : item.actions) {
-            action->release();
+        std::vector<engine::FiniteTimeAction*> actions;
+        for (const engine::RefPtr<engine::FiniteTimeAction>& action : item.actions) {
+            actions.push_back(action.get());
         }
+        // The cells go down with the layer, and their animations end as they go: the closing step
+        // may run after the board has died.
+        item.target->runAction(
+            QueuedAnimation::create(actions, [this, self = engine::WeakPtr<GameMapLayer>(this)] {
+                if (self) {
+                    --runningAnimations_;
+                }
+                model()->subBreakTouchCount();
+            }));
     }
 }
 
@@ -752,6 +749,60 @@ void GameMapLayer::resetBtnTipShake() {
     tipsShakePosted_ = false;
     bool shake = false;
     engine::NotificationCenter::getInstance()->postNotification(boardnotifications::kShakeTips, &shake);
+}
+
+std::string GameMapLayer::describeText() const {
+    int lastRow = -1;
+    for (int r = 0; r < rowCount_; ++r) {
+        for (int c = 0; c < columnCount_; ++c) {
+            if (getCube(r, c)) {
+                lastRow = r;
+            }
+        }
+    }
+    std::string out =
+        "board of " + std::to_string(rowCount_) + " rows x " + std::to_string(columnCount_) + " columns, " +
+        (lastRow < 0 ? std::string("empty") : "rows 0-" + std::to_string(lastRow) + " in use") +
+        "\nmarks: 5 live, (5) dead, [5] selected, <5> hint, {5} guide, 5* collect item, . empty\n";
+    // The digit of a cell stands under its column number.
+    std::string line = "   ";
+    for (int c = 0; c < columnCount_; ++c) {
+        line += "  " + std::to_string(c % 10) + " ";
+    }
+    out += line.substr(0, line.find_last_not_of(' ') + 1);
+    for (int r = 0; r <= lastRow; ++r) {
+        const std::string number = std::to_string(r);
+        line = std::string(number.size() < 3 ? 3 - number.size() : 0, ' ') + number + " ";
+        int lastCell = -1;
+        for (int c = 0; c < columnCount_; ++c) {
+            if (getCube(r, c)) {
+                lastCell = c;
+            }
+        }
+        for (int c = 0; c <= lastCell; ++c) {
+            const NumberCube* cube = getCube(r, c);
+            const bool guide =
+                std::find(guideCells_.begin(), guideCells_.end(), IntVec2{r, c}) != guideCells_.end() ||
+                (cube && cube->getGuideFrame()->isVisible());
+            char open = ' ', close = ' ';
+            if (cube && (cube == firstSelection_ || cube == secondSelection_)) {
+                open = '[', close = ']';
+            } else if (cube && cube->getHintFrame()->isVisible()) {
+                open = '<', close = '>';
+            } else if (guide) {
+                open = '{', close = '}';
+            } else if (cube && !cube->isEnabled()) {
+                open = '(', close = ')';
+            }
+            const bool collect = cube && cube->getCubeType() == kCubeCollectItem;
+            line.push_back(open);
+            line.push_back(cube ? static_cast<char>('0' + cube->getNumber()) : '.');
+            line.push_back(collect && close == ' ' ? '*' : close);
+            line.push_back(collect && close != ' ' ? '*' : ' ');
+        }
+        out += "\n" + line.substr(0, line.find_last_not_of(' ') + 1);
+    }
+    return out;
 }
 
 board::DigitGrid GameMapLayer::toDigitGrid() const {

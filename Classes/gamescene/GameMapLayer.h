@@ -32,6 +32,11 @@ public:
     static GameMapLayer* create();
     bool init() override;
     const char* kindName() const override { return "GameMapLayer"; }
+    // The board in the text view: a line saying its size, a line of marks, then a row of column
+    // numbers and one line per row from the top to the last row in use, each cell four characters:
+    // " 5 " a live digit, "(5)" a dead one, "[5]" selected, "<5>" hinted, "{5}" a guide cell, " . "
+    // empty (none after the last cell of a row), and a "*" after a collect item.
+    std::string describeText() const override;
 
     // Layout and geometry.
     engine::Vec2 getGridPos(int row, int column) const;
@@ -121,9 +126,6 @@ private:
     engine::Size gridSize_;
     engine::Size mapSize_;
     int runningAnimations_ = 0;
-    // This board while it lives, null afterwards: what may outlast it holds this, the closing steps of
-    // queued animations and the cells it culls.
-    std::shared_ptr<GameMapLayer*> handle_ = std::make_shared<GameMapLayer*>(this);
     std::vector<MapAnimateItem> animationQueue_;
     std::vector<IntVec2> guideCells_;
     float idleTimer_ = 0.0f;

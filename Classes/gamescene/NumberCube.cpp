@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "app/GameConstants.h"
 #include "app/GameDataService.h"
 #include "board/GameModel.h"
@@ -16,6 +18,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
 #include "engine/base/Create.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Sprite.h"
 #include "gamescene/CullWindow.h"
@@ -132,14 +135,12 @@ void NumberCube::setCubeType(CubeType kind) {
 }
 
 engine::Node* NumberCube::takeChallengeAni() {
-    engine::Node* icon = collectIcon_;
-    collectIcon_ = nullptr;
+    // Kept to the end of the frame, like a new node, for the caller to place.
+    engine::RefPtr<engine::Node> icon = std::exchange(collectIcon_, nullptr);
     if (icon) {
-        icon->retain();
         icon->removeFromParentAndCleanup(false);
-        icon->autorelease();
     }
-    return icon;
+    return icon.autorelease();
 }
 
 void NumberCube::showSelect(bool visible) {

@@ -2,9 +2,8 @@
 
 #include <rapidjson/document.h>
 
-#include <cstring>
-
 #include "bridge/QXAD.h"
+#include "engine/base/Json.h"
 #include "engine/platform/KeyValueStore.h"
 
 eventEx<std::function<void(OVPurchase, const char*)>> IapMgr::sEventPurchase;
@@ -27,8 +26,7 @@ bool readPrices(const std::string& text, std::map<std::string, std::string>& pri
         return false;
     }
     rapidjson::Document doc;
-    doc.Parse(text.c_str(), text.size());
-    if (doc.HasParseError() || !doc.IsObject()) {
+    if (!engine::Json::parse(doc, text) || !doc.IsObject()) {
         return false;
     }
     prices.clear();
@@ -45,11 +43,8 @@ bool readPrices(const std::string& text, std::map<std::string, std::string>& pri
 
 void IapMgr::onPurchaseDidSucceed(const char* json) {
     rapidjson::Document doc;
-    if (json != nullptr) {
-        doc.Parse(json, std::strlen(json));
-    }
     OVPurchase purchase;
-    if (json == nullptr || doc.HasParseError() || !purchase.parse(doc)) {
+    if (json == nullptr || !engine::Json::parse(doc, json) || !purchase.parse(doc)) {
         onPurchaseDidFail("");
         return;
     }

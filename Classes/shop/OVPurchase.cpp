@@ -1,18 +1,15 @@
 #include "shop/OVPurchase.h"
 
-#include <cstring>
 #include <stdexcept>
 
+#include "engine/base/Json.h"
 #include "sdk/core/Error.h"
 #include "sdk/core/JsonUtil.h"
 
 OVPurchase OVPurchase::parse(const char* json) {
     OVPurchase purchase;
     rapidjson::Document doc;
-    if (json != nullptr) {
-        doc.Parse(json, std::strlen(json));
-    }
-    if (json == nullptr || doc.HasParseError()) {
+    if (json == nullptr || !engine::Json::parse(doc, json)) {
         nimbo::Error::handleError(nimbo::Error::JsonError, "OVPurchase", "the purchase is not JSON");
         return purchase;
     }

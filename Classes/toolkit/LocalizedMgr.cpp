@@ -2,8 +2,7 @@
 
 #include <stdexcept>
 
-#include <rapidjson/error/en.h>
-
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
@@ -151,12 +150,11 @@ bool LocalizedMgr::readLocalizedStrings() {
                             "strings file %s is empty: every text shows its key", path.c_str());
         return false;
     }
-    strings_.Parse(text.c_str(), text.size());
-    if (strings_.HasParseError()) {
+    std::string error;
+    if (!engine::Json::parse(strings_, text, &error)) {
         engine::Log::tagged(engine::LogLevel::Error, kTag,
-                            "strings file %s does not parse (%s at byte %zu): every text shows its key",
-                            path.c_str(), rapidjson::GetParseError_En(strings_.GetParseError()),
-                            strings_.GetErrorOffset());
+                            "strings file %s does not parse (%s): every text shows its key", path.c_str(),
+                            error.c_str());
         strings_ = rapidjson::Document();
         return false;
     }

@@ -9,20 +9,200 @@
 #include "app/ProgressRules.h"
 #include "app/TestSwitches.h"
 #include "app/ZTUtils.h"
+#include "bridge/QXAD.h"
 #include "bridge/QXPlugin.h"
+#include "engine/actions/FadeOut.h"
+#include "engine/actions/RemoveSelf.h"
+#include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/events/Touch.h"
 #include "engine/platform/AudioPlayer.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/View.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/RichText.h"
 #include "sdk/core/StringUtil.h"
 #include "sdk/stats/Sta.h"
 #include "sdk/stats/TimeServer.h"
 #include "shop/IapMgr.h"
+#include "toolkit/ImageFonts.h"
+#include "toolkit/LocalizedMgr.h"
+#include "toolkit/OVImageLabelSpriteFormated.h"
+#include "toolkit/ZTBgLayer.h"
+
+std::string ZTUtilities::sTitleLanguages;
 
 ZTUtilities* ZTUtilities::getInstance() {
     static ZTUtilities* instance = new ZTUtilities();
     return instance;
+}
+
+ZTUtilities::~ZTUtilities() {
+    for (engine::Node* decoration : bgAnimations_) {
+        decoration->runAction(
+            engine::Sequence::create({engine::FadeOut::create(0.01f), engine::RemoveSelf::create()}));
+    }
+    bgAnimations_.clear();
+}
+
+// --- image-font labels -------------------------------------------------------------------------------
+
+// clang-format off
+OVImageLabelSpriteFormated* ZTUtilities::font_white(FileType f, Alignment a) { return imagefonts::create(ImageFont::White, f, a); }
+OVImageLabelSpriteFormated* ZTUtilities::font_green(FileType f, Alignment a) { return imagefonts::create(ImageFont::Green, f, a); }
+OVImageLabelSpriteFormated* ZTUtilities::font_score(FileType f, Alignment a) { return imagefonts::create(ImageFont::Score, f, a); }
+OVImageLabelSpriteFormated* ZTUtilities::font_white_L(FileType f, Alignment a) { return imagefonts::create(ImageFont::WhiteL, f, a); }
+OVImageLabelSpriteFormated* ZTUtilities::font_fly_score(FileType f, Alignment a) { return imagefonts::create(ImageFont::FlyScore, f, a); }
+OVImageLabelSpriteFormated* ZTUtilities::font_promotion_gens_number(FileType f, Alignment a, unsigned m, unsigned r) { return imagefonts::create(ImageFont::PromotionGems, f, a, m, r); }
+OVImageLabelSpriteFormated* ZTUtilities::font_game_gems_number(FileType f, Alignment a, unsigned m, unsigned r) { return imagefonts::create(ImageFont::GameGems, f, a, m, r); }
+OVImageLabelSpriteFormated* ZTUtilities::font_win_number(FileType f, Alignment a, unsigned m, unsigned r) { return imagefonts::create(ImageFont::Win, f, a, m, r); }
+OVImageLabelSpriteFormated* ZTUtilities::font_scoreFactors_number(FileType f, Alignment a, unsigned m, unsigned r) { return imagefonts::create(ImageFont::ScoreFactors, f, a, m, r); }
+OVImageLabelSpriteFormated* ZTUtilities::font_gk_number(FileType f, Alignment a, unsigned m, unsigned r) { return imagefonts::create(ImageFont::Gk, f, a, m, r); }
+OVImageLabelSpriteFormated* ZTUtilities::font_coins_number(FileType f, Alignment a, unsigned m, unsigned r) { return imagefonts::create(ImageFont::Coins, f, a, m, r); }
+OVImageLabelSpriteFormated* ZTUtilities::font_promotion_time_number(FileType f, Alignment a, unsigned m, unsigned r) { return imagefonts::create(ImageFont::PromotionTime, f, a, m, r); }
+OVImageLabelSpriteFormated* ZTUtilities::font_promotion_num_number(FileType f, Alignment a, unsigned m, unsigned r) { return imagefonts::create(ImageFont::PromotionNum, f, a, m, r); }
+OVImageLabelSpriteFormated* ZTUtilities::font_iap_number(FileType f, Alignment a, unsigned m, unsigned r) { return imagefonts::create(ImageFont::Iap, f, a, m, r); }
+OVImageLabelSpriteFormated* ZTUtilities::toolReward_number(FileType f, Alignment a, unsigned m, unsigned r) { return imagefonts::create(ImageFont::ToolReward, f, a, m, r); }
+OVImageLabelSpriteFormated* ZTUtilities::font_big_white_number(FileType f, Alignment a, unsigned m, unsigned r) { return imagefonts::create(ImageFont::BigWhite, f, a, m, r); }
+OVImageLabelSpriteFormated* ZTUtilities::font_finish_Lwhite_number(FileType f, Alignment a, unsigned m, unsigned r) { return imagefonts::create(ImageFont::UIWhiteL, f, a, m, r); }
+OVImageLabelSpriteFormated* ZTUtilities::button_green_number(FileType f, Alignment a, unsigned m, unsigned r) { return imagefonts::create(ImageFont::UIGreen, f, a, m, r); }
+// clang-format on
+
+// --- texts and languages -------------------------------------------------------------------------------
+
+engine::RichText* ZTUtilities::PresetRichText(float fontSize, int outlineSize) {
+    engine::RichText* rich = engine::RichText::create();
+    if (!rich) {
+        return nullptr;
+    }
+    rich->setHorizontalAlignment(engine::TextHAlignment::Center);
+    rich->setContentAdaptsToText(false);
+    engine::RichTextElement element;
+    element.tag = 1;
+    element.color = engine::Color3B::white();
+    element.opacity = 255;
+    element.text = "RichText";
+    element.fontFile = LocalizedMgr::getFont();
+    element.fontSize = fontSize;
+    element.outline = true;
+    element.outlineColor = engine::Color4B(0, 0, 0, 255);
+    element.outlineSize = outlineSize;
+    // Carried and left off, as every rich text of the game has them.
+    element.shadow = false;
+    element.shadowColor = engine::Color4B(0, 0, 0, 255);
+    element.shadowOffset = engine::Size(2.0f, -2.0f);
+    element.shadowBlur = 0;
+    element.glow = false;
+    element.glowColor = engine::Color4B(255, 255, 255, 255);
+    rich->pushBack(element);
+    rich->format();
+    return rich;
+}
+
+void ZTUtilities::setOutline(engine::Label* label, const engine::Color4B& color, int width) {
+    if (label) {
+        label->setOutline(color, width);
+    }
+}
+
+void ZTUtilities::setTitleLanguages(const std::string& languages) {
+    sTitleLanguages = languages;
+}
+
+bool ZTUtilities::checkUsePic() {
+    return !sTitleLanguages.empty() &&
+           sTitleLanguages.find(LocalizedMgr::getLanguageCode()) != std::string::npos;
+}
+
+int ZTUtilities::getAchievementFontSize() {
+    static const std::map<std::string, int> kSizes = {{"es", 22}, {"pt", 24}, {"ru", 24}, {"de", 26},
+                                                      {"fr", 26}, {"it", 26}, {"id", 26}, {"ms", 26}};
+    auto size = kSizes.find(LocalizedMgr::getLanguageCode());
+    return size == kSizes.end() ? 32 : size->second;
+}
+
+// --- sizes and positions -------------------------------------------------------------------------------
+
+namespace {
+
+// The GL view's vertical scale, 1 without a view.
+float viewScaleY() {
+    engine::View* view = engine::Director::getInstance()->getView();
+    return view && view->getScaleY() > 0.0f ? view->getScaleY() : 1.0f;
+}
+
+}  // namespace
+
+float ZTUtilities::GetSafeHeightTop() {
+    if (!QXPlugin::isIphoneX()) {
+        return 0.0f;
+    }
+    engine::View* view = engine::Director::getInstance()->getView();
+    const float frameHeight =
+        view ? view->getFrameSize().height : engine::Director::getInstance()->getWinSize().height;
+    return (frameHeight - QXPlugin::getSafetyArea(true).getMaxY()) / viewScaleY();
+}
+
+float ZTUtilities::GetSafeHeightBottom() {
+    return QXPlugin::isIphoneX() ? QXPlugin::getSafetyArea(true).getMinY() / viewScaleY() : 0.0f;
+}
+
+float ZTUtilities::GetBannerHeight() {
+    return QXAD::getBannerHeight();
+}
+
+float ZTUtilities::GetBannerAndSafeHeight(bool top) {
+    return GetBannerHeight() + (top ? GetSafeHeightTop() : GetSafeHeightBottom());
+}
+
+float ZTUtilities::calculateFillScaleTimes(const engine::Size& size) {
+    return ZTBgLayer::calculateFillScaleTimes(size);
+}
+
+engine::Vec2 ZTUtilities::getPointInParentNode(const engine::Touch* touch, const engine::Node* node) {
+    // The touch's location in GL coordinates is its location in the view turned upright.
+    return touch && node ? node->convertToNodeSpace(touch->getLocation()) : engine::Vec2();
+}
+
+void ZTUtilities::ScaleNodeHV(engine::Node* node, float width, float height) {
+    if (!node || width <= 0.0f || height <= 0.0f) {
+        return;
+    }
+    const engine::Size& size = node->getContentSize();
+    const float sx = size.width > 0.0f ? width / size.width : 1.0f;
+    const float sy = size.height > 0.0f ? height / size.height : 1.0f;
+    node->setScale(std::min({sx, sy, 1.0f}));
+}
+
+float ZTUtilities::GetRatioFactor(float at4x3, float at16x9, float atTall) {
+    constexpr float k16x9 = 1.7777778f;
+    // The distances from 16:9 to 2436:1125 and to 4:3.
+    constexpr float kToTall = 0.38755548f;
+    constexpr float kTo4x3 = -0.44444442f;
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    const float ratio = window.height / window.width;
+    if (ratio == k16x9) {
+        return at16x9;
+    }
+    auto between = [](float value, float a, float b) {
+        return std::clamp(value, std::min(a, b), std::max(a, b));
+    };
+    if (ratio > k16x9) {
+        return between(at16x9 + (atTall - at16x9) * (ratio - k16x9) / kToTall, at16x9, atTall);
+    }
+    return between(at16x9 + (at4x3 - at16x9) * (ratio - k16x9) / kTo4x3, at4x3, at16x9);
+}
+
+float ZTUtilities::getNodeScale(const engine::Node* node) {
+    float scale = 1.0f;
+    for (; node; node = node->getParent()) {
+        scale *= node->getScale();
+    }
+    return scale;
 }
 
 bool ZTUtilities::IsTestMode(const std::string& name) {
@@ -73,7 +253,7 @@ std::string ZTUtilities::getUIBgName(bool flag) {
 // --- audio ----------------------------------------------------------------------------------------------
 
 int ZTUtilities::playEffect(const std::string& file) {
-    if (!engine::KeyValueStore::getInstance()->getBool("PLAY_SOUND", true)) {
+    if (!engine::KeyValueStore::getInstance()->getBool(kPlaySoundKey, true)) {
         return 0;
     }
     return engine::AudioPlayer::getInstance()->playSound(file, false, 1.0f, 0.0f, 1.0f);
@@ -81,6 +261,34 @@ int ZTUtilities::playEffect(const std::string& file) {
 
 void ZTUtilities::stopEffect(int id) {
     engine::AudioPlayer::getInstance()->stopSound(id);
+}
+
+namespace {
+
+constexpr float kMusicVolume = 0.2f;
+
+bool musicOn() {
+    return engine::KeyValueStore::getInstance()->getBool(ZTUtilities::kPlayMusicKey, true);
+}
+
+}  // namespace
+
+void ZTUtilities::playBgMusic(const std::string& file, bool loop) {
+    if (musicOn()) {
+        engine::AudioPlayer::getInstance()->playMusic(file, loop);
+    }
+}
+
+void ZTUtilities::pauseBgMusic() {
+    if (musicOn()) {
+        engine::AudioPlayer::getInstance()->setMusicVolume(0.0f);
+    }
+}
+
+void ZTUtilities::resumeBgMusic() {
+    if (musicOn()) {
+        engine::AudioPlayer::getInstance()->setMusicVolume(kMusicVolume);
+    }
 }
 
 // --- times and dates ----------------------------------------------------------------------------------

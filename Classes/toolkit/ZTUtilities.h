@@ -5,7 +5,21 @@
 
 #include "IntVec2.h"
 #include "app/TestSwitches.h"
+#include "engine/base/RefVector.h"
+#include "engine/math/Color.h"
+#include "engine/math/Size.h"
+#include "engine/math/Vec2.h"
 #include "sdk/stats/Sta.h"
+#include "toolkit/OVImageLabelSprite.h"
+
+class OVImageLabelSpriteFormated;
+
+namespace engine {
+class Label;
+class Node;
+class RichText;
+class Touch;
+}  // namespace engine
 
 // Scale of dialog title pictures: 0.64, and 0.79 once start-up has chosen the resources.
 inline float title_scale = 0.64f;
@@ -16,7 +30,76 @@ inline float title_scale = 0.64f;
 // names here forward to them. Engine thread only.
 class ZTUtilities {
 public:
+    // Made on first use and kept for the life of the process.
     static ZTUtilities* getInstance();
+    // Fades out and lets go of the background decorations.
+    ~ZTUtilities();
+
+    // --- Image-font labels -------------------------------------------------------------------------
+    // Formatted image-font labels with their digit and extra-character pictures mapped; nothing when
+    // the label cannot be made. The two-argument ones pass maximum length and remainder 0.
+    using FileType = OVImageLabelSpriteFileType;
+    using Alignment = OVImageLabelSpriteTextAlignment;
+    static OVImageLabelSpriteFormated* font_white(FileType fileType, Alignment alignment);
+    static OVImageLabelSpriteFormated* font_green(FileType fileType, Alignment alignment);
+    static OVImageLabelSpriteFormated* font_score(FileType fileType, Alignment alignment);
+    static OVImageLabelSpriteFormated* font_white_L(FileType fileType, Alignment alignment);
+    static OVImageLabelSpriteFormated* font_fly_score(FileType fileType, Alignment alignment);
+    // clang-format off
+    static OVImageLabelSpriteFormated* font_promotion_gens_number(FileType, Alignment, unsigned maxLength, unsigned remainder);
+    static OVImageLabelSpriteFormated* font_game_gems_number(FileType, Alignment, unsigned maxLength, unsigned remainder);
+    static OVImageLabelSpriteFormated* font_win_number(FileType, Alignment, unsigned maxLength, unsigned remainder);
+    static OVImageLabelSpriteFormated* font_scoreFactors_number(FileType, Alignment, unsigned maxLength, unsigned remainder);
+    static OVImageLabelSpriteFormated* font_gk_number(FileType, Alignment, unsigned maxLength, unsigned remainder);
+    static OVImageLabelSpriteFormated* font_coins_number(FileType, Alignment, unsigned maxLength, unsigned remainder);
+    static OVImageLabelSpriteFormated* font_promotion_time_number(FileType, Alignment, unsigned maxLength, unsigned remainder);
+    static OVImageLabelSpriteFormated* font_promotion_num_number(FileType, Alignment, unsigned maxLength, unsigned remainder);
+    static OVImageLabelSpriteFormated* font_iap_number(FileType, Alignment, unsigned maxLength, unsigned remainder);
+    static OVImageLabelSpriteFormated* toolReward_number(FileType, Alignment, unsigned maxLength, unsigned remainder);
+    static OVImageLabelSpriteFormated* font_big_white_number(FileType, Alignment, unsigned maxLength, unsigned remainder);
+    static OVImageLabelSpriteFormated* font_finish_Lwhite_number(FileType, Alignment, unsigned maxLength, unsigned remainder);
+    static OVImageLabelSpriteFormated* button_green_number(FileType, Alignment, unsigned maxLength, unsigned remainder);
+    // clang-format on
+
+    // --- Texts and languages -------------------------------------------------------------------------
+    // A centred rich text of one element (tag 1, white, "RichText") in the interface font, outlined in
+    // black as wide as outlineSize, formatted at once; callers replace the text.
+    static engine::RichText* PresetRichText(float fontSize, int outlineSize);
+    static void setOutline(engine::Label* label, const engine::Color4B& color, int width);
+    static bool isFontHasOutline() { return true; }
+    // The language codes that have title pictures of their own; start-up passes "".
+    static void setTitleLanguages(const std::string& languages);
+    // Whether the interface language has its own title picture: never with no title languages,
+    // else when its code occurs in the list.
+    static bool checkUsePic();
+    static int getAchievementFontSize();
+    static int getCurrentLanguage() { return 0; }
+
+    // --- Sizes and positions (design units) ----------------------------------------------------------
+    // The cut-out's insets at the top and the bottom; 0 on a device without one.
+    static float GetSafeHeightTop();
+    static float GetSafeHeightBottom();
+    static float GetBannerHeight();
+    // The banner with the top inset (top set) or the bottom one.
+    static float GetBannerAndSafeHeight(bool top);
+    // The scale at which a picture of that size covers the window.
+    static float calculateFillScaleTimes(const engine::Size& size);
+    static engine::Vec2 getPointInParentNode(const engine::Touch* touch, const engine::Node* node);
+    // Fits the node into width × height, never enlarging it; nothing for a null node or a box that is
+    // not positive.
+    static void ScaleNodeHV(engine::Node* node, float width, float height);
+    // A value for the window's aspect (height ÷ width), interpolated from those at 4:3, 16:9 and
+    // 2436:1125, and clamped beyond them.
+    static float GetRatioFactor(float at4x3, float at16x9, float atTall);
+    // The product of the scales of the node and its ancestors.
+    static float getNodeScale(const engine::Node* node);
+    // What the platform offers: on this platform, no high-resolution pictures, no tablet layout, and
+    // the GPU check always answers false.
+    static bool isShowHighRetinaImages() { return false; }
+    static bool shouldShowHighRetinaImages() { return false; }
+    static bool isIpadShow() { return false; }
+    static bool isGlVersionCorrect() { return false; }
+    static void doWithTiLiNotEnough() {}
 
     // --- Developer switches, A/B index and resources ---------------------------------------------
     // testswitch::IsTestMode.
@@ -33,9 +116,18 @@ public:
     static std::string getUIBgName(bool flag);
 
     // --- Audio ---------------------------------------------------------------------------------------
+    // The switches in the engine's store; a missing one reads true.
+    static constexpr const char* kPlaySoundKey = "PLAY_SOUND";
+    static constexpr const char* kPlayMusicKey = "PLAY_MUSIC";
     // Plays a sound effect once; silent, returning 0, while "PLAY_SOUND" is off.
     static int playEffect(const std::string& file);
+    // Stops the effect whatever the switches.
     static void stopEffect(int id);
+    // While "PLAY_MUSIC" is on (always, unless written): starts the music, mutes it, or sets it back to
+    // its volume of 0.2.
+    static void playBgMusic(const std::string& file, bool loop);
+    static void pauseBgMusic();
+    static void resumeBgMusic();
 
     // --- Times and dates ---------------------------------------------------------------------------
     // Seconds since the epoch from the time service, or -1 while it has no valid time.
@@ -110,4 +202,11 @@ public:
 
 private:
     ZTUtilities() = default;
+
+    static std::string sTitleLanguages;
+
+    // The developer-switch document lives with the switches (app/TestSwitches.cpp); the more-games
+    // data comes with the ads.
+    // The decorations RefreshBg put on the current background.
+    engine::RefVector<engine::Node> bgAnimations_;
 };

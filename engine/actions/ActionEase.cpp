@@ -9,15 +9,8 @@ bool ActionEase::init(ActionInterval* action, float rate) {
         return false;
     }
     inner_ = action;
-    inner_->retain();
     rate_ = rate;
     return initWithDuration(action->getDuration());
-}
-
-ActionEase::~ActionEase() {
-    if (inner_) {
-        inner_->release();
-    }
 }
 
 void ActionEase::startWithTarget(Node* target) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/RefPtr.h"
 
 namespace engine {
 
@@ -9,19 +10,18 @@ class ActionEase : public ActionInterval {
 public:
     ActionEase() = default;
     bool init(ActionInterval* action, float rate);
-    ~ActionEase() override;
 
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;
 
-    ActionInterval* getInnerAction() const { return inner_; }
+    ActionInterval* getInnerAction() const { return inner_.get(); }
     float getRate() const { return rate_; }
 
 protected:
     virtual double ease(double t) const = 0;
 
-    ActionInterval* inner_ = nullptr;
+    RefPtr<ActionInterval> inner_;
     float rate_ = 1.0f;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/actions/Action.h"
 #include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -11,11 +12,8 @@ namespace {
 constexpr size_t kLogLimit = 10000;
 }
 
-ActionManager::~ActionManager() {
-    for (Entry& entry : entries_) {
-        entry.action->release();
-    }
-}
+ActionManager::ActionManager() = default;
+ActionManager::~ActionManager() = default;
 
 void ActionManager::record(const Action* action, const Node* target, bool started) {
     if (log_.size() >= kLogLimit) {
@@ -36,7 +34,6 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
             return;
         }
     }
-    action->retain();
     paused_.emplace(target, paused);
     entries_.push_back(Entry{action, target, inFrame_ ? frame_ : completedFrames_, false});
     ++live_;
@@ -56,7 +53,7 @@ void ActionManager::finish(Entry& entry) {
         perTarget_.erase(count);
     }
     ++dead_;
-    record(entry.action, entry.target, false);
+    record(entry.action.get(), entry.target, false);
     entry.action->stop();
 }
 
@@ -101,7 +98,7 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
     }
     for (const Entry& entry : entries_) {
         if (!entry.dead && entry.target == target && entry.action->getTag() == tag) {
-            return entry.action;
+            return entry.action.get();
         }
     }
     return nullptr;
@@ -111,7 +108,7 @@ std::vector<Action*> ActionManager::getActionsOf(const Node* target) const {
     std::vector<Action*> out;
     for (const Entry& entry : entries_) {
         if (!entry.dead && entry.target == target) {
-            out.push_back(entry.action);
+            out.push_back(entry.action.get());
         }
     }
     return out;
@@ -140,11 +137,11 @@ void ActionManager::update(float dt) {
         if (entries_[i].dead || entries_[i].stamp == frame_ || isTargetPaused(entries_[i].target)) {
             continue;
         }
-        Action* action = entries_[i].action;
+        Action* action = entries_[i].action.get();
         Node* target = entries_[i].target;
         // A node removed by its own action lives until its action returns.
-        RefGuard keepTarget(target);
-        RefGuard keepAction(action);
+        const RefPtr<Node> keepTarget(target);
+        const RefPtr<Action> keepAction(action);
         action->step(dt);
         // The entry may have been finished inside step (stopped by tag, target cleaned up).
         if (!entries_[i].dead && action->isDone()) {
@@ -159,18 +156,21 @@ void ActionManager::compact() {
     if (updating_ || dead_ == 0) {
         return;
     }
-    std::vector<Action*> released;
-    auto keep = std::remove_if(entries_.begin(), entries_.end(), [&](const Entry& e) {
-        if (e.dead) {
-            released.push_back(e.action);
+    // Finished actions are let go only once the list is whole again: the last release of an action
+    // can destroy nodes, which remove their own actions from this list.
+    std::vector<RefPtr<Action>> released;
+    released.reserve(dead_);
+    size_t kept = 0;
+    for (Entry& entry : entries_) {
+        if (entry.dead) {
+            released.push_back(std::move(entry.action));
+        } else if (&entries_[kept++] != &entry) {
+            entries_[kept - 1] = std::move(entry);
         }
-        return e.dead;
-    });
-    entries_.erase(keep, entries_.end());
-    dead_ = 0;
-    for (Action* action : released) {
-        action->release();
     }
+    entries_.resize(kept);
+    dead_ = 0;
+    released.clear();
 }
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
+
 namespace engine {
 
 class Action;
@@ -23,7 +25,7 @@ public:
         bool started;  // false: stopped
     };
 
-    ActionManager() = default;
+    ActionManager();
     ~ActionManager();
     ActionManager(const ActionManager&) = delete;
     ActionManager& operator=(const ActionManager&) = delete;
@@ -61,7 +63,7 @@ public:
 
 private:
     struct Entry {
-        Action* action;
+        RefPtr<Action> action;
         Node* target;
         uint64_t stamp;
         bool dead;

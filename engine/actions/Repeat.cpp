@@ -17,15 +17,8 @@ bool Repeat::init(FiniteTimeAction* action, unsigned times) {
         return false;
     }
     inner_ = action;
-    inner_->retain();
     times_ = times;
     return initWithDuration(std::max(0.0f, action->getDuration()) * static_cast<float>(times));
-}
-
-Repeat::~Repeat() {
-    if (inner_) {
-        inner_->release();
-    }
 }
 
 Repeat* Repeat::clone() const {

@@ -15,14 +15,7 @@ bool RepeatForever::init(ActionInterval* action) {
         return false;
     }
     inner_ = action;
-    inner_->retain();
     return initWithDuration(action->getDuration());
-}
-
-RepeatForever::~RepeatForever() {
-    if (inner_) {
-        inner_->release();
-    }
 }
 
 RepeatForever* RepeatForever::clone() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/RefPtr.h"
 
 namespace engine {
 
@@ -10,7 +11,6 @@ class RepeatForever : public ActionInterval {
 public:
     static RepeatForever* create(ActionInterval* action);
     bool init(ActionInterval* action);
-    ~RepeatForever() override;
 
     RepeatForever* clone() const override;
     RepeatForever* reverse() const override;
@@ -20,10 +20,10 @@ public:
     bool isDone() const override { return false; }
     const char* kind() const override { return "RepeatForever"; }
 
-    ActionInterval* getInnerAction() const { return inner_; }
+    ActionInterval* getInnerAction() const { return inner_.get(); }
 
 private:
-    ActionInterval* inner_ = nullptr;
+    RefPtr<ActionInterval> inner_;
     double innerTime_ = 0.0;
     bool innerRunning_ = false;
 };

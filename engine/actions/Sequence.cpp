@@ -23,18 +23,11 @@ bool Sequence::init(const std::vector<FiniteTimeAction*>& actions) {
             Log::error("Sequence: a null action is left out");
             continue;
         }
-        action->retain();
-        actions_.push_back(action);
+        actions_.pushBack(action);
         starts_.push_back(total);
         total += std::max(0.0f, action->getDuration());
     }
     return initWithDuration(static_cast<float>(total));
-}
-
-Sequence::~Sequence() {
-    for (FiniteTimeAction* action : actions_) {
-        action->release();
-    }
 }
 
 Sequence* Sequence::clone() const {
@@ -47,7 +40,7 @@ Sequence* Sequence::clone() const {
 
 Sequence* Sequence::reverse() const {
     std::vector<FiniteTimeAction*> reversed;
-    for (auto it = actions_.rbegin(); it != actions_.rend(); ++it) {
+    for (auto it = actions_.items().rbegin(); it != actions_.items().rend(); ++it) {
         auto* r = static_cast<FiniteTimeAction*>((*it)->reverse());
         if (!r) {
             return nullptr;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/RefVector.h"
 
 namespace engine {
 
@@ -16,7 +17,6 @@ public:
     static Sequence* create(std::initializer_list<FiniteTimeAction*> actions);
     static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
     bool init(const std::vector<FiniteTimeAction*>& actions);
-    ~Sequence() override;
 
     Sequence* clone() const override;
     Sequence* reverse() const override;
@@ -26,12 +26,12 @@ public:
     void updateTime(double localTime) override;
     const char* kind() const override { return "Sequence"; }
 
-    const std::vector<FiniteTimeAction*>& getActions() const { return actions_; }
+    const std::vector<FiniteTimeAction*>& getActions() const { return actions_.items(); }
 
 private:
     void run(double localTime);
 
-    std::vector<FiniteTimeAction*> actions_;
+    RefVector<FiniteTimeAction> actions_;
     std::vector<double> starts_;
     size_t current_ = 0;
     bool currentStarted_ = false;

@@ -23,18 +23,11 @@ bool Spawn::init(const std::vector<FiniteTimeAction*>& actions) {
             Log::error("Spawn: a null action is left out");
             continue;
         }
-        action->retain();
-        actions_.push_back(action);
+        actions_.pushBack(action);
         longest = std::max(longest, action->getDuration());
     }
     finished_.assign(actions_.size(), false);
     return initWithDuration(longest);
-}
-
-Spawn::~Spawn() {
-    for (FiniteTimeAction* action : actions_) {
-        action->release();
-    }
 }
 
 Spawn* Spawn::clone() const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/RefVector.h"
 
 namespace engine {
 
@@ -14,7 +15,6 @@ public:
     static Spawn* create(std::initializer_list<FiniteTimeAction*> actions);
     static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
     bool init(const std::vector<FiniteTimeAction*>& actions);
-    ~Spawn() override;
 
     Spawn* clone() const override;
     Spawn* reverse() const override;
@@ -27,7 +27,7 @@ public:
 private:
     void run(double localTime);
 
-    std::vector<FiniteTimeAction*> actions_;
+    RefVector<FiniteTimeAction> actions_;
     std::vector<bool> finished_;
 };
 

@@ -9,6 +9,7 @@ uint64_t gDestroyed = 0;
 }
 
 Ref::~Ref() {
+    detachWeakCell();
     ++gDestroyed;
 }
 
@@ -21,6 +22,7 @@ void Ref::release() {
         return;
     }
     if (--referenceCount_ == 0) {
+        detachWeakCell();
         delete this;
     }
 }
@@ -32,6 +34,34 @@ Ref* Ref::autorelease() {
 
 uint64_t Ref::destroyedCount() {
     return gDestroyed;
+}
+
+void Ref::WeakCell::drop(WeakCell* cell) {
+    if (--cell->holders == 0) {
+        delete cell;
+    }
+}
+
+Ref::WeakCell* Ref::weakCellOf(Ref* ref) {
+    if (ref->referenceCount_ == 0) {
+        // Taken while the object is being destroyed: a handle that reads null from the start.
+        WeakCell* dead = new WeakCell();
+        dead->alive = false;
+        dead->holders = 0;
+        return dead;
+    }
+    if (!ref->weakCell_) {
+        ref->weakCell_ = new WeakCell();
+    }
+    return ref->weakCell_;
+}
+
+void Ref::detachWeakCell() {
+    if (WeakCell* cell = weakCell_) {
+        weakCell_ = nullptr;
+        cell->alive = false;
+        WeakCell::drop(cell);
+    }
 }
 
 }  // namespace engine

@@ -4,8 +4,12 @@
 
 namespace engine {
 
+template <class T>
+class WeakPtr;
+
 // Base of every engine object: a reference count, destruction through the virtual destructor at 0,
-// and autorelease into the pool that is drained at the end of every frame.
+// and autorelease into the pool that is drained at the end of every frame. Owners hold objects
+// through RefPtr; what must not keep an object alive holds a WeakPtr.
 class Ref {
 public:
     Ref(const Ref&) = delete;
@@ -24,25 +28,24 @@ protected:
     Ref() = default;
 
 private:
+    template <class T>
+    friend class WeakPtr;
+
+    // What the weak handles of one object share: whether it lives, and how many hold the cell (the
+    // object itself counts as one until it dies).
+    struct WeakCell {
+        bool alive = true;
+        unsigned holders = 1;
+        static void drop(WeakCell* cell);
+    };
+
+    static WeakCell* weakCellOf(Ref* ref);
+    // Marks the weak handles dead. Runs before any destructor, so a handle never reaches an object
+    // that is being torn down.
+    void detachWeakCell();
+
     unsigned referenceCount_ = 1;
-};
-
-// Keeps a Ref alive for the scope of a call (for example while a handler runs).
-class RefGuard {
-public:
-    explicit RefGuard(Ref* ref) : ref_(ref) {
-        if (ref_)
-            ref_->retain();
-    }
-    ~RefGuard() {
-        if (ref_)
-            ref_->release();
-    }
-    RefGuard(const RefGuard&) = delete;
-    RefGuard& operator=(const RefGuard&) = delete;
-
-private:
-    Ref* ref_;
+    WeakCell* weakCell_ = nullptr;
 };
 
 }  // namespace engine

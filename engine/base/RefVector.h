@@ -75,6 +75,8 @@ public:
     size_t size() const { return items_.size(); }
     bool empty() const { return items_.empty(); }
     T* at(size_t index) const { return index < items_.size() ? items_[index] : nullptr; }
+    // Unchecked, as for a vector.
+    T* operator[](size_t index) const { return items_[index]; }
     T* front() const { return items_.empty() ? nullptr : items_.front(); }
     T* back() const { return items_.empty() ? nullptr : items_.back(); }
     void swap(RefVector& other) noexcept { items_.swap(other.items_); }

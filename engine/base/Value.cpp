@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -52,6 +53,44 @@ double parseNumber(const std::string& s) {
 
 Value::Value(ValueVector v) : data_(std::make_unique<ValueVector>(std::move(v))) {}
 Value::Value(ValueMap m) : data_(std::make_unique<ValueMap>(std::move(m))) {}
+
+Value::Value(Value&& other) noexcept : data_(std::exchange(other.data_, std::monostate())) {}
+
+Value& Value::operator=(Value&& other) noexcept {
+    if (this != &other) {
+        auto taken = std::exchange(other.data_, std::monostate());
+        Value old(std::move(*this));
+        data_ = std::move(taken);
+    }
+    return *this;
+}
+
+Value::~Value() {
+    std::vector<Value> nested;
+    takeNested(nested);
+    while (!nested.empty()) {
+        Value next = std::move(nested.back());
+        nested.pop_back();
+        next.takeNested(nested);
+    }
+}
+
+void Value::takeNested(std::vector<Value>& out) {
+    auto take = [&out](Value& child) {
+        if (child.type() == Type::Vector || child.type() == Type::Map) {
+            out.push_back(std::move(child));
+        }
+    };
+    if (auto* list = std::get_if<std::unique_ptr<ValueVector>>(&data_); list && *list) {
+        for (Value& child : **list) {
+            take(child);
+        }
+    } else if (auto* map = std::get_if<std::unique_ptr<ValueMap>>(&data_); map && *map) {
+        for (auto& entry : **map) {
+            take(entry.second);
+        }
+    }
+}
 
 Value::Value(const Value& other) {
     *this = other;

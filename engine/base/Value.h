@@ -32,9 +32,12 @@ public:
 
     Value(const Value& other);
     Value& operator=(const Value& other);
-    Value(Value&&) noexcept = default;
-    Value& operator=(Value&&) noexcept = default;
-    ~Value() = default;
+    // A value moved from reads as null.
+    Value(Value&& other) noexcept;
+    Value& operator=(Value&& other) noexcept;
+    // Frees a list or map of any depth without recursion: a property list nested a few hundred
+    // thousand levels deep must not run the stack out when it goes.
+    ~Value();
 
     Type type() const { return static_cast<Type>(data_.index()); }
     bool isNull() const { return type() == Type::Null; }
@@ -53,6 +56,9 @@ public:
     bool operator!=(const Value& other) const { return !(*this == other); }
 
 private:
+    // Moves the lists and maps this value holds directly to `out`.
+    void takeNested(std::vector<Value>& out);
+
     std::variant<std::monostate, bool, int64_t, double, std::string, std::unique_ptr<ValueVector>,
                  std::unique_ptr<ValueMap>>
         data_;

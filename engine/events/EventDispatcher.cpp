@@ -1,6 +1,7 @@
 #include "engine/events/EventDispatcher.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/base/RefVector.h"
@@ -35,23 +36,13 @@ void collectDrawOrder(Node* node, std::vector<Node*>& out) {
 }
 }  // namespace
 
-EventDispatcher::~EventDispatcher() {
-    for (auto& entry : touches_) {
-        for (TouchListener* l : entry.second.claimers) {
-            l->release();
-        }
-        entry.second.touch->release();
-    }
-    for (EventListener* listener : listeners_) {
-        listener->release();
-    }
-}
+EventDispatcher::EventDispatcher() = default;
+EventDispatcher::~EventDispatcher() = default;
 
 void EventDispatcher::registerListener(EventListener* listener) {
-    listener->retain();
     listener->registered_ = true;
     listener->registration_ = ++registrations_;
-    listeners_.push_back(listener);
+    listeners_.pushBack(listener);
     if (listener->node_) {
         ++perNode_[listener->node_];
     }
@@ -140,18 +131,16 @@ void EventDispatcher::compact() {
         return;
     }
     needsCompact_ = false;
-    std::vector<EventListener*> removed;
-    auto keep = std::remove_if(listeners_.begin(), listeners_.end(), [&](EventListener* l) {
-        if (!l->registered_) {
-            removed.push_back(l);
-            return true;
-        }
-        return false;
-    });
-    listeners_.erase(keep, listeners_.end());
+    RefVector<EventListener> kept;
+    RefVector<EventListener> removed;
+    for (EventListener* l : listeners_) {
+        (l->registered_ ? kept : removed).pushBack(l);
+    }
+    listeners_.swap(kept);
+    kept.clear();
+    // Let go of only once the list is whole again.
     for (EventListener* l : removed) {
         l->node_ = nullptr;
-        l->release();
     }
 }
 
@@ -287,8 +276,8 @@ EventDispatcher::TouchReport EventDispatcher::dispatchTouchBegan(int id, const V
         dispatchTouchCancelled(id, location);
     }
     const RefVector<EventListener> listeners(ordered(EventListener::Type::TouchOneByOne, nullptr));
-    auto* touch = new Touch(id, location);
-    ActiveTouch active{touch, {}};
+    ActiveTouch active{RefPtr<Touch>::adopt(new Touch(id, location)), {}};
+    Touch* touch = active.touch.get();
     TouchEvent event(TouchEvent::Phase::Began);
     ++dispatching_;
     for (EventListener* l : listeners) {
@@ -297,8 +286,7 @@ EventDispatcher::TouchReport EventDispatcher::dispatchTouchBegan(int id, const V
             continue;
         }
         if (listener->onTouchBegan(touch, &event)) {
-            listener->retain();
-            active.claimers.push_back(listener);
+            active.claimers.pushBack(listener);
             report.claimers.push_back(listener);
             report.claimerNodes.push_back(listener->getSceneGraphNode());
             if (listener->isSwallowTouches()) {
@@ -309,9 +297,7 @@ EventDispatcher::TouchReport EventDispatcher::dispatchTouchBegan(int id, const V
     --dispatching_;
     report.claimed = !active.claimers.empty();
     if (report.claimed) {
-        touches_.emplace(id, active);
-    } else {
-        touch->release();
+        touches_.emplace(id, std::move(active));
     }
     compact();
     return report;
@@ -323,7 +309,8 @@ EventDispatcher::TouchReport EventDispatcher::continueTouch(int id, const Vec2& 
     if (it == touches_.end()) {
         return report;
     }
-    ActiveTouch active = it->second;
+    // Held for this call, also when the touch finishes and leaves the list.
+    const ActiveTouch active = it->second;
     const bool finished = phase != 0;
     if (finished) {
         touches_.erase(it);
@@ -344,16 +331,10 @@ EventDispatcher::TouchReport EventDispatcher::continueTouch(int id, const Vec2& 
                         : phase == 1 ? listener->onTouchEnded
                                      : listener->onTouchCancelled;
         if (handler) {
-            handler(active.touch, &event);
+            handler(active.touch.get(), &event);
         }
     }
     --dispatching_;
-    if (finished) {
-        for (TouchListener* listener : active.claimers) {
-            listener->release();
-        }
-        active.touch->release();
-    }
     compact();
     return report;
 }

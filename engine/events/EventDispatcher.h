@@ -8,6 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
+#include "engine/base/RefVector.h"
 #include "engine/events/AccelerationEvent.h"
 #include "engine/events/EventListener.h"
 #include "engine/events/KeyCode.h"
@@ -37,7 +39,7 @@ public:
         size_t listenersCalled;
     };
 
-    EventDispatcher() = default;
+    EventDispatcher();
     ~EventDispatcher();
     EventDispatcher(const EventDispatcher&) = delete;
     EventDispatcher& operator=(const EventDispatcher&) = delete;
@@ -68,8 +70,8 @@ public:
 
 private:
     struct ActiveTouch {
-        Touch* touch;
-        std::vector<TouchListener*> claimers;  // retained
+        RefPtr<Touch> touch;
+        RefVector<TouchListener> claimers;
     };
 
     void registerListener(EventListener* listener);
@@ -79,7 +81,7 @@ private:
     TouchReport continueTouch(int id, const Vec2& location, int phase);
     void compact();
 
-    std::vector<EventListener*> listeners_;  // registration order, retained
+    RefVector<EventListener> listeners_;  // registration order
     std::unordered_map<const Node*, size_t> perNode_;
     std::map<int, ActiveTouch> touches_;
     uint64_t registrations_ = 0;

@@ -19,6 +19,15 @@ void NotificationCenter::addObserver(const void* target, const std::string& name
     observers_[name].push_back(std::make_shared<Observer>(Observer{target, std::move(callback)}));
 }
 
+Subscription NotificationCenter::subscribe(const std::string& name, Callback callback) {
+    auto observer = std::make_shared<Observer>(Observer{nullptr, std::move(callback)});
+    // The observer is its own target: no other registration can share it or remove it by accident.
+    const void* target = observer.get();
+    observer->target = target;
+    observers_[name].push_back(std::move(observer));
+    return Subscription([this, name, target] { removeObserver(target, name); });
+}
+
 void NotificationCenter::removeObserver(const void* target, const std::string& name) {
     auto it = observers_.find(name);
     if (it == observers_.end()) {

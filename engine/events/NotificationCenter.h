@@ -8,6 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/events/Subscription.h"
+
 namespace engine {
 
 // String-named notifications, delivered synchronously to the observers of a name in registration
@@ -31,6 +33,8 @@ public:
     // Returns how many observers were removed.
     size_t removeAllObservers(const void* target);
     void postNotification(const std::string& name, void* object = nullptr);
+    // An observer of its own, removed when the subscription goes (see Subscription).
+    [[nodiscard]] Subscription subscribe(const std::string& name, Callback callback);
 
     size_t observerCount(const std::string& name) const;
     bool hasObserver(const void* target, const std::string& name) const;

@@ -108,6 +108,11 @@ public:
             return;
         }
         if (tag == "dict" || tag == "array") {
+            if (stack_.size() >= PropertyListReader::kMaxDepth) {
+                fail("values nested deeper than " + std::to_string(PropertyListReader::kMaxDepth) +
+                     " levels");
+                return;
+            }
             Frame frame;
             frame.isDict = tag == "dict";
             stack_.push_back(std::move(frame));

@@ -1,6 +1,7 @@
 #include "engine/scene/Director.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/actions/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
@@ -17,19 +18,10 @@ namespace engine {
 
 struct Director::Request {
     enum class Kind { Run, Replace, Fade, Push, Pop, End } kind;
-    Scene* scene = nullptr;  // retained
+    RefPtr<Scene> scene;
     float duration = 0.0f;
 
-    Request(Kind k, Scene* s, float d) : kind(k), scene(s), duration(d) {
-        if (scene)
-            scene->retain();
-    }
-    ~Request() {
-        if (scene)
-            scene->release();
-    }
-    Request(const Request&) = delete;
-    Request& operator=(const Request&) = delete;
+    Request(Kind k, Scene* s, float d) : kind(k), scene(s), duration(d) {}
 };
 
 Director* Director::getInstance() {
@@ -44,11 +36,7 @@ Director::Director()
       eventDispatcher_(std::make_unique<EventDispatcher>()) {}
 
 void Director::setView(View* view) {
-    if (view)
-        view->retain();
-    if (view_)
-        view_->release();
-    view_ = view;
+    view_.reset(view);
 }
 
 Size Director::getWinSize() const {
@@ -147,38 +135,33 @@ void Director::applyRequest() {
         return;  // a request made during a cross-fade waits for its end
     }
     std::unique_ptr<Request> req = std::move(pending_);
-    Scene* scene = req->scene;
+    Scene* scene = req->scene.get();
     if (stack_.empty() && (req->kind == Request::Kind::Replace || req->kind == Request::Kind::Fade ||
                            req->kind == Request::Kind::Push)) {
         req->kind = Request::Kind::Run;
     }
     switch (req->kind) {
         case Request::Kind::Run:
-            scene->retain();
             stack_.push_back(scene);
             running_ = scene;
             logScene("run", scene);
             enterFully(scene);
             break;
         case Request::Kind::Replace: {
-            Scene* out = stack_.back();
-            scene->retain();
-            stack_.back() = scene;
+            // Held until its exit hooks have run; it goes before the new scene enters.
+            RefPtr<Scene> out = std::exchange(stack_.back(), scene);
             running_ = scene;
             logScene("replace", scene);
-            exitAndCleanup(out);
-            out->release();
+            exitAndCleanup(out.get());
+            out.reset();
             enterFully(scene);
             break;
         }
         case Request::Kind::Fade: {
-            Scene* out = stack_.back();
-            scene->retain();
-            stack_.back() = scene;
-            transition_ = FadeTransition::create(req->duration, scene, out);
-            transition_->retain();
-            out->release();  // the transition holds it now
-            running_ = transition_;
+            // The transition holds the outgoing scene from here on.
+            const RefPtr<Scene> out = std::exchange(stack_.back(), scene);
+            transition_ = FadeTransition::create(req->duration, scene, out.get());
+            running_ = transition_.get();
             logScene("fade", scene);
             out->onExitTransitionDidStart();
             transition_->onEnter();
@@ -186,8 +169,7 @@ void Director::applyRequest() {
             break;
         }
         case Request::Kind::Push: {
-            Scene* below = stack_.back();
-            scene->retain();
+            Scene* below = stack_.back().get();
             stack_.push_back(scene);
             running_ = scene;
             logScene("push", scene);
@@ -202,17 +184,17 @@ void Director::applyRequest() {
             if (stack_.empty()) {
                 break;
             }
-            Scene* top = stack_.back();
+            RefPtr<Scene> top = std::move(stack_.back());
             stack_.pop_back();
-            logScene("pop", top);
-            exitAndCleanup(top);
-            top->release();
+            logScene("pop", top.get());
+            exitAndCleanup(top.get());
+            top.reset();
             if (stack_.empty()) {
                 running_ = nullptr;
                 endRequested_ = true;
                 teardown();
             } else {
-                running_ = stack_.back();
+                running_ = stack_.back().get();
                 enterFully(running_);
             }
             break;
@@ -224,8 +206,7 @@ void Director::applyRequest() {
 }
 
 void Director::finishTransition() {
-    FadeTransition* transition = transition_;
-    transition_ = nullptr;
+    const RefPtr<FadeTransition> transition = std::move(transition_);
     Scene* out = transition->getOutgoingScene();
     Scene* in = transition->getIncomingScene();
     running_ = in;
@@ -241,25 +222,21 @@ void Director::finishTransition() {
         transition->onExit();
     }
     transition->cleanup();
-    transition->release();
 }
 
 void Director::teardown() {
     logScene("end", nullptr);
     if (transition_) {
-        FadeTransition* transition = transition_;
-        transition_ = nullptr;
+        const RefPtr<FadeTransition> transition = std::move(transition_);
         if (transition->getOutgoingScene()) {
             exitAndCleanup(transition->getOutgoingScene());
         }
-        exitAndCleanup(transition);
-        transition->release();
+        exitAndCleanup(transition.get());
     }
     while (!stack_.empty()) {
-        Scene* scene = stack_.back();
+        const RefPtr<Scene> scene = std::move(stack_.back());
         stack_.pop_back();
-        exitAndCleanup(scene);
-        scene->release();
+        exitAndCleanup(scene.get());
     }
     running_ = nullptr;
     endRequested_ = true;
@@ -273,10 +250,8 @@ void Director::setNotificationNode(Node* node) {
     if (node == notificationNode_) {
         return;
     }
-    Node* old = notificationNode_;
-    notificationNode_ = node;
+    const RefPtr<Node> old = std::exchange(notificationNode_, node);
     if (node) {
-        node->retain();
         node->onEnter();
         node->onEnterTransitionDidFinish();
     }
@@ -285,7 +260,6 @@ void Director::setNotificationNode(Node* node) {
             old->onExit();
         }
         old->cleanup();
-        old->release();
     }
 }
 

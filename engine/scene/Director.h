@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
@@ -38,7 +39,7 @@ public:
     EventDispatcher* getEventDispatcher() const { return eventDispatcher_.get(); }
 
     void setView(View* view);
-    View* getView() const { return view_; }
+    View* getView() const { return view_.get(); }
     Size getWinSize() const;
     Size getVisibleSize() const;
     Vec2 getVisibleOrigin() const;
@@ -55,7 +56,7 @@ public:
     Scene* getRunningScene() const { return running_; }
     size_t getSceneStackDepth() const { return stack_.size(); }
     bool isInTransition() const { return transition_ != nullptr; }
-    FadeTransition* getTransition() const { return transition_; }
+    FadeTransition* getTransition() const { return transition_.get(); }
     bool hasPendingSceneRequest() const { return pending_ != nullptr; }
     bool isEndRequested() const { return endRequested_; }
     bool hasEnded() const { return ended_; }
@@ -68,7 +69,7 @@ public:
 
     // A node outside every scene, visited after the scene in every frame.
     void setNotificationNode(Node* node);
-    Node* getNotificationNode() const { return notificationNode_; }
+    Node* getNotificationNode() const { return notificationNode_.get(); }
 
     // Completed frames.
     uint64_t getTotalFrames() const { return frames_; }
@@ -103,13 +104,13 @@ private:
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<ActionManager> actionManager_;
     std::unique_ptr<EventDispatcher> eventDispatcher_;
-    View* view_ = nullptr;
+    RefPtr<View> view_;
 
-    std::vector<Scene*> stack_;  // retained
-    Scene* running_ = nullptr;
-    FadeTransition* transition_ = nullptr;  // retained while it runs
+    std::vector<RefPtr<Scene>> stack_;
+    Scene* running_ = nullptr;  // the top of the stack, or the transition while it runs
+    RefPtr<FadeTransition> transition_;
     std::unique_ptr<Request> pending_;
-    Node* notificationNode_ = nullptr;
+    RefPtr<Node> notificationNode_;
 
     bool animating_ = true;
     bool endRequested_ = false;

@@ -16,19 +16,8 @@ FadeTransition* FadeTransition::create(float duration, Scene* incoming, Scene* o
     transition->duration_ = duration;
     transition->incoming_ = incoming;
     transition->outgoing_ = outgoing;
-    if (incoming)
-        incoming->retain();
-    if (outgoing)
-        outgoing->retain();
     transition->autorelease();
     return transition;
-}
-
-FadeTransition::~FadeTransition() {
-    if (incoming_)
-        incoming_->release();
-    if (outgoing_)
-        outgoing_->release();
 }
 
 bool FadeTransition::isFinished() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -11,11 +12,10 @@ class FadeTransition : public Scene {
 public:
     FadeTransition() = default;
     static FadeTransition* create(float duration, Scene* incoming, Scene* outgoing);
-    ~FadeTransition() override;
     const char* kindName() const override { return "FadeTransition"; }
 
-    Scene* getIncomingScene() const { return incoming_; }
-    Scene* getOutgoingScene() const { return outgoing_; }
+    Scene* getIncomingScene() const { return incoming_.get(); }
+    Scene* getOutgoingScene() const { return outgoing_.get(); }
     float getDuration() const { return duration_; }
     double getClock() const { return clock_; }
     void advance(float dt) { clock_ += dt; }
@@ -26,8 +26,8 @@ protected:
     void childAdded(Node* child) override;
 
 private:
-    Scene* incoming_ = nullptr;
-    Scene* outgoing_ = nullptr;
+    RefPtr<Scene> incoming_;
+    RefPtr<Scene> outgoing_;
     float duration_ = 0.0f;
     double clock_ = 0.0;
 };

@@ -7,6 +7,7 @@
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/RefVector.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Director.h"
@@ -40,6 +41,7 @@ bool Node::init() {
 }
 
 void Node::releaseEverything() {
+    endExitSubscriptions();
     std::vector<Node*> children;
     children.swap(children_);
     for (Node* child : children) {
@@ -335,7 +337,7 @@ void Node::removeFromParentAndCleanup(bool cleanup) {
 
 void Node::detachChild(Node* child, bool cleanup) {
     // The node lives until this call returns, even when the hooks drop the last other reference.
-    RefGuard keep(child);
+    const RefPtr<Node> keep(child);
     if (child->running_) {
         child->onExitTransitionDidStart();
         child->onExit();
@@ -415,7 +417,25 @@ void Node::onExitTransitionDidStart() {
     }
 }
 
+void Node::keepUntilExit(Subscription subscription) {
+    if (!subscription.isActive()) {
+        return;
+    }
+    if (!exitSubscriptions_) {
+        exitSubscriptions_ = std::make_unique<std::vector<Subscription>>();
+    }
+    exitSubscriptions_->push_back(std::move(subscription));
+}
+
+void Node::endExitSubscriptions() {
+    // Taken out first: a cancel that reaches this node again finds nothing left to end.
+    if (std::unique_ptr<std::vector<Subscription>> ending = std::move(exitSubscriptions_)) {
+        ending->clear();
+    }
+}
+
 void Node::onExit() {
+    endExitSubscriptions();
     pause();
     running_ = false;
     const RefVector<Node> children(children_);

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/events/Subscription.h"
 #include "engine/math/AffineTransform.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
@@ -30,6 +32,10 @@ public:
 
     // A short kind name for the text view of a screen ("Node", "Sprite", ...).
     virtual const char* kindName() const { return "Node"; }
+    // What the node shows as text, for kinds the engine does not know (the board's grid, a label drawn
+    // from digit pictures); "" when it shows none. The text view reads it after its own widget kinds,
+    // and a node that answers stands for its whole subtree there.
+    virtual std::string describeText() const { return std::string(); }
 
     // Geometry.
     virtual void setPosition(const Vec2& position);
@@ -124,6 +130,8 @@ public:
     virtual void onExit();
     virtual void cleanup();
     bool isRunning() const { return running_; }
+    // Ends the subscription when this node next exits, or when it is destroyed before that.
+    void keepUntilExit(Subscription subscription);
 
     // Drawing (headless: the visit only records the draw order).
     virtual void visit();
@@ -167,6 +175,7 @@ private:
     void insertChild(Node* child);
     void detachChild(Node* child, bool cleanup);
     void releaseEverything();
+    void endExitSubscriptions();
 
     Node* parent_ = nullptr;
     std::vector<Node*> children_;
@@ -191,6 +200,9 @@ private:
     bool cascadeOpacity_ = false;
     bool cascadeColor_ = false;
     float globalZOrder_ = 0.0f;
+
+    // Subscriptions that end at the next exit; made on first use.
+    std::unique_ptr<std::vector<Subscription>> exitSubscriptions_;
 
     bool running_ = false;
     bool transitionFinished_ = false;

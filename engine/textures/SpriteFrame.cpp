@@ -12,16 +12,9 @@ bool SpriteFrame::init(Texture* texture, const Rect& rect) {
     if (!texture) {
         return false;
     }
-    texture->retain();
     texture_ = texture;
     rect_ = rect;
     return true;
-}
-
-SpriteFrame::~SpriteFrame() {
-    if (texture_) {
-        texture_->release();
-    }
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 #include "engine/math/Rect.h"
 #include "engine/textures/Texture.h"
 
@@ -11,14 +12,13 @@ class SpriteFrame : public Ref {
 public:
     static SpriteFrame* create(Texture* texture, const Rect& rect);
     bool init(Texture* texture, const Rect& rect);
-    ~SpriteFrame() override;
 
-    Texture* texture() const { return texture_; }
+    Texture* texture() const { return texture_.get(); }
     const Rect& rect() const { return rect_; }
     const Size& size() const { return rect_.size; }
 
 private:
-    Texture* texture_ = nullptr;
+    RefPtr<Texture> texture_;
     Rect rect_;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/textures/SpriteFrameCache.h"
 
+#include <utility>
+
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -13,12 +15,7 @@ void SpriteFrameCache::add(const std::string& name, SpriteFrame* frame) {
     if (!frame) {
         return;
     }
-    frame->retain();
-    auto [it, inserted] = frames_.emplace(name, frame);
-    if (!inserted) {
-        it->second->release();
-        it->second = frame;
-    }
+    frames_[name] = frame;
 }
 
 SpriteFrame* SpriteFrameCache::addVirtual(const std::string& name, const Size& size) {
@@ -34,24 +31,21 @@ SpriteFrame* SpriteFrameCache::find(const std::string& name) const {
         Log::error("SpriteFrameCache: no sprite frame named \"%s\"", name.c_str());
         return nullptr;
     }
-    return it->second;
+    return it->second.get();
 }
 
 void SpriteFrameCache::remove(const std::string& name) {
     auto it = frames_.find(name);
     if (it != frames_.end()) {
-        SpriteFrame* frame = it->second;
+        // Erased before the frame is let go, so the cache is whole when it dies.
+        const RefPtr<SpriteFrame> frame = std::move(it->second);
         frames_.erase(it);
-        frame->release();
     }
 }
 
 void SpriteFrameCache::clear() {
-    std::unordered_map<std::string, SpriteFrame*> old;
+    std::unordered_map<std::string, RefPtr<SpriteFrame>> old;
     old.swap(frames_);
-    for (auto& entry : old) {
-        entry.second->release();
-    }
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/base/RefPtr.h"
 #include "engine/math/Size.h"
 #include "engine/textures/SpriteFrame.h"
 
@@ -27,7 +28,7 @@ public:
 
 private:
     SpriteFrameCache() = default;
-    std::unordered_map<std::string, SpriteFrame*> frames_;
+    std::unordered_map<std::string, RefPtr<SpriteFrame>> frames_;
 };
 
 }  // namespace engine

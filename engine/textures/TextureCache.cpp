@@ -1,22 +1,12 @@
 #include "engine/textures/TextureCache.h"
 
+#include <utility>
+
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/textures/ImageHeader.h"
 
 namespace engine {
-namespace {
-
-void releaseAll(std::unordered_map<std::string, Texture*>& map) {
-    std::unordered_map<std::string, Texture*> old;
-    old.swap(map);
-    for (auto& entry : old) {
-        entry.second->release();
-    }
-}
-
-}  // namespace
-
 TextureCache* TextureCache::getInstance() {
     static TextureCache* instance = new TextureCache();
     return instance;
@@ -25,7 +15,7 @@ TextureCache* TextureCache::getInstance() {
 Texture* TextureCache::load(const std::string& name) {
     auto v = virtual_.find(name);
     if (v != virtual_.end()) {
-        return v->second;
+        return v->second.get();
     }
     const std::string path = FileUtils::getInstance()->fullPath(name);
     if (path.empty()) {
@@ -34,7 +24,7 @@ Texture* TextureCache::load(const std::string& name) {
     }
     auto cached = byPath_.find(path);
     if (cached != byPath_.end()) {
-        return cached->second;
+        return cached->second.get();
     }
     std::optional<ImageHeader> header = ImageHeader::readFile(path);
     if (!header) {
@@ -43,7 +33,6 @@ Texture* TextureCache::load(const std::string& name) {
     }
     Texture* texture = Texture::create(
         name, path, Size(static_cast<float>(header->width), static_cast<float>(header->height)));
-    texture->retain();
     byPath_.emplace(path, texture);
     return texture;
 }
@@ -51,43 +40,40 @@ Texture* TextureCache::load(const std::string& name) {
 Texture* TextureCache::find(const std::string& name) const {
     auto v = virtual_.find(name);
     if (v != virtual_.end()) {
-        return v->second;
+        return v->second.get();
     }
     const std::string path = FileUtils::getInstance()->fullPath(name);
     auto cached = byPath_.find(path);
-    return cached == byPath_.end() ? nullptr : cached->second;
+    return cached == byPath_.end() ? nullptr : cached->second.get();
 }
 
 Texture* TextureCache::registerVirtual(const std::string& name, const Size& pixels) {
     Texture* texture = Texture::create(name, std::string(), pixels);
-    texture->retain();
-    auto [it, inserted] = virtual_.emplace(name, texture);
-    if (!inserted) {
-        it->second->release();
-        it->second = texture;
-    }
+    virtual_[name] = texture;
     return texture;
 }
 
 void TextureCache::remove(const std::string& name) {
     auto v = virtual_.find(name);
+    // Erased before the texture is let go, so the cache is whole when it dies.
     if (v != virtual_.end()) {
-        Texture* texture = v->second;
+        const RefPtr<Texture> texture = std::move(v->second);
         virtual_.erase(v);
-        texture->release();
         return;
     }
     auto cached = byPath_.find(FileUtils::getInstance()->fullPath(name));
     if (cached != byPath_.end()) {
-        Texture* texture = cached->second;
+        const RefPtr<Texture> texture = std::move(cached->second);
         byPath_.erase(cached);
-        texture->release();
     }
 }
 
 void TextureCache::clear() {
-    releaseAll(byPath_);
-    releaseAll(virtual_);
+    // Emptied before the textures are let go, as in remove.
+    std::unordered_map<std::string, RefPtr<Texture>> byPath = std::move(byPath_);
+    std::unordered_map<std::string, RefPtr<Texture>> virtuals = std::move(virtual_);
+    byPath_.clear();
+    virtual_.clear();
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/base/RefPtr.h"
 #include "engine/math/Size.h"
 #include "engine/textures/Texture.h"
 
@@ -31,8 +32,8 @@ public:
 private:
     TextureCache() = default;
 
-    std::unordered_map<std::string, Texture*> byPath_;
-    std::unordered_map<std::string, Texture*> virtual_;
+    std::unordered_map<std::string, RefPtr<Texture>> byPath_;
+    std::unordered_map<std::string, RefPtr<Texture>> virtual_;
 };
 
 }  // namespace engine

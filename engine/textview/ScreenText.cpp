@@ -134,11 +134,33 @@ void appendExtra(std::string& out, const Node* node) {
     }
 }
 
+std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+        lines.push_back(text.substr(start, end - start));
+    }
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+// A node that describes itself stands for its subtree: its text is listed, its children are not.
 void dumpInto(std::string& out, const Node* node, int depth, const ScreenText::Options& options) {
-    out.append(static_cast<size_t>(depth) * 2, ' ');
+    const size_t indent = static_cast<size_t>(depth) * 2;
+    out.append(indent, ' ');
     out += ScreenText::describeNode(node);
     out.push_back('\n');
     if (!node->isVisible() && !options.includeHidden) {
+        return;
+    }
+    const std::string described = ScreenText::ownText(node).empty() ? node->describeText() : std::string();
+    if (!described.empty()) {
+        if (described.find('\n') != std::string::npos) {
+            for (const std::string& line : splitLines(described)) {
+                out.append(indent + 2, ' ');
+                out += "| " + line + "\n";
+            }
+        }
         return;
     }
     for (const Node* child : node->getChildren()) {
@@ -146,9 +168,14 @@ void dumpInto(std::string& out, const Node* node, int depth, const ScreenText::O
     }
 }
 
-// Visible nodes in draw order: children below 0, the node, the rest; then stable by global z.
+// Visible nodes in draw order: children below 0, the node, the rest; then stable by global z. The
+// children of a node that describes itself are left out.
 void collectDrawn(const Node* node, std::vector<const Node*>& out) {
     if (!node->isVisible()) {
+        return;
+    }
+    if (!node->describeText().empty()) {
+        out.push_back(node);
         return;
     }
     const auto& children = node->getChildren();
@@ -284,7 +311,7 @@ std::vector<std::string> linesOf(const Node* node) {
     if (text.empty()) {
         return {};
     }
-    return {text};
+    return splitLines(text);
 }
 
 void paint(Grid& grid, const Node* node) {
@@ -314,7 +341,24 @@ void paint(Grid& grid, const Node* node) {
     if (dynamic_cast<const SkeletonNode*>(node) || dynamic_cast<const ParticleSystem*>(node)) {
         const Vec2 p = node->getWorldPosition();
         grid.fill(Rect(p.x, p.y, 0.0f, 0.0f), U'*');
+        return;
     }
+    grid.text(box, linesOf(node));  // a node that describes itself
+}
+
+// Buttons and menu items are what a player taps; a picture inside one comes second.
+bool isTappable(const Node* node) {
+    return dynamic_cast<const MenuItem*>(node) || dynamic_cast<const ControlButton*>(node);
+}
+
+// A picture name given as the file name alone matches that file in any folder.
+bool showsPicture(const Node* node, const std::string& name) {
+    const std::string shown = ScreenText::textureOf(node);
+    if (shown.empty() || name.empty()) {
+        return false;
+    }
+    return shown == name || (shown.size() > name.size() && shown[shown.size() - name.size() - 1] == '/' &&
+                             shown.compare(shown.size() - name.size(), name.size(), name) == 0);
 }
 
 bool matches(const std::string& shown, const std::string& wanted, ScreenText::Match match) {
@@ -327,6 +371,11 @@ bool matches(const std::string& shown, const std::string& wanted, ScreenText::Ma
 }  // namespace
 
 std::string ScreenText::textOf(const Node* node) {
+    std::string own = ownText(node);
+    return own.empty() ? node->describeText() : own;
+}
+
+std::string ScreenText::ownText(const Node* node) {
     if (auto* label = dynamic_cast<const Label*>(node)) {
         return label->getText();
     }
@@ -400,10 +449,14 @@ std::string ScreenText::describeNode(const Node* node) {
         out += " tex=";
         appendQuoted(out, texture);
     }
-    const std::string text = textOf(node);
-    if (!text.empty() || dynamic_cast<const Label*>(node)) {
+    const std::string own = ownText(node);
+    const std::string text = own.empty() ? node->describeText() : own;
+    if (!own.empty() || dynamic_cast<const Label*>(node) ||
+        (!text.empty() && text.find('\n') == std::string::npos)) {
         out += " text=";
         appendQuoted(out, text);
+    } else if (!text.empty()) {
+        out += " text:";  // its lines follow in the dump
     }
     const int enabled = enabledState(node);
     if (enabled >= 0) {
@@ -464,15 +517,46 @@ Node* ScreenText::findByText(const std::string& text, const Node* root, Match ma
     return nullptr;
 }
 
-ScreenText::Tap ScreenText::tapText(const std::string& text, Match match) {
-    Tap tap;
-    tap.node = findByText(text, nullptr, match);
-    if (!tap.node) {
-        Log::error("tapText: no visible node shows \"%s\"", text.c_str());
+Node* ScreenText::findByPicture(const std::string& name, const Node* root) {
+    const auto nodes = drawOrder(root);
+    const Node* found = nullptr;
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+        if (!(*it)->isVisibleInTree() || !showsPicture(*it, name)) {
+            continue;
+        }
+        if (isTappable(*it)) {
+            return const_cast<Node*>(*it);
+        }
+        if (!found) {
+            found = *it;
+        }
+    }
+    return const_cast<Node*>(found);
+}
+
+namespace {
+
+// Taps the node found, or says what was looked for in vain (and logs it).
+ScreenText::Tap tapFound(Node* node, const char* caller, const std::string& wanted) {
+    ScreenText::Tap tap;
+    tap.node = node;
+    if (!node) {
+        tap.missing = "no visible node shows " + wanted;
+        Log::error("%s: %s", caller, tap.missing.c_str());
         return tap;
     }
-    tap.report = Input::tapNode(tap.node);
+    tap.report = Input::tapNode(node);
     return tap;
+}
+
+}  // namespace
+
+ScreenText::Tap ScreenText::tapPicture(const std::string& name) {
+    return tapFound(findByPicture(name), "tapPicture", "the picture \"" + name + "\"");
+}
+
+ScreenText::Tap ScreenText::tapText(const std::string& text, Match match) {
+    return tapFound(findByText(text, nullptr, match), "tapText", "\"" + text + "\"");
 }
 
 std::string ScreenText::describeReport(const Input::Report& report) {
@@ -490,7 +574,7 @@ std::string ScreenText::describeReport(const Input::Report& report) {
 
 std::string ScreenText::Tap::describe() const {
     if (!node) {
-        return "no visible node shows that text";
+        return missing;
     }
     return "tapped " + describeNode(node) + ": " + describeReport(report);
 }

@@ -30,6 +30,13 @@ struct ScreenTextOptions {
 //   their boxes. A node with opacity 0 paints nothing itself (its children still paint).
 // findByText / tapText: the topmost visible node whose text (as in the dump) equals, or contains, the
 //   text; tapText taps the centre of its world box through the input injection.
+// findByPicture / tapPicture: likewise by the picture a node shows (its full name, or its file name
+//   in any folder); among the visible nodes showing it the topmost button or menu item wins, else the
+//   topmost node.
+// Nodes of kinds the engine does not know may describe themselves (Node::describeText): the text is
+//   theirs in every view above, a text of several lines is listed below the node's line in the dump
+//   ("| " and a line each), and the node stands for its subtree (its children are not listed, painted
+//   or searched).
 class ScreenText {
 public:
     using Options = ScreenTextOptions;
@@ -37,7 +44,9 @@ public:
     struct Tap {
         Node* node = nullptr;
         Input::Report report;
-        // "tapped <node line> → claimed by <kinds>", or "no visible node shows \"...\"".
+        std::string missing;  // what was looked for in vain
+        // "tapped <node line>: claimed by <nodes>", or `no visible node shows "…"` (the text or
+        // picture looked for).
         std::string describe() const;
     };
 
@@ -52,8 +61,10 @@ public:
 
     // One dump line of a node, without indentation.
     static std::string describeNode(const Node* node);
-    // The text a node shows, "" when none.
+    // The text a node shows, "" when none: its widget's own text, else what it describes itself as.
     static std::string textOf(const Node* node);
+    // The text of the engine's own widget kinds alone.
+    static std::string ownText(const Node* node);
     // The picture a node shows, "" when none.
     static std::string textureOf(const Node* node);
 
@@ -61,6 +72,9 @@ public:
     static Node* findByText(const std::string& text, const Node* root = nullptr, Match match = Match::Exact);
     // Not found: no tap, and one error line.
     static Tap tapText(const std::string& text, Match match = Match::Exact);
+    static Node* findByPicture(const std::string& name, const Node* root = nullptr);
+    // Not found: no tap, and one error line.
+    static Tap tapPicture(const std::string& name);
     static std::string describeReport(const Input::Report& report);
 };
 

@@ -4,11 +4,7 @@
 
 namespace engine {
 
-ClippingNode::~ClippingNode() {
-    if (stencil_) {
-        stencil_->release();
-    }
-}
+ClippingNode::~ClippingNode() = default;
 
 ClippingNode* ClippingNode::create(Node* stencil) {
     return createObject<ClippingNode>(stencil);
@@ -23,15 +19,6 @@ bool ClippingNode::init(Node* stencil) {
 }
 
 void ClippingNode::setStencil(Node* stencil) {
-    if (stencil == stencil_) {
-        return;
-    }
-    if (stencil) {
-        stencil->retain();
-    }
-    if (stencil_) {
-        stencil_->release();
-    }
     stencil_ = stencil;
 }
 

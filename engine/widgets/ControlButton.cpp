@@ -1,6 +1,7 @@
 #include "engine/widgets/ControlButton.h"
 
 #include "engine/base/Create.h"
+#include "engine/base/RefPtr.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
 #include "engine/events/TouchListener.h"
@@ -19,16 +20,7 @@ ControlButton::ControlButton() {
     setAnchorPoint(Vec2(0.5f, 0.5f));
 }
 
-ControlButton::~ControlButton() {
-    for (NineSliceSprite* background : backgrounds_) {
-        if (background) {
-            background->release();
-        }
-    }
-    if (title_) {
-        title_->release();
-    }
-}
+ControlButton::~ControlButton() = default;
 
 ControlButton* ControlButton::create(NineSliceSprite* background) {
     return createObject<ControlButton>(background);
@@ -68,24 +60,20 @@ void ControlButton::cleanup() {
 }
 
 void ControlButton::setBackground(NineSliceSprite* background, ControlState state) {
-    NineSliceSprite*& slotRef = backgrounds_[slot(state)];
+    RefPtr<NineSliceSprite>& slotRef = backgrounds_[slot(state)];
     if (background == slotRef) {
         return;
     }
     if (background) {
-        background->retain();
         background->setOpacity(getOpacity());
         background->setColor(getColor());
-    }
-    if (slotRef) {
-        slotRef->release();
     }
     slotRef = background;
     relayout();
 }
 
 NineSliceSprite* ControlButton::getBackground(ControlState state) const {
-    return backgrounds_[slot(state)];
+    return backgrounds_[slot(state)].get();
 }
 
 ControlState ControlButton::getState() const {
@@ -96,8 +84,8 @@ ControlState ControlButton::getState() const {
 }
 
 NineSliceSprite* ControlButton::getCurrentBackground() const {
-    NineSliceSprite* background = backgrounds_[slot(getState())];
-    return background ? background : backgrounds_[slot(ControlState::Normal)];
+    NineSliceSprite* background = backgrounds_[slot(getState())].get();
+    return background ? background : backgrounds_[slot(ControlState::Normal)].get();
 }
 
 void ControlButton::setTitleLabel(Label* title) {
@@ -105,11 +93,7 @@ void ControlButton::setTitleLabel(Label* title) {
         return;
     }
     if (title) {
-        title->retain();
         title->setOpacity(getOpacity());
-    }
-    if (title_) {
-        title_->release();
     }
     title_ = title;
     relayout();
@@ -123,14 +107,14 @@ void ControlButton::setPreferredSize(const Size& size) {
 void ControlButton::relayout() {
     Size size = preferredSize_;
     if (size.width <= 0.0f || size.height <= 0.0f) {
-        if (NineSliceSprite* normal = backgrounds_[slot(ControlState::Normal)]) {
+        if (NineSliceSprite* normal = backgrounds_[slot(ControlState::Normal)].get()) {
             size = normal->getContentSize();
         } else if (title_) {
             size = title_->getContentSize();
         }
     }
     setContentSize(size);
-    for (NineSliceSprite* background : backgrounds_) {
+    for (const RefPtr<NineSliceSprite>& background : backgrounds_) {
         if (background && preferredSize_.width > 0.0f && preferredSize_.height > 0.0f) {
             background->setPreferredSize(preferredSize_);
         }
@@ -189,7 +173,7 @@ void ControlButton::sendEvent(ControlEvent event) {
         ++touchUpInsideCount_;
     }
     // Handlers may remove the button or change the handlers: call a copy, with the button kept alive.
-    RefGuard keep(this);
+    const RefPtr<Node> keep(this);
     std::vector<ControlHandler> calls;
     for (const auto& entry : handlers_) {
         if (entry.first == event) {
@@ -203,7 +187,7 @@ void ControlButton::sendEvent(ControlEvent event) {
 
 void ControlButton::setOpacity(uint8_t opacity) {
     Node::setOpacity(opacity);
-    for (NineSliceSprite* background : backgrounds_) {
+    for (const RefPtr<NineSliceSprite>& background : backgrounds_) {
         if (background) {
             background->setOpacity(opacity);
         }
@@ -215,7 +199,7 @@ void ControlButton::setOpacity(uint8_t opacity) {
 
 void ControlButton::setColor(const Color3B& color) {
     Node::setColor(color);
-    for (NineSliceSprite* background : backgrounds_) {
+    for (const RefPtr<NineSliceSprite>& background : backgrounds_) {
         if (background) {
             background->setColor(color);
         }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -44,7 +45,7 @@ public:
     NineSliceSprite* getCurrentBackground() const;
     ControlState getState() const;
 
-    Label* getTitleLabel() const { return title_; }
+    Label* getTitleLabel() const { return title_.get(); }
     void setTitleLabel(Label* title);
 
     // The content size: the preferred size once set, else the normal background's size, else the
@@ -88,8 +89,8 @@ private:
     void relayout();
     void registerListener();
 
-    NineSliceSprite* backgrounds_[3] = {nullptr, nullptr, nullptr};  // retained
-    Label* title_ = nullptr;                                         // retained
+    RefPtr<NineSliceSprite> backgrounds_[3];
+    RefPtr<Label> title_;
     Size preferredSize_;
     float zoom_ = 1.1f;
     float pressedFromScaleX_ = 1.0f;

@@ -5,11 +5,7 @@
 
 namespace engine {
 
-LabelMenuItem::~LabelMenuItem() {
-    if (label_) {
-        label_->release();
-    }
-}
+LabelMenuItem::~LabelMenuItem() = default;
 
 LabelMenuItem* LabelMenuItem::create(Label* label, MenuCallback callback) {
     return createObject<LabelMenuItem>(label, std::move(callback));
@@ -26,10 +22,6 @@ bool LabelMenuItem::init(Label* label, MenuCallback callback) {
 void LabelMenuItem::setLabel(Label* label) {
     if (!label || label == label_) {
         return;
-    }
-    label->retain();
-    if (label_) {
-        label_->release();
     }
     label_ = label;
     label_->setOpacity(getOpacity());

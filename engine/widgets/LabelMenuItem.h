@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/RefPtr.h"
 #include "engine/widgets/MenuItem.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ public:
     virtual bool init(Label* label, MenuCallback callback);
     const char* kindName() const override { return "LabelMenuItem"; }
 
-    Label* getLabel() const { return label_; }
+    Label* getLabel() const { return label_.get(); }
     void setLabel(Label* label);
     void setText(const std::string& text);
     const std::string& getText() const;
@@ -32,7 +33,7 @@ public:
     void setOpacity(uint8_t opacity) override;
 
 private:
-    Label* label_ = nullptr;  // retained
+    RefPtr<Label> label_;
     Color3B disabledColor_{126, 126, 126};
 };
 

@@ -1,17 +1,16 @@
 #include "engine/widgets/Menu.h"
 
+#include <utility>
+
 #include "engine/base/Create.h"
+#include "engine/base/RefPtr.h"
 #include "engine/events/Touch.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/MenuItem.h"
 
 namespace engine {
 
-Menu::~Menu() {
-    if (selected_) {
-        selected_->release();
-    }
-}
+Menu::~Menu() = default;
 
 Menu* Menu::create() {
     return createObject<Menu>();
@@ -75,15 +74,12 @@ void Menu::setSelected(MenuItem* item) {
     if (item == selected_) {
         return;
     }
-    MenuItem* old = selected_;
-    selected_ = item;
+    const RefPtr<MenuItem> old = std::exchange(selected_, item);
     if (item) {
-        item->retain();
         item->select();
     }
     if (old) {
         old->unselect();
-        old->release();
     }
 }
 
@@ -104,11 +100,10 @@ void Menu::onTouchMoved(Touch* touch, Event* /*event*/) {
 }
 
 void Menu::onTouchEnded(Touch* /*touch*/, Event* /*event*/) {
-    MenuItem* item = selected_;
+    const RefPtr<MenuItem> item = selected_;
     if (!item) {
         return;
     }
-    RefGuard keep(item);
     setSelected(nullptr);
     item->activate();
 }

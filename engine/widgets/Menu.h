@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Layer.h"
 
 namespace engine {
@@ -26,7 +27,7 @@ public:
     bool isEnabled() const { return enabled_; }
     // Lines the items up on y = 0, centred on the origin, with the padding between them.
     void alignItemsHorizontally(float padding);
-    MenuItem* getSelectedItem() const { return selected_; }
+    MenuItem* getSelectedItem() const { return selected_.get(); }
 
     bool onTouchBegan(Touch* touch, Event* event) override;
     void onTouchMoved(Touch* touch, Event* event) override;
@@ -42,7 +43,7 @@ private:
     void setSelected(MenuItem* item);
 
     bool enabled_ = true;
-    MenuItem* selected_ = nullptr;  // retained while a touch tracks it
+    RefPtr<MenuItem> selected_;  // while a touch tracks it
 };
 
 }  // namespace engine

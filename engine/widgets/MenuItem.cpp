@@ -1,6 +1,7 @@
 #include "engine/widgets/MenuItem.h"
 
 #include "engine/base/Create.h"
+#include "engine/base/RefPtr.h"
 
 namespace engine {
 
@@ -36,7 +37,7 @@ void MenuItem::activate() {
     ++activations_;
     if (callback_) {
         // The callback may remove the item; it lives until the call returns.
-        RefGuard keep(this);
+        const RefPtr<Node> keep(this);
         MenuCallback callback = callback_;
         callback(this);
     }

@@ -12,11 +12,7 @@ ProgressTimer::ProgressTimer() {
     setAnchorPoint(Vec2(0.5f, 0.5f));
 }
 
-ProgressTimer::~ProgressTimer() {
-    if (sprite_) {
-        sprite_->release();
-    }
-}
+ProgressTimer::~ProgressTimer() = default;
 
 ProgressTimer* ProgressTimer::create(Sprite* sprite) {
     return createObject<ProgressTimer>(sprite);
@@ -33,10 +29,6 @@ bool ProgressTimer::init(Sprite* sprite) {
 void ProgressTimer::setSprite(Sprite* sprite) {
     if (!sprite || sprite == sprite_) {
         return;
-    }
-    sprite->retain();
-    if (sprite_) {
-        sprite_->release();
     }
     sprite_ = sprite;
     sprite_->setOpacity(getOpacity());

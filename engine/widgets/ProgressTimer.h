@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -14,14 +15,14 @@ public:
     enum class Type { Bar, Radial };
 
     ProgressTimer();
-    ~ProgressTimer() override;
     // Nothing without a sprite.
+    ~ProgressTimer() override;
     static ProgressTimer* create(Sprite* sprite);
     using Node::init;
     virtual bool init(Sprite* sprite);
     const char* kindName() const override { return "ProgressTimer"; }
 
-    Sprite* getSprite() const { return sprite_; }
+    Sprite* getSprite() const { return sprite_.get(); }
     void setSprite(Sprite* sprite);
     void setType(Type type) { type_ = type; }
     Type getType() const { return type_; }
@@ -39,7 +40,7 @@ public:
     void setColor(const Color3B& color) override;
 
 private:
-    Sprite* sprite_ = nullptr;  // retained
+    RefPtr<Sprite> sprite_;
     Type type_ = Type::Radial;
     Vec2 midpoint_{0.5f, 0.5f};
     Vec2 barChangeRate_{1.0f, 1.0f};

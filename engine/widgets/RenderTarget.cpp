@@ -2,6 +2,7 @@
 
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scheduler/Scheduler.h"
@@ -13,9 +14,6 @@ namespace engine {
 RenderTarget::~RenderTarget() {
     if (drawing_) {
         end();
-    }
-    if (texture_) {
-        texture_->release();
     }
 }
 
@@ -34,7 +32,6 @@ bool RenderTarget::init(int width, int height) {
     setContentSize(Size(static_cast<float>(width), static_cast<float>(height)));
     texture_ = Texture::create("render target " + std::to_string(++serial), "",
                                Size(static_cast<float>(width), static_cast<float>(height)));
-    texture_->retain();
     return true;
 }
 
@@ -71,11 +68,9 @@ bool RenderTarget::saveToFile(const std::string& name, bool withAlpha, SaveCallb
     }
     saved_.push_back(path);
     if (callback) {
-        retain();  // until the callback has run
-        Director::getInstance()->getScheduler()->performOnEngineThread([this, callback, path] {
-            callback(this, path);
-            release();
-        });
+        // The target lives until the callback has run.
+        Director::getInstance()->getScheduler()->performOnEngineThread(
+            [self = RefPtr<RenderTarget>(this), callback, path] { callback(self.get(), path); });
     }
     return true;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "engine/base/RefVector.h"
 #include "engine/scene/Node.h"
 
@@ -28,7 +29,7 @@ public:
 
     int getPixelWidth() const { return width_; }
     int getPixelHeight() const { return height_; }
-    Texture* getTexture() const { return texture_; }
+    Texture* getTexture() const { return texture_.get(); }
     bool isTextureUpsideDown() const { return true; }
 
     void begin();
@@ -47,7 +48,7 @@ public:
 private:
     int width_ = 0;
     int height_ = 0;
-    Texture* texture_ = nullptr;  // retained
+    RefPtr<Texture> texture_;
     bool drawing_ = false;
     std::vector<Node*> capture_;
     std::vector<Node*>* previousCapture_ = nullptr;

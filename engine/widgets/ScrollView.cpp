@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/Create.h"
+#include "engine/base/RefPtr.h"
 #include "engine/events/Touch.h"
 #include "engine/scheduler/Scheduler.h"
 
@@ -63,7 +64,7 @@ void ScrollView::setContainer(Node* container) {
     if (!container || container == container_) {
         return;
     }
-    RefGuard keep(container);
+    const RefPtr<Node> keep(container);
     if (container_) {
         Node* old = container_;
         container_ = nullptr;
@@ -131,7 +132,7 @@ float ScrollView::getZoomScale() const {
 
 void ScrollView::applyOffset(const Vec2& offset) {
     container_->setPosition(offset);
-    RefGuard keep(this);
+    const RefPtr<Node> keep(this);
     offsetChanged();
     if (delegate_) {
         delegate_->scrollViewDidScroll(this);
@@ -193,8 +194,7 @@ bool ScrollView::onTouchBegan(Touch* touch, Event* /*event*/) {
     if (!isVisibleInTree() || !touches_.empty() || touchMoved_ || !isInsideView(touch->getLocation())) {
         return false;
     }
-    touch->retain();
-    touches_.push_back(touch);
+    touches_.pushBack(touch);
     stopInertia();
     stopTween();
     touchStart_ = touch->getLocation();
@@ -236,7 +236,7 @@ void ScrollView::onTouchMoved(Touch* touch, Event* /*event*/) {
 }
 
 void ScrollView::onTouchEnded(Touch* touch, Event* /*event*/) {
-    const bool tracked = std::find(touches_.begin(), touches_.end(), touch) != touches_.end();
+    const bool tracked = touches_.contains(touch);
     const bool startInertia = tracked && touches_.size() == 1 && touchMoved_;
     forgetTouch(touch);
     if (touches_.empty()) {
@@ -261,17 +261,10 @@ void ScrollView::onTouchCancelled(Touch* touch, Event* /*event*/) {
 }
 
 void ScrollView::forgetTouch(Touch* touch) {
-    auto it = std::find(touches_.begin(), touches_.end(), touch);
-    if (it != touches_.end()) {
-        touches_.erase(it);
-        touch->release();
-    }
+    touches_.eraseObject(touch);
 }
 
 void ScrollView::forgetTrackedTouches() {
-    for (Touch* touch : touches_) {
-        touch->release();
-    }
     touches_.clear();
 }
 

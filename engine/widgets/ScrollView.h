@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/base/RefVector.h"
+#include "engine/events/Touch.h"
 #include "engine/scene/Layer.h"
 
 namespace engine {
@@ -98,7 +100,7 @@ protected:
     void forgetTrackedTouches();
 
     // The tracked touches (retained).
-    std::vector<Touch*> touches_;
+    RefVector<Touch> touches_;
     bool dragging_ = false;
     bool touchMoved_ = false;
     // The last drag move, the start of the inertial scroll.

@@ -1,32 +1,41 @@
 #include "engine/widgets/SkeletonData.h"
 
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/base/Create.h"
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
 namespace engine {
 namespace {
 
-// The largest finite number stored under a "time" key anywhere in the value.
-void largestTime(const rapidjson::Value& value, double& best) {
-    if (value.IsObject()) {
-        for (auto it = value.MemberBegin(); it != value.MemberEnd(); ++it) {
-            if (it->name == "time" && it->value.IsNumber() && std::isfinite(it->value.GetDouble())) {
-                best = std::max(best, it->value.GetDouble());
+// The largest finite number stored under a "time" key anywhere in the value, walked with a list of
+// its own rather than the call stack.
+double largestTime(const rapidjson::Value& root) {
+    double best = 0.0;
+    std::vector<const rapidjson::Value*> pending{&root};
+    while (!pending.empty()) {
+        const rapidjson::Value& value = *pending.back();
+        pending.pop_back();
+        if (value.IsObject()) {
+            for (auto it = value.MemberBegin(); it != value.MemberEnd(); ++it) {
+                if (it->name == "time" && it->value.IsNumber() && std::isfinite(it->value.GetDouble())) {
+                    best = std::max(best, it->value.GetDouble());
+                }
+                pending.push_back(&it->value);
             }
-            largestTime(it->value, best);
-        }
-    } else if (value.IsArray()) {
-        for (const auto& item : value.GetArray()) {
-            largestTime(item, best);
+        } else if (value.IsArray()) {
+            for (const auto& item : value.GetArray()) {
+                pending.push_back(&item);
+            }
         }
     }
+    return best;
 }
 
 }  // namespace
@@ -54,10 +63,7 @@ bool SkeletonData::init(const std::string& jsonFile, const std::string& atlasFil
 
 bool SkeletonData::parse(const std::string& json, std::map<std::string, Animation>& out, std::string& error) {
     rapidjson::Document document;
-    document.Parse(json.c_str(), json.size());
-    if (document.HasParseError()) {
-        error = std::string(rapidjson::GetParseError_En(document.GetParseError())) + " at offset " +
-                std::to_string(document.GetErrorOffset());
+    if (!Json::parse(document, json, &error)) {
         return false;
     }
     if (!document.IsObject()) {
@@ -111,9 +117,7 @@ bool SkeletonData::parse(const std::string& json, std::map<std::string, Animatio
                     "until its last time",
                     animation.name.c_str());
             }
-            double best = 0.0;
-            largestTime(it->value, best);
-            animation.duration = best;
+            animation.duration = largestTime(it->value);
         }
         out[animation.name] = std::move(animation);
     }

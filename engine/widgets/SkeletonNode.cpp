@@ -6,6 +6,7 @@
 
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Director.h"
 #include "engine/scheduler/Scheduler.h"
 
@@ -16,11 +17,7 @@ constexpr double kNever = std::numeric_limits<double>::infinity();
 constexpr size_t kLogLimit = 10000;
 }  // namespace
 
-SkeletonNode::~SkeletonNode() {
-    if (data_) {
-        data_->release();
-    }
-}
+SkeletonNode::~SkeletonNode() = default;
 
 SkeletonNode* SkeletonNode::create(const std::string& jsonFile, const std::string& atlasFile, float scale) {
     return create(SkeletonData::create(jsonFile, atlasFile, scale));
@@ -34,10 +31,7 @@ bool SkeletonNode::init(SkeletonData* data) {
     if (!Node::init()) {
         return false;
     }
-    if (data) {
-        data->retain();
-        data_ = data;
-    }
+    data_ = data;
     return true;
 }
 
@@ -135,7 +129,7 @@ void SkeletonNode::advance(float seconds) {
     if (!data_) {
         return;
     }
-    RefGuard keep(this);  // a listener may remove the node
+    const RefPtr<Node> keep(this);  // a listener may remove the node
     const double time = std::max(static_cast<double>(seconds) * timeScale_, 0.0);
     std::vector<int> indices = getTracks();
     for (int index : indices) {

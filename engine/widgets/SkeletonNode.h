@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/SkeletonData.h"
 
@@ -50,7 +51,7 @@ public:
     const char* kindName() const override { return "Skeleton"; }
 
     bool isInert() const { return data_ == nullptr; }
-    SkeletonData* getData() const { return data_; }
+    SkeletonData* getData() const { return data_.get(); }
     bool hasAnimation(const std::string& name) const;
 
     // False, with an error line, for an unknown name or an inert node.
@@ -105,7 +106,7 @@ private:
     bool fireCompletion(int index, Track& track);
     void record(int track, const std::string& animation, const std::string& event);
 
-    SkeletonData* data_ = nullptr;  // retained
+    RefPtr<SkeletonData> data_;
     std::map<int, Track> tracks_;
     float timeScale_ = 1.0f;
     CompletionListener onComplete_;

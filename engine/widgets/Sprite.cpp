@@ -12,11 +12,7 @@ Sprite::Sprite() {
     setAnchorPoint(Vec2(0.5f, 0.5f));
 }
 
-Sprite::~Sprite() {
-    if (texture_) {
-        texture_->release();
-    }
-}
+Sprite::~Sprite() = default;
 
 Sprite* Sprite::create() {
     return createObject<Sprite>();
@@ -82,12 +78,6 @@ bool Sprite::init(SpriteFrame* frame) {
 }
 
 void Sprite::setPicture(Texture* texture, const Rect& rect, const std::string& name) {
-    if (texture) {
-        texture->retain();
-    }
-    if (texture_) {
-        texture_->release();
-    }
     texture_ = texture;
     textureRect_ = rect;
     textureName_ = name;

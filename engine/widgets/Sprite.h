@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/BlendFunc.h"
 
@@ -44,7 +45,7 @@ public:
     void setTexture(Texture* texture, const std::string& file);
     void setSpriteFrame(SpriteFrame* frame);
     bool setSpriteFrame(const std::string& frameName);
-    Texture* getTexture() const { return texture_; }
+    Texture* getTexture() const { return texture_.get(); }
     // The file or frame name the game gave for the picture; "" for an empty sprite.
     const std::string& getTextureName() const { return textureName_; }
     const Rect& getTextureRect() const { return textureRect_; }
@@ -68,7 +69,7 @@ protected:
     virtual void pictureChanged(const Size& pictureSize);
 
 private:
-    Texture* texture_ = nullptr;  // retained
+    RefPtr<Texture> texture_;
     std::string textureName_;
     Rect textureRect_;
     bool flippedX_ = false;

@@ -4,14 +4,6 @@
 
 namespace engine {
 
-SpriteMenuItem::~SpriteMenuItem() {
-    for (Node* image : {normal_, selected_, disabled_}) {
-        if (image) {
-            image->release();
-        }
-    }
-}
-
 SpriteMenuItem* SpriteMenuItem::create(Node* normal, Node* selected, Node* disabled, MenuCallback callback) {
     return createObject<SpriteMenuItem>(normal, selected, disabled, std::move(callback));
 }
@@ -26,17 +18,13 @@ bool SpriteMenuItem::init(Node* normal, Node* selected, Node* disabled, MenuCall
     return true;
 }
 
-void SpriteMenuItem::replace(Node*& slot, Node* image) {
+void SpriteMenuItem::replace(RefPtr<Node>& slot, Node* image) {
     if (image == slot) {
         return;
     }
     if (image) {
-        image->retain();
         image->setOpacity(getOpacity());
         image->setColor(getColor());
-    }
-    if (slot) {
-        slot->release();
     }
     slot = image;
 }
@@ -59,17 +47,17 @@ void SpriteMenuItem::setDisabledImage(Node* image) {
 
 Node* SpriteMenuItem::getCurrentImage() const {
     if (!isEnabled() && disabled_) {
-        return disabled_;
+        return disabled_.get();
     }
     if (isSelected() && selected_) {
-        return selected_;
+        return selected_.get();
     }
-    return normal_;
+    return normal_.get();
 }
 
 void SpriteMenuItem::setOpacity(uint8_t opacity) {
     MenuItem::setOpacity(opacity);
-    for (Node* image : {normal_, selected_, disabled_}) {
+    for (Node* image : {normal_.get(), selected_.get(), disabled_.get()}) {
         if (image) {
             image->setOpacity(opacity);
         }
@@ -78,7 +66,7 @@ void SpriteMenuItem::setOpacity(uint8_t opacity) {
 
 void SpriteMenuItem::setColor(const Color3B& color) {
     MenuItem::setColor(color);
-    for (Node* image : {normal_, selected_, disabled_}) {
+    for (Node* image : {normal_.get(), selected_.get(), disabled_.get()}) {
         if (image) {
             image->setColor(color);
         }

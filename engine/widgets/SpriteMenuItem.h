@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/RefPtr.h"
 #include "engine/widgets/MenuItem.h"
 
 namespace engine {
@@ -9,7 +10,6 @@ namespace engine {
 // large as its normal picture.
 class SpriteMenuItem : public MenuItem {
 public:
-    ~SpriteMenuItem() override;
     // Nothing without a normal picture; selected and disabled may be null.
     static SpriteMenuItem* create(Node* normal, Node* selected, Node* disabled, MenuCallback callback);
     using MenuItem::init;
@@ -19,9 +19,9 @@ public:
     void setNormalImage(Node* image);
     void setSelectedImage(Node* image);
     void setDisabledImage(Node* image);
-    Node* getNormalImage() const { return normal_; }
-    Node* getSelectedImage() const { return selected_; }
-    Node* getDisabledImage() const { return disabled_; }
+    Node* getNormalImage() const { return normal_.get(); }
+    Node* getSelectedImage() const { return selected_.get(); }
+    Node* getDisabledImage() const { return disabled_.get(); }
     // The picture that shows now: disabled when disabled (and set), selected while selected (and set),
     // else normal.
     Node* getCurrentImage() const;
@@ -30,11 +30,11 @@ public:
     void setColor(const Color3B& color) override;
 
 private:
-    void replace(Node*& slot, Node* image);
+    void replace(RefPtr<Node>& slot, Node* image);
 
-    Node* normal_ = nullptr;  // retained, like the other two
-    Node* selected_ = nullptr;
-    Node* disabled_ = nullptr;
+    RefPtr<Node> normal_;
+    RefPtr<Node> selected_;
+    RefPtr<Node> disabled_;
 };
 
 }  // namespace engine

@@ -4,14 +4,12 @@
 
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
 #include "engine/events/Touch.h"
 
 namespace engine {
 
 TableView::~TableView() {
-    for (auto& entry : onScreen_) {
-        entry.second->release();
-    }
     onScreen_.clear();
     clearQueue();
 }
@@ -41,17 +39,18 @@ void TableView::setFillOrder(FillOrder order) {
 }
 
 void TableView::clearQueue() {
-    for (TableCell* cell : queue_) {
+    const std::deque<RefPtr<TableCell>> queued = std::move(queue_);
+    queue_.clear();
+    for (const RefPtr<TableCell>& cell : queued) {
         if (cell == touchedCell_) {
             touchedCell_ = nullptr;
         }
-        cell->release();
     }
-    queue_.clear();
 }
 
-void TableView::moveOutOfSight(TableCell* cell) {
-    queue_.push_back(cell);  // takes over the on-screen reference
+void TableView::moveOutOfSight(RefPtr<TableCell> held) {
+    TableCell* cell = held.get();
+    queue_.push_back(std::move(held));
     cell->reset();
     if (cell->getParent() == getContainer()) {
         getContainer()->removeChild(cell, false);
@@ -60,10 +59,10 @@ void TableView::moveOutOfSight(TableCell* cell) {
 
 void TableView::reload() {
     loaded_ = true;
-    std::map<long, TableCell*> shown;
+    std::map<long, RefPtr<TableCell>> shown;
     shown.swap(onScreen_);
     for (auto& entry : shown) {
-        moveOutOfSight(entry.second);
+        moveOutOfSight(std::move(entry.second));
     }
     long count = dataSource_ ? dataSource_->numberOfCellsInTableView(this) : 0;
     count_ = std::max(count, 0L);
@@ -112,7 +111,7 @@ long TableView::indexAtContainerPoint(const Vec2& point) const {
 
 TableCell* TableView::cellAtIndex(long index) const {
     auto it = onScreen_.find(index);
-    return it == onScreen_.end() ? nullptr : it->second;
+    return it == onScreen_.end() ? nullptr : it->second.get();
 }
 
 std::vector<long> TableView::getIndicesOnScreen() const {
@@ -125,16 +124,16 @@ std::vector<long> TableView::getIndicesOnScreen() const {
 }
 
 TableCell* TableView::takeReusableCell(const std::string& identifier) {
-    auto it = std::find_if(queue_.begin(), queue_.end(),
-                           [&](const TableCell* cell) { return cell->getReuseIdentifier() == identifier; });
+    auto it = std::find_if(queue_.begin(), queue_.end(), [&](const RefPtr<TableCell>& cell) {
+        return cell->getReuseIdentifier() == identifier;
+    });
     if (it == queue_.end()) {
         return nullptr;
     }
-    TableCell* cell = *it;
+    RefPtr<TableCell> cell = std::move(*it);
     queue_.erase(it);
     ++reusedCells_;
-    cell->autorelease();  // hands over the queue's reference
-    return cell;
+    return cell.autorelease();
 }
 
 void TableView::offsetChanged() {
@@ -178,14 +177,14 @@ void TableView::updateCellsOnScreen() {
     }
     // The cells on screen form a run of indices: drop those before and after the new range.
     while (!onScreen_.empty() && onScreen_.begin()->first < first) {
-        TableCell* cell = onScreen_.begin()->second;
+        RefPtr<TableCell> cell = std::move(onScreen_.begin()->second);
         onScreen_.erase(onScreen_.begin());
-        moveOutOfSight(cell);
+        moveOutOfSight(std::move(cell));
     }
     while (!onScreen_.empty() && std::prev(onScreen_.end())->first > last) {
-        TableCell* cell = std::prev(onScreen_.end())->second;
+        RefPtr<TableCell> cell = std::move(std::prev(onScreen_.end())->second);
         onScreen_.erase(std::prev(onScreen_.end()));
-        moveOutOfSight(cell);
+        moveOutOfSight(std::move(cell));
     }
     for (long i = first; i <= last; ++i) {
         if (onScreen_.count(i)) {
@@ -197,13 +196,12 @@ void TableView::updateCellsOnScreen() {
             Log::error("TableView: the data source gave no cell for index %ld", i);
             continue;
         }
+        RefPtr<TableCell> held = cell;
         auto shown = onScreen_.find(cell->getIndex());
         if (shown != onScreen_.end() && shown->second == cell) {  // the same cell handed out twice: it moves
-            cell->release();
             onScreen_.erase(shown);
         }
-        cell->retain();
-        onScreen_[i] = cell;
+        onScreen_[i] = std::move(held);
         cell->setIndex(i);
         cell->setAnchorPoint(Vec2());
         cell->setPosition(positionOfCell(i));
@@ -244,8 +242,8 @@ void TableView::onTouchEnded(Touch* touch, Event* event) {
     if (TableCell* cell = touchedCell_) {
         touchedCell_ = nullptr;
         if (isVisibleInTree() && isInsideView(touch->getLocation()) && tableDelegate_) {
-            RefGuard keepCell(cell);
-            RefGuard keepTable(this);
+            const RefPtr<Node> keepCell(cell);
+            const RefPtr<Node> keepTable(this);
             tableDelegate_->tableCellTouched(this, cell);
         }
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TableCell.h"
 
@@ -92,16 +93,16 @@ protected:
 private:
     bool isVertical() const { return getDirection() != Direction::Horizontal; }
     void updateCellsOnScreen();
-    void moveOutOfSight(TableCell* cell);
+    void moveOutOfSight(RefPtr<TableCell> cell);
     void clearQueue();
 
     TableViewDataSource* dataSource_ = nullptr;
     TableViewDelegate* tableDelegate_ = nullptr;
     FillOrder fillOrder_ = FillOrder::TopDown;
     long count_ = 0;
-    std::vector<float> offsets_;           // offsets_[i]: where cell i begins along the fill direction
-    std::map<long, TableCell*> onScreen_;  // retained
-    std::deque<TableCell*> queue_;         // retained
+    std::vector<float> offsets_;  // offsets_[i]: where cell i begins along the fill direction
+    std::map<long, RefPtr<TableCell>> onScreen_;
+    std::deque<RefPtr<TableCell>> queue_;
     size_t cellRequests_ = 0;
     size_t reusedCells_ = 0;
     bool loaded_ = false;

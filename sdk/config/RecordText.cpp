@@ -3,11 +3,13 @@
 #include <rapidjson/error/en.h>
 
 #include "sdk/core/Error.h"
+#include "sdk/core/JsonUtil.h"
 
 namespace nimbo {
 
 bool RecordText::parse(const std::string& text, const char* event, nbjson::Document& document) {
-    document.Parse(text.c_str(), text.size());
+    // A reply that does not parse (or nests too deep) leaves the document null.
+    JsonUtil::parse(document, text);
     if (document.IsNull()) {
         report(event, "Deserialize Error: json result is null.");
         return false;

@@ -5,7 +5,11 @@
 #include <cmath>
 #include <stdexcept>
 
+#include <rapidjson/encodedstream.h>
+#include <rapidjson/error/en.h>
+#include <rapidjson/memorystream.h>
 #include <rapidjson/pointer.h>
+#include <rapidjson/reader.h>
 
 namespace nimbo {
 namespace {
@@ -29,6 +33,49 @@ const nbjson::Value& require(const std::string& pointer, const nbjson::Value& va
     }
     return *found;
 }
+
+// Passes every event on to the document and refuses to open a level past the limit.
+class DepthLimit {
+public:
+    explicit DepthLimit(nbjson::Document& document) : document_(document) {}
+
+    bool Null() { return document_.Null(); }
+    bool Bool(bool b) { return document_.Bool(b); }
+    bool Int(int i) { return document_.Int(i); }
+    bool Uint(unsigned u) { return document_.Uint(u); }
+    bool Int64(int64_t i) { return document_.Int64(i); }
+    bool Uint64(uint64_t u) { return document_.Uint64(u); }
+    bool Double(double d) { return document_.Double(d); }
+    bool RawNumber(const char* s, nbjson::SizeType length, bool copy) {
+        return document_.RawNumber(s, length, copy);
+    }
+    bool String(const char* s, nbjson::SizeType length, bool copy) {
+        return document_.String(s, length, copy);
+    }
+    bool Key(const char* s, nbjson::SizeType length, bool copy) { return document_.Key(s, length, copy); }
+    bool StartObject() { return enter() && document_.StartObject(); }
+    bool EndObject(nbjson::SizeType members) {
+        --depth_;
+        return document_.EndObject(members);
+    }
+    bool StartArray() { return enter() && document_.StartArray(); }
+    bool EndArray(nbjson::SizeType elements) {
+        --depth_;
+        return document_.EndArray(elements);
+    }
+
+    bool tooDeep() const { return tooDeep_; }
+
+private:
+    bool enter() {
+        tooDeep_ = ++depth_ > JsonUtil::kMaxDepth;
+        return !tooDeep_;
+    }
+
+    nbjson::Document& document_;
+    unsigned depth_ = 0;
+    bool tooDeep_ = false;
+};
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
@@ -116,8 +163,35 @@ bool JsonUtil::roughValidation(const std::string& text) {
 
 bool JsonUtil::validation(const std::string& text) {
     nbjson::Document document;
-    document.Parse(text.c_str(), text.size());
-    return !document.HasParseError();
+    return parse(document, text);
+}
+
+bool JsonUtil::parse(nbjson::Document& document, const std::string& text, std::string* error) {
+    nbjson::ParseResult result;
+    bool tooDeep = false;
+    auto generate = [&](nbjson::Document& into) {
+        nbjson::MemoryStream bytes(text.data(), text.size());
+        nbjson::EncodedInputStream<nbjson::UTF8<>, nbjson::MemoryStream> stream(bytes);
+        nbjson::Reader reader;
+        DepthLimit limited(into);
+        result = reader.Parse<nbjson::kParseDefaultFlags>(stream, limited);
+        tooDeep = limited.tooDeep();
+        return !result.IsError();
+    };
+    document.Populate(generate);
+    if (!result.IsError()) {
+        return true;
+    }
+    // The document reports the parse error itself, as after a plain Parse: parsing again up to where
+    // the first pass stopped fails at the same byte, no deeper than one level past the limit.
+    document.Parse(text.data(), tooDeep ? result.Offset() : text.size());
+    document.SetNull();
+    if (error) {
+        *error = (tooDeep ? "nested deeper than " + std::to_string(kMaxDepth) + " levels"
+                          : std::string(nbjson::GetParseError_En(result.Code()))) +
+                 " at byte " + std::to_string(result.Offset());
+    }
+    return false;
 }
 
 }  // namespace nimbo

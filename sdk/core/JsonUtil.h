@@ -26,6 +26,14 @@ public:
     // A real unchanged or an int32 integer widened; other integers are refused.
     static double doubleValue(const std::string& pointer, const nbjson::Value& value);
 
+    // The one way the SDK parses JSON (server replies are outside input). Arrays and objects may nest
+    // at most kMaxDepth levels; a deeper text is a parse error like any other, never a stack that
+    // runs out. On any error the document is null and still reports a parse error at the byte where
+    // parsing stopped (HasParseError), the result is false and `error`, when given, says what went
+    // wrong and where.
+    static constexpr unsigned kMaxDepth = 512;
+    static bool parse(nbjson::Document& document, const std::string& text, std::string* error = nullptr);
+
     // A quick look before parsing a reply: an object or an array by its outer brackets.
     static bool roughValidation(const std::string& text);
     static bool validation(const std::string& text);

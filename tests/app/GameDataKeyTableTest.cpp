@@ -12,13 +12,15 @@
 #include <variant>
 #include <vector>
 
-#include "PlayerDataFixture.h"
 #include "app/GameDataKeys.h"
+#include "tests/support/GameFixture.h"
 
 using engine::StoreType;
 using engine::StoreValue;
 
 namespace apptest {
+
+using testsupport::GameFixture;
 namespace {
 
 enum class Rule { Plain, OnChange, Upward, NoFlush, Counter, Custom };
@@ -116,7 +118,7 @@ constexpr StoreType Bool = StoreType::Bool;
 constexpr StoreType Float = StoreType::Float;
 constexpr StoreType Double = StoreType::Double;
 constexpr StoreType String = StoreType::String;
-constexpr double kNow = PlayerDataTest::kValentine;
+constexpr double kNow = GameFixture::kValentine;
 
 #define GET(expr) [] { return V(gds()->expr); }
 #define SET(stmt) [](const StoreValue& v) { (void)v, gds()->stmt; }
@@ -498,7 +500,7 @@ bool written(const std::string& key) {
     return false;
 }
 
-class KeyTableTest : public PlayerDataTest, public ::testing::WithParamInterface<Row> {};
+class KeyTableTest : public GameFixture, public ::testing::WithParamInterface<Row> {};
 
 TEST_P(KeyTableTest, DefaultTypeAndWriteRule) {
     const Row& row = GetParam();

@@ -3,14 +3,20 @@
 #include <string>
 #include <vector>
 
-#include "PlayerDataFixture.h"
 #include "app/GameDataMgr.h"
 #include "shop/IapMgr.h"
+#include "tests/support/GameFixture.h"
 
 namespace apptest {
+
+using testsupport::GameFixture;
 namespace {
 
-using StaticTables = PlayerDataTest;
+// The readers of the tables must see them missing first: only what a test writes exists.
+class StaticTables : public GameFixture {
+protected:
+    bool generatedAssets() const override { return false; }
+};
 
 GameDataMgr* tables() {
     return GameDataMgr::getGameInstance();

@@ -5,15 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "PlayerDataFixture.h"
 #include "analytics/TAData.h"
 #include "board/GameDelegate.h"
 #include "engine/events/CustomEvent.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/scene/Director.h"
+#include "tests/support/GameFixture.h"
 
 namespace apptest {
+
+using testsupport::GameFixture;
 namespace {
 
 TAData::User::SetGroup& userProperties() {
@@ -24,14 +26,21 @@ TAData::Common& superProperties() {
     return TAData::getInstance()->common;
 }
 
+// Analytics pushes its start values, read from the player's data, when it is created. Created first,
+// what a test counts is the setter's own work.
+void startAnalytics() {
+    TAData::getInstance();
+}
+
 size_t superPushes(const std::string& text) {
     return engine::Log::count("zrlog setSuper " + text);
 }
 
-using Coins = PlayerDataTest;
+using Coins = GameFixture;
 
 TEST_F(Coins, NegativeStoredBalanceReadsZeroAndAGainCountsFromZero) {
     sendAnalytics();
+    startAnalytics();
     store()->setInt("My_Coins", -5);
     EXPECT_EQ(data()->getCurrentCoins(), 0);
 
@@ -89,7 +98,7 @@ TEST_F(Coins, ASpendCountsOnlyTheSpentTotal) {
     EXPECT_EQ(notificationCount("NOTIFICATION_COINS_NUM_CHANGE"), 0u);
 }
 
-using Periods = PlayerDataTest;
+using Periods = GameFixture;
 
 TEST_F(Periods, KeysOnValentinesDay2024) {
     struct Case {
@@ -162,6 +171,7 @@ TEST_F(Periods, ATypeOutsideTheFivePeriodsReadsZeroAndWritesNothing) {
 }
 
 TEST_F(Periods, ABestIsStoredOnlyWhenBeatenAndThenReported) {
+    startAnalytics();
     data()->setGameBestScoreByType(kBestScoreAllTime, 300.0f);
     EXPECT_EQ(data()->getBestScore(), 300);
     EXPECT_EQ(userProperties().best_point.getValue(), 300.0f);
@@ -192,7 +202,7 @@ TEST_F(Periods, TheStageBestTimeKeepsTheShortestTime) {
     EXPECT_EQ(data()->getStageBestTimeByType(kBestScoreToday), 20.0);
 }
 
-using DailyCounters = PlayerDataTest;
+using DailyCounters = GameFixture;
 
 TEST_F(DailyCounters, MergedDigitsSendTheDailyTasksAtExactly100And200) {
     sendAnalytics();
@@ -218,6 +228,7 @@ TEST_F(DailyCounters, StartsCountADayOnlyOnItsFirstStart) {
         int times;
         int days;
     };
+    startAnalytics();
     for (const Start& s : std::vector<Start>{{kValentine, 1, 1},
                                              {kValentine + 3600, 2, 1},
                                              {kValentine + 86400, 3, 2},
@@ -235,7 +246,7 @@ TEST_F(DailyCounters, StartsCountADayOnlyOnItsFirstStart) {
     EXPECT_EQ(store()->getInt("TODAY_LOAD_TIMES_2024_2_15"), 2);
 }
 
-using BadInput = PlayerDataTest;
+using BadInput = GameFixture;
 
 TEST_F(BadInput, AValueOfAnotherTypeReadsAsTheDefaultAndIsReportedOnce) {
     struct Case {
@@ -285,7 +296,7 @@ TEST_F(BadInput, ADamagedStoreFileGivesDefaultsAndTheStoreKeepsWorking) {
     EXPECT_EQ(data()->getBestScore(), 120);
 }
 
-using Progress = PlayerDataTest;
+using Progress = GameFixture;
 
 TEST_F(Progress, TheFirstRoundRatioNeedsBothCounts) {
     data()->setStartStageLevelTimes(0);
@@ -360,7 +371,7 @@ TEST_F(Progress, WatchedVideosCountTowardAchievementNineFromLevelSix) {
     EXPECT_EQ(notificationCount("NOTIFICATION_ACHIEVEMENTCOMPLETE"), 1u);
 }
 
-using DailyGoals = PlayerDataTest;
+using DailyGoals = GameFixture;
 
 TEST_F(DailyGoals, TodaysPrizeNumbersRestartOnANewDay) {
     struct Case {
@@ -424,7 +435,7 @@ TEST_F(DailyGoals, ANegativeStarCountIsRefusedWithOneAssertionLine) {
     EXPECT_EQ(logCount("GameDataService: setStarPreNum"), 1u);
 }
 
-using Ads = PlayerDataTest;
+using Ads = GameFixture;
 
 TEST_F(Ads, EachBonusVideoFailureLowersTheGradeDownToOne) {
     struct Case {
@@ -471,7 +482,7 @@ TEST_F(Ads, TheTwoAdStampsMoveTogetherAndTheRewardListHoldsTheLastTool) {
     EXPECT_TRUE(data()->getRewardVector().empty());
 }
 
-using Settings = PlayerDataTest;
+using Settings = GameFixture;
 
 TEST_F(Settings, FlagsThatHoldWithoutAnyStoredValue) {
     EXPECT_TRUE(data()->ShouldGuide());
@@ -567,7 +578,7 @@ void PrintTo(const SwitchCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class TestSwitches : public PlayerDataTest, public ::testing::WithParamInterface<SwitchCase> {};
+class TestSwitches : public GameFixture, public ::testing::WithParamInterface<SwitchCase> {};
 
 TEST_P(TestSwitches, ChangeWhatThePlayerDataAnswers) {
     writeAsset("test.json", GetParam().file);
@@ -607,9 +618,9 @@ INSTANTIATE_TEST_SUITE_P(
                       SwitchCase{"PlayDaily5Sec", R"({"PlayDaily5Sec": true})",
                                  [](GameDataService* d) {
                                      d->setPlayedDaily();
-                                     PlayerDataTest::advanceClock(5);
+                                     GameFixture::advanceClock(5);
                                      EXPECT_FALSE(d->canPlayDaily());
-                                     PlayerDataTest::advanceClock(1);
+                                     GameFixture::advanceClock(1);
                                      EXPECT_TRUE(d->canPlayDaily());
                                  }},
                       SwitchCase{"NotABoolean", R"({"VideoTest": "true", "FaceShop": 1})",
@@ -622,4 +633,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<SwitchCase>& c) { return std::string(c.param.name); });
 
 }  // namespace
+TEST_F(Settings, MaterialZeroCountsAsComplete) {
+    EXPECT_EQ(data()->getMaterUnlockBlocksNum(0), 15);
+    EXPECT_EQ(data()->getMaterUnlockBlocksNum(4), 0);
+    data()->setMaterialBlocksIdUnlock(4, 0, true);
+    data()->setMaterialBlocksIdUnlock(4, 14, true);
+    data()->setMaterialBlocksIdUnlock(4, 15, true);
+    EXPECT_EQ(data()->getMaterUnlockBlocksNum(4), 2);
+}
+
 }  // namespace apptest

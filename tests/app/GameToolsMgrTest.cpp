@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "PlayerDataFixture.h"
 #include "app/GameToolsMgr.h"
+#include "tests/support/GameFixture.h"
 
 namespace apptest {
+
+using testsupport::GameFixture;
 namespace {
 
-using RewardProps = PlayerDataTest;
+using RewardProps = GameFixture;
 
 GameToolsMgr* tools() {
     return GameToolsMgr::getGameInstance();

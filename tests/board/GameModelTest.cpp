@@ -3,14 +3,21 @@
 #include <string>
 #include <vector>
 
-#include "BoardFixture.h"
+#include "app/GameDataService.h"
 #include "app/StatisticsMgr.h"
 #include "board/GameDelegate.h"
+#include "board/GameModel.h"
 #include "engine/base/Random.h"
+#include "tests/support/GameFixture.h"
 
-using boardtest::GameFixture;
-
-class GameModelTest : public GameFixture {};
+// A player past the tutorial at the start of a normal game.
+class GameModelTest : public testsupport::GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        startNormalGame();
+    }
+};
 
 namespace {
 
@@ -144,11 +151,11 @@ TEST_F(GameModelTest, PrizeRoundIsDrawnFromTheFourthGameOn) {
 TEST_F(GameModelTest, TheInputLockCountsDownAndKeepsItsTimeWhileHeld) {
     model()->addBreakTouchCount();
     model()->addBreakTouchCount();
-    EXPECT_EQ(model()->getBreakTouchTimer(), kNow);
+    EXPECT_EQ(model()->getBreakTouchTimer(), kValentine);
     model()->subBreakTouchCount();
     EXPECT_EQ(model()->getBreakTouchCount(), 1);
     EXPECT_FALSE(model()->canOperator());
-    EXPECT_EQ(model()->getBreakTouchTimer(), kNow);
+    EXPECT_EQ(model()->getBreakTouchTimer(), kValentine);
     model()->subBreakTouchCount();
     EXPECT_EQ(model()->getBreakTouchCount(), 0);
     EXPECT_EQ(model()->getBreakTouchTimer(), 0.0);

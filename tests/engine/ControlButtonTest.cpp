@@ -11,16 +11,16 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/NineSliceSprite.h"
 #include "engine/widgets/Sprite.h"
-#include "tests/engine/WidgetFixture.h"
+#include "tests/support/EngineFixture.h"
 
 using namespace engine;
 
 namespace {
 
-class ControlButtonTest : public testsupport::WidgetFixture {
+class ControlButtonTest : public testsupport::EngineFixture {
 protected:
     void SetUp() override {
-        WidgetFixture::SetUp();
+        EngineFixture::SetUp();
         // A 300 × 100 button centred at (500, 500): x 350..650, y 450..550.
         button_ = ControlButton::create(NineSliceSprite::create("UI/common/anniu1.png"));
         ASSERT_NE(button_, nullptr);

@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "engine/actions/FrameAnimation.h"
+#include "engine/widgets/FrameAnimation.h"
 #include "engine/widgets/Sprite.h"
-#include "tests/engine/WidgetFixture.h"
+#include "tests/support/EngineFixture.h"
 
 using namespace engine;
 
 namespace {
 
-class FrameAnimationTest : public testsupport::WidgetFixture {
+class FrameAnimationTest : public testsupport::EngineFixture {
 protected:
     void SetUp() override {
-        WidgetFixture::SetUp();
+        EngineFixture::SetUp();
         rim_ = Sprite::create("UI/prize/yuan2.png");
         ASSERT_NE(rim_, nullptr);
         scene()->addChild(rim_);

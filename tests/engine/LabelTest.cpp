@@ -7,13 +7,13 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/RichText.h"
 #include "engine/widgets/TextMetric.h"
-#include "tests/engine/WidgetFixture.h"
+#include "tests/support/EngineFixture.h"
 
 using namespace engine;
 
 namespace {
 
-class LabelTest : public testsupport::WidgetFixture {};
+class LabelTest : public testsupport::EngineFixture {};
 
 std::vector<std::string> lines(const std::string& text, float size, float width) {
     const std::u32string points = TextMetric::decode(text);

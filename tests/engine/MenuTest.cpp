@@ -11,16 +11,16 @@
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/ToggleMenuItem.h"
-#include "tests/engine/WidgetFixture.h"
+#include "tests/support/EngineFixture.h"
 
 using namespace engine;
 
 namespace {
 
-class MenuTest : public testsupport::WidgetFixture {
+class MenuTest : public testsupport::EngineFixture {
 protected:
     void SetUp() override {
-        WidgetFixture::SetUp();
+        EngineFixture::SetUp();
         left_ = MenuItem::create(Size(100, 100),
                                  [this](Ref* sender) { calls_.push_back(sender == left_ ? "left" : "?"); });
         right_ = MenuItem::create(Size(100, 100), [this](Ref*) { calls_.push_back("right"); });

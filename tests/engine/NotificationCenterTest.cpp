@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "tests/support/EngineFixture.h"
+
 using engine::NotificationCenter;
 
 namespace {
@@ -42,6 +46,68 @@ TEST(NotificationCenter, RemovalAndAdditionDuringADeliveryApplyToLaterPosts) {
     center->removeObserver(&first, "EVENT_CHANGE_LANGUAGE");
     center->postNotification("EVENT_CHANGE_LANGUAGE");
     EXPECT_EQ(calls, 101);
+    EXPECT_EQ(center->observerCount("EVENT_CHANGE_LANGUAGE"), 1u);
+}
+
+// A screen that observes for as long as it is on screen: its callback touches the screen itself, so a
+// delivery after it has gone would read freed memory.
+struct Observing : engine::Node {
+    int heard = 0;
+    static Observing* make(const std::string& name) {
+        auto* node = new Observing();
+        node->autorelease();
+        node->keepUntilExit(
+            NotificationCenter::getInstance()->subscribe(name, [node](void*) { ++node->heard; }));
+        return node;
+    }
+};
+
+class NotificationSubscriptionTest : public testsupport::EngineFixture {};
+
+TEST_F(NotificationSubscriptionTest, AScreenStopsHearingWhenItExitsAndAfterItIsGone) {
+    NotificationCenter* center = NotificationCenter::getInstance();
+    Observing* dialog = Observing::make("NOTIFICATION_COINS_NUM_CHANGE");
+    scene()->addChild(dialog);
+    step();
+    center->postNotification("NOTIFICATION_COINS_NUM_CHANGE");
+    EXPECT_EQ(dialog->heard, 1);
+
+    dialog->retain();
+    dialog->removeFromParent();
+    center->postNotification("NOTIFICATION_COINS_NUM_CHANGE");
+    EXPECT_EQ(dialog->heard, 1) << "an exited screen hears nothing";
+    dialog->release();
+    step();
+    center->postNotification("NOTIFICATION_COINS_NUM_CHANGE");
+    EXPECT_EQ(center->postLog().back().observersCalled, 0u);
+    EXPECT_EQ(center->observerCount("NOTIFICATION_COINS_NUM_CHANGE"), 0u);
+
+    // Never shown: the subscription ends with the node.
+    Observing::make("NOTIFICATION_COINS_NUM_CHANGE");
+    EXPECT_EQ(center->observerCount("NOTIFICATION_COINS_NUM_CHANGE"), 1u);
+    step();
+    EXPECT_EQ(center->observerCount("NOTIFICATION_COINS_NUM_CHANGE"), 0u);
+}
+
+TEST_F(NotificationSubscriptionTest, ASubscriptionEndedDuringADeliveryIsNotCalledLaterInIt) {
+    NotificationCenter* center = NotificationCenter::getInstance();
+    std::vector<std::string> calls;
+    engine::Subscription second;
+    engine::Subscription first = center->subscribe("EVENT_CHANGE_LANGUAGE", [&](void*) {
+        calls.push_back("first");
+        second.reset();
+    });
+    second = center->subscribe("EVENT_CHANGE_LANGUAGE", [&](void*) { calls.push_back("second"); });
+    // Two subscriptions of one owner are two observers: ending one leaves the other.
+    engine::Subscription third =
+        center->subscribe("EVENT_CHANGE_LANGUAGE", [&](void*) { calls.push_back("third"); });
+    center->postNotification("EVENT_CHANGE_LANGUAGE");
+    EXPECT_EQ(calls, std::vector<std::string>({"first", "third"}));
+    EXPECT_FALSE(second.isActive());
+    engine::Subscription moved = std::move(first);
+    EXPECT_FALSE(first.isActive());
+    EXPECT_EQ(center->observerCount("EVENT_CHANGE_LANGUAGE"), 2u);
+    moved = engine::Subscription();
     EXPECT_EQ(center->observerCount("EVENT_CHANGE_LANGUAGE"), 1u);
 }
 

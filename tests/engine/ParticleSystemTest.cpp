@@ -2,13 +2,13 @@
 
 #include "engine/platform/FileUtils.h"
 #include "engine/widgets/ParticleSystem.h"
-#include "tests/engine/WidgetFixture.h"
+#include "tests/support/EngineFixture.h"
 
 using namespace engine;
 
 namespace {
 
-class ParticleSystemTest : public testsupport::WidgetFixture {};
+class ParticleSystemTest : public testsupport::EngineFixture {};
 
 // A finite system ends at its duration plus the particle life (1.5 s + 1.0 s for the fireworks) and
 // then removes itself when so set.

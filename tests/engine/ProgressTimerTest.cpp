@@ -1,18 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "engine/actions/ProgressTo.h"
 #include "engine/widgets/ProgressTimer.h"
+#include "engine/widgets/ProgressTo.h"
 #include "engine/widgets/Sprite.h"
-#include "tests/engine/WidgetFixture.h"
+#include "tests/support/EngineFixture.h"
 
 using namespace engine;
 
 namespace {
 
-class ProgressTimerTest : public testsupport::WidgetFixture {
+class ProgressTimerTest : public testsupport::EngineFixture {
 protected:
     void SetUp() override {
-        WidgetFixture::SetUp();
+        EngineFixture::SetUp();
         picture("bar.png", 400, 30);
         bar_ = ProgressTimer::create(Sprite::create("bar.png"));
         ASSERT_NE(bar_, nullptr);

@@ -24,6 +24,18 @@ std::string plist(const std::string& body) {
            body + "\n</plist>\n";
 }
 
+// Arrays inside each other, `levels` deep.
+std::string nested(size_t levels) {
+    std::string text;
+    for (size_t i = 0; i < levels; ++i) {
+        text += "<array>";
+    }
+    for (size_t i = 0; i < levels; ++i) {
+        text += "</array>";
+    }
+    return text;
+}
+
 }  // namespace
 
 TEST(PropertyListReader, ReadsEveryKindOfValue) {
@@ -63,6 +75,22 @@ TEST(PropertyListReader, ReadsEveryKindOfValue) {
     EXPECT_EQ(m.at("nested").map().at("x").toDouble(), 0.5);
 }
 
+TEST(PropertyListReader, ValuesNestUpToTheLimitAndNoDeeper) {
+    PropertyListReader reader;
+    // The top dict is the first level.
+    const size_t inside = PropertyListReader::kMaxDepth - 1;
+    ASSERT_TRUE(reader.parse(plist("<dict><key>a</key>" + nested(inside) + "</dict>"))) << reader.error();
+    const Value* at = &reader.result().at("a");
+    for (size_t level = 1; level < inside; ++level) {
+        ASSERT_EQ(at->vector().size(), 1u);
+        at = &at->vector()[0];
+    }
+    EXPECT_TRUE(at->vector().empty());
+    EXPECT_FALSE(reader.parse(plist("<dict><key>a</key>" + nested(inside + 1) + "</dict>")));
+    EXPECT_EQ(reader.error(), "values nested deeper than 512 levels");
+    EXPECT_TRUE(reader.result().empty());
+}
+
 TEST(PropertyListReader, MalformedOrMissingFilesGiveAnEmptyMapAndOneLogLine) {
     Log::setEcho(false);
     testsupport::TempDir assets;
@@ -86,6 +114,7 @@ TEST(PropertyListReader, MalformedOrMissingFilesGiveAnEmptyMapAndOneLogLine) {
         {"element inside a string", plist("<dict><key>a</key><string>x<b/></string></dict>")},
         {"stray text", plist("<dict>loose<key>a</key><true/></dict>")},
         {"text in true", plist("<dict><key>a</key><true>yes</true></dict>")},
+        {"nested 300,000 deep", plist("<dict><key>a</key>" + nested(300000) + "</dict>")},
     };
     for (const auto& [name, text] : cases) {
         SCOPED_TRACE(name);

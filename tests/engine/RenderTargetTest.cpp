@@ -10,7 +10,7 @@
 #include "engine/textures/Texture.h"
 #include "engine/widgets/RenderTarget.h"
 #include "engine/widgets/Sprite.h"
-#include "tests/engine/WidgetFixture.h"
+#include "tests/support/EngineFixture.h"
 
 using namespace engine;
 
@@ -63,7 +63,7 @@ Png readPng(const std::string& bytes) {
     return png;
 }
 
-class RenderTargetTest : public testsupport::WidgetFixture {};
+class RenderTargetTest : public testsupport::EngineFixture {};
 
 TEST_F(RenderTargetTest, SavesAValidPngThroughTheAtomicWriteAndCallsBackInTheNextFrame) {
     RenderTarget* target = RenderTarget::create(120, 80);

@@ -13,19 +13,20 @@
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/NineSliceSprite.h"
 #include "engine/widgets/Sprite.h"
-#include "tests/engine/WidgetFixture.h"
+#include "engine/widgets/SpriteMenuItem.h"
+#include "tests/support/EngineFixture.h"
 
 using namespace engine;
 
 namespace {
 
-class ScreenTextTest : public testsupport::WidgetFixture {
+class ScreenTextTest : public testsupport::EngineFixture {
 protected:
     // A window of 750 × 1334 design units (no design resolution: the frame size).
     Size frameSize() const override { return Size(750, 1334); }
 
     void SetUp() override {
-        WidgetFixture::SetUp();
+        EngineFixture::SetUp();
         ColorLayer* dim = ColorLayer::create(Color4B(0, 0, 0, 220));
         scene()->addChild(dim, 0, "dim");
         frame_ = NineSliceSprite::create("UI/common/public_xiaotc.png");  // 620 × 880
@@ -124,6 +125,69 @@ TEST_F(ScreenTextTest, FindsANodeByItsTextAndTapsIt) {
     LabelMenuItem* skip = LabelMenuItem::create(Label::createWithSystemFont("skip", "Arial", 30));
     scene()->addChild(Menu::create({skip}), 5);
     EXPECT_EQ(ScreenText::findByText("skip"), skip);
+}
+
+// A kind the engine does not know, drawn from pictures of its own, describing itself.
+struct Scoreboard : Node {
+    std::string shown;
+    std::string describeText() const override { return shown; }
+};
+
+TEST_F(ScreenTextTest, ANodeThatDescribesItselfStandsForItsSubtree) {
+    auto* board = new Scoreboard();
+    board->autorelease();
+    board->shown = "row 0: 1 2\nrow 1: 3 4";
+    board->setContentSize(Size(300, 200));
+    board->setPosition(Vec2(100, 100));
+    board->addChild(Sprite::create("UI/common/jb.png"));
+    board->addChild(Label::createWithSystemFont("inside", "Arial", 20));
+    scene()->addChild(board, 9);
+
+    const std::string dump = ScreenText::dumpScreen();
+    EXPECT_NE(
+        dump.find("\n  Node pos=(100,100) size=300x200 z=9 text:\n    | row 0: 1 2\n    | row 1: 3 4\n"),
+        std::string::npos)
+        << dump;
+    EXPECT_EQ(dump.find("inside"), std::string::npos) << "its children are not listed";
+    EXPECT_EQ(ScreenText::findByText("inside"), nullptr);
+    EXPECT_EQ(ScreenText::findByText("row 1", nullptr, ScreenText::Match::Contains), board);
+    EXPECT_NE(ScreenText::pictureOfScreen(60).find("row 1: 3 4"), std::string::npos);
+
+    // One line: shown like any text, and found exactly.
+    board->shown = "1234";
+    EXPECT_NE(ScreenText::describeNode(board).find(" text=\"1234\""), std::string::npos);
+    EXPECT_EQ(ScreenText::findByText("1234"), board);
+}
+
+TEST_F(ScreenTextTest, TapPictureFindsTheTopmostButtonOrMenuItemShowingIt) {
+    // A plain picture on top and a menu item below it, showing the same picture: the item wins.
+    int chosen = 0;
+    SpriteMenuItem* add = SpriteMenuItem::create(Sprite::create("UI/common/anniu5.png"), nullptr, nullptr,
+                                                 [&](Ref*) { ++chosen; });
+    Menu* menu = Menu::create({add});
+    menu->setPosition(Vec2(375, 300));
+    scene()->addChild(menu, 5);
+    Sprite* decoration = Sprite::create("UI/common/anniu5.png");
+    decoration->setPosition(Vec2(100, 1200));
+    scene()->addChild(decoration, 6);
+    step();
+
+    EXPECT_EQ(ScreenText::findByPicture("UI/common/anniu5.png"), add);
+    EXPECT_EQ(ScreenText::findByPicture("anniu5.png"), add) << "the file name alone, in any folder";
+    EXPECT_EQ(ScreenText::findByPicture("niu3.png"), nullptr) << "a part of a file name is no name";
+    EXPECT_EQ(ScreenText::findByPicture("UI/common/jb.png"), nullptr) << "hidden";
+    ScreenText::Tap tap = ScreenText::tapPicture("anniu5.png");
+    EXPECT_EQ(chosen, 1);
+    EXPECT_EQ(tap.node, add);
+
+    // With no button showing it, the topmost picture.
+    menu->setVisible(false);
+    EXPECT_EQ(ScreenText::findByPicture("anniu5.png"), decoration);
+    Log::clear();
+    tap = ScreenText::tapPicture("daoju_jia.png");
+    EXPECT_EQ(tap.node, nullptr);
+    EXPECT_EQ(tap.describe(), "no visible node shows the picture \"daoju_jia.png\"");
+    EXPECT_EQ(errorLines(), 1u);
 }
 
 }  // namespace

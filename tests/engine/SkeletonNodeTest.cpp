@@ -8,13 +8,13 @@
 #include "engine/scene/Director.h"
 #include "engine/widgets/SkeletonData.h"
 #include "engine/widgets/SkeletonNode.h"
-#include "tests/engine/WidgetFixture.h"
+#include "tests/support/EngineFixture.h"
 
 using namespace engine;
 
 namespace {
 
-class SkeletonNodeTest : public testsupport::WidgetFixture {
+class SkeletonNodeTest : public testsupport::EngineFixture {
 protected:
     // A skeleton file of the test's own, from its "animations" object.
     std::string file(const std::string& animations) {
@@ -173,6 +173,12 @@ TEST_F(SkeletonNodeTest, ReadsDurationsAndEventsFromTheSkeletonFile) {
     EXPECT_EQ(linesWith("is skipped"), 1u);
     EXPECT_EQ(linesWith("\"duration\" that is not a number"), 1u);
 
+    // A time deep inside still sets the length.
+    const std::string deep = std::string(500, '[') + "{\"time\": 3}" + std::string(500, ']');
+    ASSERT_TRUE(
+        SkeletonData::parse("{\"animations\": {\"deep\": {\"bones\": " + deep + "}}}", animations, error));
+    EXPECT_DOUBLE_EQ(animations.at("deep").duration, 3.0);
+
     // Every chest animation that opens the chest carries its event "1": the chest opens on it.
     SkeletonData* box = SkeletonData::create("spines/Box_1.json", "spines/Box_1.atlas");
     ASSERT_NE(box, nullptr);
@@ -195,6 +201,9 @@ TEST_F(SkeletonNodeTest, MissingOrMalformedFilesGiveAnInertNode) {
         {"not JSON", writable_.write("bad1.json", "{\"animations\": ")},
         {"not an object", writable_.write("bad2.json", "[1, 2]")},
         {"no animations object", writable_.write("bad3.json", "{\"animations\": []}")},
+        {"nested 300,000 deep",
+         writable_.write("deep.json", "{\"animations\": {\"a\": {\"bones\": " + std::string(300000, '[') +
+                                          std::string(300000, ']') + "}}}")},
     };
     for (const Case& c : cases) {
         Log::clear();

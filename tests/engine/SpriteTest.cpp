@@ -4,13 +4,13 @@
 #include "engine/textures/Texture.h"
 #include "engine/widgets/NineSliceSprite.h"
 #include "engine/widgets/Sprite.h"
-#include "tests/engine/WidgetFixture.h"
+#include "tests/support/EngineFixture.h"
 
 using namespace engine;
 
 namespace {
 
-class SpriteTest : public testsupport::WidgetFixture {};
+class SpriteTest : public testsupport::EngineFixture {};
 
 TEST_F(SpriteTest, TakesItsSizeFromTheImageAndKeepsTheNameTheGameGave) {
     Sprite* sprite = Sprite::create("UI/common/x.png");

@@ -6,7 +6,7 @@
 
 #include "engine/events/Input.h"
 #include "engine/widgets/TableView.h"
-#include "tests/engine/WidgetFixture.h"
+#include "tests/support/EngineFixture.h"
 
 using namespace engine;
 
@@ -58,7 +58,7 @@ public:
     }
 };
 
-class TableViewTest : public testsupport::WidgetFixture {
+class TableViewTest : public testsupport::EngineFixture {
 protected:
     TableView* makeTable(TableView* table) {
         table->setTableDelegate(&rows_);

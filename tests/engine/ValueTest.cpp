@@ -49,3 +49,25 @@ TEST(Value, ConvertsBetweenScalarKindsAndCopiesDeeply) {
     EXPECT_EQ(copy.map().at("list").vector()[1], Value("a"));
     EXPECT_TRUE(Value(3).map().empty());
 }
+
+TEST(Value, AValueNestedFarDeeperThanTheStackGoesWithoutRecursion) {
+    Value deep{engine::ValueVector{}};
+    for (int level = 0; level < 300000; ++level) {
+        // Moved in, never copied: a braced list would copy the whole chain at every level.
+        if (level % 2) {
+            engine::ValueVector list;
+            list.push_back(std::move(deep));
+            list.push_back(Value(level));
+            deep = Value(std::move(list));
+        } else {
+            ValueMap map;
+            map.emplace("next", std::move(deep));
+            deep = Value(std::move(map));
+        }
+    }
+    EXPECT_EQ(deep.type(), Value::Type::Vector);
+    Value moved = std::move(deep);
+    EXPECT_TRUE(deep.isNull());
+    EXPECT_TRUE(deep.vector().empty());
+    EXPECT_EQ(moved.vector().size(), 2u);
+}

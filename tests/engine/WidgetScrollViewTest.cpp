@@ -5,7 +5,7 @@
 #include "engine/events/Input.h"
 #include "engine/events/Touch.h"
 #include "engine/widgets/WidgetScrollView.h"
-#include "tests/engine/WidgetFixture.h"
+#include "tests/support/EngineFixture.h"
 
 using namespace engine;
 
@@ -41,10 +41,10 @@ private:
     }
 };
 
-class WidgetScrollViewTest : public testsupport::WidgetFixture {
+class WidgetScrollViewTest : public testsupport::EngineFixture {
 protected:
     void SetUp() override {
-        WidgetFixture::SetUp();
+        EngineFixture::SetUp();
         view_ = DeadZoneScrollView::create();
         view_->setDirection(WidgetScrollView::Direction::Vertical);
         view_->setContentSize(Size(654, 870));

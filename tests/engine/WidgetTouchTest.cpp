@@ -12,7 +12,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TableView.h"
 #include "engine/widgets/WidgetScrollView.h"
-#include "tests/engine/WidgetFixture.h"
+#include "tests/support/EngineFixture.h"
 
 using namespace engine;
 
@@ -28,7 +28,7 @@ public:
     }
 };
 
-class WidgetTouchTest : public testsupport::WidgetFixture {};
+class WidgetTouchTest : public testsupport::EngineFixture {};
 
 // Every engine widget refuses a touch while it or an ancestor is hidden (the dispatcher tests nothing).
 TEST_F(WidgetTouchTest, HiddenWidgetsAndWidgetsUnderAHiddenAncestorRefuseTouches) {

@@ -112,7 +112,7 @@ def check_output(out, before, after, failures):
         if not tap or not (tap[0] == "not claimed" or tap[0].startswith("claimed by ")):
             failures.append("tap did not report who claimed it: %r" % tap[:1])
         tapped = block_after(lines, "tap-text PLAY")
-        if not tapped or not (tapped[0] == "no visible node shows that text" or tapped[0].startswith("tapped ")):
+        if not tapped or not (tapped[0].startswith("no visible node shows ") or tapped[0].startswith("tapped ")):
             failures.append("tap-text did not go through the text view: %r" % tapped[:1])
         away = block_after(lines, "background %d" % AWAY)
         clocks = re.match(r"away %d s: the SDK device clock reads (\d+) and the game clock (\d+) \(%d s ahead\)"

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "tests/support/JsonDepthCases.h"
+
 namespace {
 
 using nimbo::JsonUtil;
@@ -107,3 +109,11 @@ TEST(JsonUtil, RoughValidationLooksAtTheOuterBracketsOnly) {
 }
 
 }  // namespace
+
+TEST(JsonUtil, ParsesUpToTheNestingLimitAndReportsDeeperRepliesAsErrors) {
+    testsupport::runJsonDepthCases([](nbjson::Document& document, const std::string& text,
+                                      std::string* error) { return JsonUtil::parse(document, text, error); },
+                                   JsonUtil::kMaxDepth);
+    EXPECT_FALSE(JsonUtil::validation(testsupport::nestedJson(300000)));
+    EXPECT_TRUE(JsonUtil::validation(testsupport::nestedJson(JsonUtil::kMaxDepth)));
+}

@@ -6,16 +6,22 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/platform/AudioPlayer.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/View.h"
 #include "engine/scheduler/Scheduler.h"
+#include "engine/textures/TextureCache.h"
 
 namespace testsupport {
 
 using engine::Director;
 
 void EngineFixture::SetUp() {
+    engine::Log::setEcho(false);
+    engine::Log::clear();
+    engine::FileUtils::getInstance()->setAssetRoot(PUZZLE_ASSET_ROOT);
+    engine::FileUtils::getInstance()->setWritableDirectory(writable_.path());
     Director* director = Director::getInstance();
     if (!director->getView()) {
         engine::View* view = engine::View::create("HelloWorld");
@@ -110,6 +116,26 @@ std::vector<std::string> EngineFixture::storeWrites() const {
 
 uint64_t EngineFixture::storeFlushes() const {
     return engine::KeyValueStore::getInstance()->flushCount() - flushesBefore_;
+}
+
+size_t EngineFixture::errorLines() {
+    size_t n = 0;
+    for (const auto& record : engine::Log::records()) {
+        n += record.level == engine::LogLevel::Error ? 1 : 0;
+    }
+    return n;
+}
+
+size_t EngineFixture::warningOrErrorLines() {
+    size_t n = 0;
+    for (const auto& record : engine::Log::records()) {
+        n += record.level == engine::LogLevel::Error || record.level == engine::LogLevel::Warning ? 1 : 0;
+    }
+    return n;
+}
+
+void EngineFixture::picture(const std::string& name, float width, float height) {
+    engine::TextureCache::getInstance()->registerVirtual(name, engine::Size(width, height));
 }
 
 }  // namespace testsupport

@@ -5,13 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/events/Input.h"
 #include "engine/math/Size.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/scene/Scene.h"
+#include "engine/textures/TextureCache.h"
+#include "tests/support/TempDir.h"
 
 namespace testsupport {
 
-// A running scene on a stepped director. Frames advance only when the test steps them.
+// The engine-only fixture: a running scene on a stepped director over the generated asset root, a
+// writable folder of the test's own and a quiet log. Frames advance only when the test steps them.
+// The game's fixture (GameFixture) builds on it.
 class EngineFixture : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
@@ -45,6 +51,16 @@ protected:
     // Keys written to the store since the test began, in order, and the flush requests.
     std::vector<std::string> storeWrites() const;
     uint64_t storeFlushes() const;
+
+    // The log lines of error (or warning and error) level so far.
+    static size_t errorLines();
+    static size_t warningOrErrorLines();
+    // A picture that exists only in memory.
+    static void picture(const std::string& name, float width, float height);
+    // The engine's writable directory for this test.
+    const TempDir& writable() const { return writable_; }
+
+    TempDir writable_;
 
 private:
     engine::Scene* scene_ = nullptr;

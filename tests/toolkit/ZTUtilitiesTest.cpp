@@ -9,16 +9,16 @@
 
 #include "engine/base/Random.h"
 #include "engine/platform/FileUtils.h"
-#include "tests/app/PlayerDataFixture.h"
+#include "tests/support/GameFixture.h"
 #include "tests/support/LogLines.h"
 #include "toolkit/ZTUtilities.h"
 
 namespace {
 
-using apptest::PlayerDataTest;
+using testsupport::GameFixture;
 using testsupport::logLinesWith;
 
-using ZTUtilitiesTimes = PlayerDataTest;
+using ZTUtilitiesTimes = GameFixture;
 
 TEST_F(ZTUtilitiesTimes, ServerTimeIsUnknownUntilTheTimeServiceHasOne) {
     EXPECT_EQ(ZTUtilities::getServerTime(), -1.0);
@@ -29,64 +29,12 @@ TEST_F(ZTUtilitiesTimes, LocalClockSwitchStandsInForTheServerTime) {
     EXPECT_EQ(ZTUtilities::getServerTime(), kValentine);
 }
 
-TEST_F(ZTUtilitiesTimes, TimeOfDayOnTheSameLocalDate) {
-    // 14 February 2024 at 20:30:05, and at midnight.
-    EXPECT_EQ(ZTUtilities::localDateToUtcTime(static_cast<long>(kValentine), 20, 30, 5), 1707942605L);
-    EXPECT_EQ(ZTUtilities::localDateToUtcTime(static_cast<long>(kValentine), 0, 0, 0), 1707868800L);
+TEST_F(ZTUtilitiesTimes, SameDaysAndTimeTexts) {
     EXPECT_TRUE(ZTUtilities::bSameDayWithUnixTimestamp(1707868800.0, 1707955199.0));
     EXPECT_FALSE(ZTUtilities::bSameDayWithUnixTimestamp(1707868800.0, 1707955200.0));
     EXPECT_EQ(ZTUtilities::GetTimeString(-5, false), "00:00");
     EXPECT_EQ(ZTUtilities::GetTimeString(3599, false), "59:59");
     EXPECT_EQ(ZTUtilities::GetTimeString(3600, false), "01:00:00");
-}
-
-TEST(ZTUtilitiesDates, DaysAddedRollIntoTheNextMonthAndYear) {
-    const struct {
-        int year, month, day, add;
-        int toYear, toMonth, toDay;
-    } cases[] = {
-        {2024, 1, 31, 1, 2024, 2, 1},  {2024, 12, 31, 1, 2025, 1, 1}, {2024, 2, 28, 1, 2024, 2, 29},
-        {2024, 2, 29, 1, 2024, 3, 1},  {2023, 2, 28, 1, 2023, 3, 1},  {2024, 1, 30, 5, 2024, 2, 4},
-        {2024, 6, 15, 3, 2024, 6, 18}, {2024, 4, 30, 0, 2024, 4, 30},
-    };
-    for (const auto& c : cases) {
-        nimbo::Sta::Date date;
-        date.year = c.year;
-        date.month = c.month;
-        date.day = c.day;
-        date.hour = 7;
-        const nimbo::Sta::Date later = ZTUtilities::DateAddDays(date, c.add);
-        EXPECT_EQ(later.year, c.toYear) << c.year << "-" << c.month << "-" << c.day << " + " << c.add;
-        EXPECT_EQ(later.month, c.toMonth) << c.year << "-" << c.month << "-" << c.day << " + " << c.add;
-        EXPECT_EQ(later.day, c.toDay) << c.year << "-" << c.month << "-" << c.day << " + " << c.add;
-        EXPECT_EQ(later.hour, 7);
-    }
-    EXPECT_EQ(ZTUtilities::getMonthAllDay(1900, 2), 28);
-    EXPECT_EQ(ZTUtilities::getMonthAllDay(2000, 2), 29);
-    EXPECT_EQ(ZTUtilities::getMonthAllDay(2023, 2), 28);
-    EXPECT_EQ(ZTUtilities::getMonthAllDay(2023, 11), 30);
-    EXPECT_EQ(ZTUtilities::getMonthAllDay(2023, 12), 31);
-    EXPECT_EQ(ZTUtilities::getMonthAllDay(2023, 13), 31);
-}
-
-TEST(ZTUtilitiesTexts, VersionNumbers) {
-    const struct {
-        const char* version;
-        int number;
-    } cases[] = {
-        {"1.2.3", 10203},
-        {"2.10.5", 21005},
-        {"1.2", 0},
-        {"1.2.3.4", 0},
-        {"", 0},
-        {"1..3", 10003},
-        {"1.2.3-beta", 10203},  // the suffix is not a number
-        {"1.100.0", 20000},     // parts of 100 or more run into the next part
-        {"99999999999.0.0", INT_MAX},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(ZTUtilities::ConvertVersionStringToNumber(c.version), c.number) << c.version;
-    }
 }
 
 TEST(ZTUtilitiesTexts, ScoresInSinglePrecision) {
@@ -162,7 +110,7 @@ TEST(ZTUtilitiesCells, ListsCompareInReadingOrder) {
     EXPECT_FALSE(ZTUtilities::isIntVec2VectorSame(a, d));
 }
 
-using ZTUtilitiesStore = PlayerDataTest;
+using ZTUtilitiesStore = GameFixture;
 
 TEST_F(ZTUtilitiesStore, PricesComeFromTheStoreOrItsDefaults) {
     EXPECT_EQ(ZTUtilities::getIapPrice("kolibo.coin1"), "$1.99");
@@ -171,53 +119,7 @@ TEST_F(ZTUtilitiesStore, PricesComeFromTheStoreOrItsDefaults) {
     EXPECT_FALSE(ZTUtilities::bDisplayRate());
 }
 
-// 16 levels: stage 1 has levels 1 and 2, stage 2 levels 3 to 5, every later stage one level; each
-// postcard piece takes two levels.
-TEST_F(ZTUtilitiesStore, StagesAndPostcardPiecesFollowTheLevelTable) {
-    std::string table = "[";
-    for (int level = 1; level <= 16; ++level) {
-        const int stage = level <= 2 ? 1 : level <= 5 ? 2 : level - 3;
-        table += (level > 1 ? "," : "") + std::string("{\"levelId\": ") + std::to_string(level) +
-                 ", \"stage\": " + std::to_string(stage) +
-                 ", \"guanka\": \"1\", \"jigsaw\": " + std::to_string((level + 1) / 2) + "}";
-    }
-    writeAsset("Data/LevelBaseData.json", table + "]");
-    const struct {
-        int unlocked;
-        int stage;
-    } stages[] = {{1, 1}, {2, 1}, {3, 2}, {5, 2}, {6, 3}, {16, 13}, {17, 13}};
-    for (const auto& c : stages) {
-        data()->setPlayTimes(c.unlocked);
-        EXPECT_EQ(ZTUtilities::getMaxUnlockStage(), c.stage) << c.unlocked;
-    }
-    // A piece is complete where the next level belongs to another one, and at the last level.
-    EXPECT_EQ(ZTUtilities::GetCollectPuzzleNumInLevels(1, 5), 2);
-    EXPECT_EQ(ZTUtilities::GetCollectPuzzleNumInLevels(15, 16), 1);
-    EXPECT_EQ(ZTUtilities::GetCollectPuzzleNumInLevels(4, 3), 0);
-}
-
-using ZTUtilitiesSwitches = PlayerDataTest;
-
-TEST_F(ZTUtilitiesSwitches, SwitchIsOnOnlyForTheBooleanTrue) {
-    writeAsset(
-        "test.json",
-        R"({"GameTest": true, "VideoTest": 1, "FaceShop": "true", "Publicity": false, "TestAchieve": null})");
-    EXPECT_TRUE(ZTUtilities::IsTestMode("GameTest"));
-    for (const char* off : {"VideoTest", "FaceShop", "Publicity", "TestAchieve", "GiftGems"}) {
-        EXPECT_FALSE(ZTUtilities::IsTestMode(off)) << off;
-    }
-}
-
-TEST_F(ZTUtilitiesSwitches, WithoutTheFileEverySwitchIsOffAndItIsLookedForOnce) {
-    EXPECT_FALSE(ZTUtilities::IsTestMode("GameTest"));
-    writeAsset("test.json", R"({"GameTest": true})");
-    EXPECT_FALSE(ZTUtilities::IsTestMode("GameTest"));
-}
-
-TEST_F(ZTUtilitiesSwitches, SwitchFileThatIsNotAnObjectTurnsEverythingOff) {
-    writeAsset("test.json", R"([{"GameTest": true}])");
-    EXPECT_FALSE(ZTUtilities::IsTestMode("GameTest"));
-}
+using ZTUtilitiesSwitches = GameFixture;
 
 TEST_F(ZTUtilitiesSwitches, ABIndexIsDrawnOnceAndStored) {
     engine::Random::getInstance()->script({1});

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// What the game model tells analytics about the running game with every in-play event.
+struct GameEventBaseData {
+    int32_t playCount = 0;       // finished games, plus 1 while a game other than the tutorial runs
+    int32_t commonCount = 0;     // normal games, plus 1 for a running one
+    int32_t challengeCount = 0;  // daily-challenge games, plus 1 for a running one
+    int32_t activityCount = 0;   // activity games, plus 1 for a running one
+    std::string gameMode;        // one of TAData's GameMode constants
+    bool activityOpen = false;   // an activity is switched on and open
+    int32_t activityId = 0;      // the open activity's id, else 0
+    std::string activityOrderType;
+    int32_t playType = 0;  // the game's collect type
+};

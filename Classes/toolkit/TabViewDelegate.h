@@ -1,0 +1,7 @@
+#pragma once
+
+// The listener side of a TabView; it has no operations yet.
+class TabViewDelegate {
+public:
+    virtual ~TabViewDelegate() = default;
+};

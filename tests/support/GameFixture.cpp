@@ -1,0 +1,233 @@
+#include "tests/support/GameFixture.h"
+
+#include <stdlib.h>
+#include <time.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+
+#include "app/GameDataService.h"
+#include "board/CubeType.h"
+#include "board/GameModel.h"
+#include "engine/base/Log.h"
+#include "engine/platform/AudioPlayer.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/KeyValueStore.h"
+#include "engine/scene/Director.h"
+#include "engine/textview/ScreenText.h"
+#include "frame/TAPlayerSource.h"
+#include "gamescene/GameMapLayer.h"
+#include "gamescene/NumberCube.h"
+#include "sdk/stats/Sta.h"
+#if PUZZLE_FIXTURE_JVM
+#include "tests/support/jvm/JavaHarness.h"
+#endif
+
+namespace testsupport {
+namespace {
+
+std::int64_t& clockMicros() {
+    static std::int64_t micros = 0;
+    return micros;
+}
+
+}  // namespace
+
+GameDataService* GameFixture::data() {
+    return GameDataService::getGameInstance();
+}
+
+GameModel* GameFixture::model() {
+    return GameModel::getInstance();
+}
+
+engine::KeyValueStore* GameFixture::store() {
+    return engine::KeyValueStore::getInstance();
+}
+
+engine::AudioPlayer* GameFixture::audio() {
+    return engine::AudioPlayer::getInstance();
+}
+
+void GameFixture::setClock(double seconds) {
+    clockMicros() = static_cast<std::int64_t>(seconds * 1e6);
+}
+
+void GameFixture::advanceClock(double seconds) {
+    setClock(nimbo::Sta::getTimeSinceEpoch() + seconds);
+}
+
+double GameFixture::utc(int year, int month, int day, int hour, int minute, int second) {
+    std::tm tm{};
+    tm.tm_year = year - 1900;
+    tm.tm_mon = month - 1;
+    tm.tm_mday = day;
+    tm.tm_hour = hour;
+    tm.tm_min = minute;
+    tm.tm_sec = second;
+    return static_cast<double>(timegm(&tm));
+}
+
+void GameFixture::SetUp() {
+    const char* zone = std::getenv("TZ");
+    hadZone_ = zone != nullptr;
+    zoneBefore_ = zone ? zone : "";
+    setTimeZone(timeZone());
+    engine::Random::getInstance()->seed(randomSeed());
+    std::srand(randomSeed());
+    EngineFixture::SetUp();
+    // The test's own folder is searched first, then the generated asset root.
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    if (generatedAssets()) {
+        files->replaceSearchPaths({assets_.path()});
+    } else {
+        files->setAssetRoot(assets_.path());
+        files->replaceSearchPaths({});
+    }
+    setClock(kValentine);
+    nimbo::Sta::setClockSource([] { return clockMicros(); });
+    // Analytics reads the player's data as in the app.
+    TAPlayerSource::install();
+}
+
+void GameFixture::TearDown() {
+    nimbo::Sta::setClockSource(nullptr);
+    EngineFixture::TearDown();
+    if (hadZone_) {
+        setenv("TZ", zoneBefore_.c_str(), 1);
+    } else {
+        unsetenv("TZ");
+    }
+    tzset();
+}
+
+void GameFixture::setTimeZone(const std::string& zone) {
+    setenv("TZ", zone.c_str(), 1);
+    tzset();
+}
+
+std::string GameFixture::writeAsset(const std::string& name, const std::string& text) {
+    return assets_.write(name, text);
+}
+
+bool GameFixture::screenShows(const std::string& text) {
+    return engine::ScreenText::findByText(text, nullptr, engine::ScreenText::Match::Contains) != nullptr;
+}
+
+bool GameFixture::tap(const std::string& text) {
+    using engine::ScreenText;
+    const ScreenText::Match match =
+        ScreenText::findByText(text) ? ScreenText::Match::Exact : ScreenText::Match::Contains;
+    if (!ScreenText::findByText(text, nullptr, match)) {
+        ADD_FAILURE() << "no visible node shows \"" << text << "\"; the screen:\n" << screen();
+        return false;
+    }
+    ScreenText::tapText(text, match);
+    return true;
+}
+
+std::string GameFixture::screen() {
+    return engine::ScreenText::describeScreen();
+}
+
+void GameFixture::step(double seconds) {
+    stepFor(seconds);
+}
+
+size_t GameFixture::sounds(const std::string& file) {
+    return audio()->playCount(file);
+}
+
+void GameFixture::sendAnalytics() {
+    store()->setInt("TASendData", 1);
+}
+
+std::vector<std::string> GameFixture::sentEvents(const std::string& name) {
+    std::vector<std::string> texts;
+    const std::string prefix = "zrlog SendEvent " + name + " ";
+    for (const engine::LogRecord& record : engine::Log::records()) {
+        if (record.text.compare(0, prefix.size(), prefix) == 0) {
+            texts.push_back(record.text.substr(prefix.size()));
+        }
+    }
+    return texts;
+}
+
+std::vector<std::string> GameFixture::javaCalls() {
+    std::vector<std::string> calls;
+#if PUZZLE_FIXTURE_JVM
+    for (const jvm::JavaCall& call : jvm::peek()) {
+        calls.push_back(call.cls + "." + call.method);
+    }
+#endif
+    return calls;
+}
+
+void GameFixture::startNormalGame() {
+    data()->SetGuided(true);
+    model()->initGameData();
+}
+
+GameMapLayer* GameFixture::showBoard() {
+    board_ = GameMapLayer::create();
+    if (!board_) {
+        ADD_FAILURE() << "GameMapLayer::create() gave nothing";
+        return nullptr;
+    }
+    scene()->addChild(board_);
+    step();
+    return board_;
+}
+
+void GameFixture::fill(const std::vector<std::string>& text) {
+    for (size_t r = 0; r < text.size(); ++r) {
+        for (size_t c = 0; c < text[r].size(); ++c) {
+            const char ch = text[r][c];
+            const int row = static_cast<int>(r);
+            const int column = static_cast<int>(c);
+            if (ch >= '1' && ch <= '9') {
+                board_->addCube(row, column, ch - '0', true);
+            } else if (ch >= 'a' && ch <= 'i') {
+                board_->addCube(row, column, ch - 'a' + 1, true)->setCubeType(kCubeCollectItem);
+            } else if (ch == 'x') {
+                board_->addCube(row, column, 1, true)->setEnabled(false, false);
+            }
+        }
+    }
+    board_->updateMapInnerHeight(false);
+    step();
+}
+
+std::vector<std::string> GameFixture::rows() const {
+    std::vector<std::string> text;
+    for (int r = 0; r < board_->getRowCount(); ++r) {
+        std::string line;
+        for (int c = 0; c < board_->getColumnCount(); ++c) {
+            const NumberCube* cube = board_->getCube(r, c);
+            line += !cube ? '.' : !cube->isEnabled() ? 'x' : static_cast<char>('0' + cube->getNumber());
+        }
+        text.push_back(line.substr(0, line.find_last_not_of('.') + 1));
+    }
+    while (!text.empty() && text.back().empty()) {
+        text.pop_back();
+    }
+    return text;
+}
+
+bool GameFixture::tapCell(int row, int column) {
+    const engine::Input::Report report = tap(board_->getGridWorldPos(row, column));
+    return std::find(report.claimerNodes.begin(), report.claimerNodes.end(), board_) !=
+           report.claimerNodes.end();
+}
+
+int GameFixture::settle(int limit) {
+    int frames = 0;
+    while (!board_->canTouch() && frames < limit) {
+        step();
+        ++frames;
+    }
+    return frames;
+}
+
+}  // namespace testsupport

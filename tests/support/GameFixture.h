@@ -1,0 +1,124 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/GameDataService.h"
+#include "board/GameModel.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/platform/AudioPlayer.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/KeyValueStore.h"
+#include "sdk/stats/Sta.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/TempDir.h"
+
+class GameMapLayer;
+
+namespace testsupport {
+
+// The fixture of every test of the game (Classes/), from the plain rules to the screens: the engine
+// fixture's running scene, generated assets, fresh writable folder and quiet log, plus a fixed game
+// clock in a fixed time zone, a seeded random generator, a test's own assets over the generated ones,
+// and the player's hands and eyes on the screen through the text view. Screen tests open a screen
+// with show<T>(…), read it with screenShows, tap it with tap("text"), step time, and check what it
+// caused through the public API and the recorders; they never reach into a screen's private nodes.
+class GameFixture : public EngineFixture {
+public:
+    // 14 February 2024, 12:00 UTC: a Wednesday, day 44 of a year whose 1 January was a Monday.
+    static constexpr double kValentine = 1707912000.0;
+    // Where ordinary dialogs go on the running scene.
+    static constexpr int kDialogZ = 198;
+
+    static GameDataService* data();
+    static GameModel* model();
+    static engine::KeyValueStore* store();
+    static engine::AudioPlayer* audio();
+
+    // The game clock (whole seconds since the epoch): fixed at kValentine until the test moves it.
+    // Engine frames do not move it.
+    static void setClock(double seconds);
+    static void advanceClock(double seconds);
+    // Epoch seconds of a UTC date and time.
+    static double utc(int year, int month, int day, int hour = 12, int minute = 0, int second = 0);
+
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The time zone local dates are read in (a TZ value). A test class overrides it to choose another;
+    // setTimeZone changes it within a test.
+    virtual std::string timeZone() const { return "UTC"; }
+    static void setTimeZone(const std::string& zone);
+    // The seed of the engine's random generator and of rand().
+    virtual uint32_t randomSeed() const { return engine::Random::kDefaultSeed; }
+
+    // Whether the generated assets are there under the test's own. A test of a reader that must see a
+    // file missing turns them off: then only what the test writes exists.
+    virtual bool generatedAssets() const { return true; }
+    // Writes an asset of the test's own, found before the generated ones; its full path.
+    std::string writeAsset(const std::string& name, const std::string& text);
+
+    // --- The screen ---------------------------------------------------------------------------------
+    // Opens a screen as the code that opens it would: T::create(args…) added to the running scene at
+    // the dialog z-order. Null (and a failed test) when create fails.
+    template <typename T, typename... Args>
+    T* show(Args&&... args) {
+        T* screen = T::create(std::forward<Args>(args)...);
+        if (!screen) {
+            ADD_FAILURE() << "the screen's create() gave nothing";
+            return nullptr;
+        }
+        scene()->addChild(screen, kDialogZ);
+        return screen;
+    }
+    // Whether a visible node on screen shows a text that contains this one.
+    static bool screenShows(const std::string& text);
+    // Taps the topmost visible node showing this text (exactly, else containing it) through the
+    // engine's input. False, failing the test with the text view of the screen, when none shows it.
+    using EngineFixture::tap;
+    bool tap(const std::string& text);
+    // The text view of the running screen: its node tree, then its picture.
+    static std::string screen();
+    // Steps frames of 1/60 s until `seconds` of frame time have passed (one frame by default).
+    void step(double seconds = kFrame);
+
+    // --- Recorders (beside the engine fixture's sounds, notifications and store writes) --------------
+    // Times a sound file was played since the test began.
+    static size_t sounds(const std::string& file);
+    // Analytics events go out only while the install's send switch is on; the JSON texts of the events
+    // of that name sent so far.
+    static void sendAnalytics();
+    static std::vector<std::string> sentEvents(const std::string& name);
+    // "Class.method" of each call the Java side received so far, with a JVM attached; none without.
+    static std::vector<std::string> javaCalls();
+
+    // --- The board ----------------------------------------------------------------------------------
+    // A player past the tutorial starting a normal game.
+    static void startNormalGame();
+    // A board on the running scene, stepped one frame; board() is it from then on.
+    GameMapLayer* showBoard();
+    GameMapLayer* board() const { return board_; }
+    // Fills the board from text rows: '.' empty, '1'..'9' a live digit, 'x' a dead cell, 'a'..'i' a
+    // live collect item holding 1..9.
+    void fill(const std::vector<std::string>& rows);
+    // The board as text rows, in the notation of fill(), without trailing empty cells and rows.
+    std::vector<std::string> rows() const;
+    // Taps the centre of a cell on screen; true when the board claimed the touch.
+    bool tapCell(int row, int column);
+    // Steps frames until the board takes taps again (at most `limit` frames); the frames it took.
+    int settle(int limit = 600);
+
+private:
+    TempDir assets_;
+    std::string zoneBefore_;
+    bool hadZone_ = false;
+    GameMapLayer* board_ = nullptr;
+};
+
+}  // namespace testsupport
