@@ -6,6 +6,7 @@
 
 #include "sdk/config/RecordText.h"
 #include "sdk/core/FileManager.h"
+#include "sdk/core/JsonUtil.h"
 #include "sdk/core/SdkSettings.h"
 #include "sdk/core/StringUtil.h"
 
@@ -35,8 +36,7 @@ public:
                 return item;
             }
             nbjson::Document document;
-            document.Parse(text.c_str(), text.size());
-            if (document.IsNull()) {
+            if (!JsonUtil::parse(document, text) || document.IsNull()) {
                 Item refused;
                 refused.deserialize(text);  // its report of a text that gives no document
             }

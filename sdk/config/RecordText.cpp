@@ -41,8 +41,7 @@ void RecordText::report(const char* event, const std::string& reason) {
 
 bool RecordText::isObject(const std::string& text) {
     nbjson::Document document;
-    document.Parse(text.c_str(), text.size());
-    return !document.HasParseError() && document.IsObject();
+    return JsonUtil::parse(document, text) && document.IsObject();
 }
 
 std::string RecordText::compact(const nbjson::Value& value) {
