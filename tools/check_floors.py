@@ -45,10 +45,12 @@ FLOORS = {
     "bridge/entries": 4,
 }
 
-# Upward includes the game's own rules ask for: (including unit, included unit or folder, reason).
-# Units are paths under Classes/ without the extension. An exception that no include uses any more is
-# a fault too, so that the list only shrinks with the code.
+# Upward includes the game's own rules ask for: (including unit, included unit, reason). Units are
+# paths under Classes/ without the extension. An exception that no include uses any more is a fault
+# too, so that the list only shrinks with the code. A unit allowed to include "*" is a factory: it
+# builds the screens that reach it from below, so its own includes close no circle.
 EXCEPTIONS = [
+    ("toolkit/UI_Creator", "*", "the factory builds every screen; callers below reach screens through it"),
     ("app/GameDataMgr", "shop/IapMgr", "the product table hears the store's price event"),
     ("app/GameDataService", "activity/ActivityManager", "switching timed activities on starts the manager"),
     ("board/GameModel", "activity/ActivityManager", "the game's rules depend on which timed activity runs"),
@@ -186,7 +188,7 @@ def check(root, tables=None):
                 continue
             check_floor(tables, faults, used_exceptions, where, under, target, text)
             a, b = unit_of(under, tables), unit_of(target, tables)
-            if a != b:
+            if a != b and (a, "*") not in {exception[:2] for exception in tables.exceptions}:
                 edges.setdefault(a, {}).setdefault(b, (where, text))
     for exception in tables.exceptions:
         if exception[:2] not in used_exceptions:

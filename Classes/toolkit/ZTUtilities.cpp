@@ -11,8 +11,13 @@
 #include "app/ZTUtils.h"
 #include "bridge/QXAD.h"
 #include "bridge/QXPlugin.h"
+#include "engine/actions/Call.h"
+#include "engine/actions/Delay.h"
+#include "engine/actions/FadeIn.h"
 #include "engine/actions/FadeOut.h"
+#include "engine/actions/FadeTo.h"
 #include "engine/actions/RemoveSelf.h"
+#include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -20,9 +25,12 @@
 #include "engine/platform/AudioPlayer.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/View.h"
+#include "engine/widgets/ControlButton.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/RichText.h"
 #include "sdk/core/StringUtil.h"
@@ -32,6 +40,7 @@
 #include "toolkit/ImageFonts.h"
 #include "toolkit/LocalizedMgr.h"
 #include "toolkit/OVImageLabelSpriteFormated.h"
+#include "toolkit/UI_Creator.h"
 #include "toolkit/ZTBgLayer.h"
 
 std::string ZTUtilities::sTitleLanguages;
@@ -248,6 +257,102 @@ std::string ZTUtilities::getBgName() {
 
 std::string ZTUtilities::getUIBgName(bool flag) {
     return flag ? "bg/bg0.jpg" : "bg/bg1.jpg";
+}
+
+// --- dialogs and their animations ---------------------------------------------------------------------
+
+namespace {
+
+constexpr float kDialogAnimSeconds = 0.3f;
+constexpr int kDialogZOrder = 198;
+
+// A step that runs the callback, or does nothing for none.
+engine::FiniteTimeAction* callStep(std::function<void()> callback) {
+    return engine::Call::create(callback ? std::move(callback) : [] {});
+}
+
+bool isControlButton(const engine::Node* node) {
+    return dynamic_cast<const engine::ControlButton*>(node) != nullptr;
+}
+
+void collectChildren(engine::Node* node, engine::RefVector<engine::Node>& out) {
+    const engine::RefVector<engine::Node> children(node->getChildren());
+    for (engine::Node* child : children) {
+        out.pushBack(child);
+        collectChildren(child, out);
+    }
+}
+
+}  // namespace
+
+engine::ColorLayer* ZTUtilities::AddSemiBlackBg(engine::Node* node, bool fade, float opacity) {
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    const auto target = static_cast<uint8_t>(std::clamp(opacity, 0.0f, 255.0f));
+    engine::ColorLayer* layer =
+        engine::ColorLayer::create(engine::Color4B(0, 0, 0, fade ? 0 : target), window.width, window.height);
+    layer->setPosition(engine::Vec2(0.0f, 0.0f));
+    if (fade) {
+        layer->runAction(engine::FadeTo::create(0.25f, target));
+    }
+    node->addChild(layer);
+    return layer;
+}
+
+engine::RefVector<engine::Node> ZTUtilities::GetAllChildren(engine::Node* node, bool includeSelf) {
+    engine::RefVector<engine::Node> nodes;
+    if (!node) {
+        return nodes;
+    }
+    if (includeSelf) {
+        nodes.pushBack(node);
+    }
+    collectChildren(node, nodes);
+    return nodes;
+}
+
+void ZTUtilities::DoPopDialogAnim(engine::Node* node, std::function<void()> callback) {
+    if (!node) {
+        return;
+    }
+    for (engine::Node* child : GetAllChildren(node, false)) {
+        const uint8_t opacity = child->getOpacity();
+        child->setOpacity(0);
+        if (isControlButton(child) || isControlButton(child->getParent())) {
+            child->runAction(engine::FadeIn::create(kDialogAnimSeconds));
+        } else {
+            child->runAction(engine::FadeTo::create(kDialogAnimSeconds, opacity));
+        }
+    }
+    const float scale = node->getScale();
+    node->setScale(static_cast<float>(static_cast<double>(scale) * 1.1));
+    node->runAction(engine::Sequence::create(
+        {engine::ScaleTo::create(kDialogAnimSeconds, scale), callStep(std::move(callback))}));
+}
+
+void ZTUtilities::DoCloseDialogAnim(engine::Node* node, std::function<void()> callback, float delay,
+                                    bool scaleUp) {
+    if (!node) {
+        return;
+    }
+    for (engine::Node* child : GetAllChildren(node, false)) {
+        child->runAction(engine::FadeOut::create(kDialogAnimSeconds));
+    }
+    std::vector<engine::FiniteTimeAction*> steps;
+    if (scaleUp) {
+        steps.push_back(engine::ScaleTo::create(kDialogAnimSeconds, node->getScale() * 1.1f));
+    }
+    steps.push_back(engine::Delay::create(delay));
+    steps.push_back(callStep(std::move(callback)));
+    steps.push_back(engine::RemoveSelf::create());
+    node->runAction(engine::Sequence::create(steps));
+}
+
+void ZTUtilities::ShowTipDialog(int type) {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    engine::Node* dialog = UI_Creator::createCommonTipDialog(type);
+    if (scene && dialog) {
+        scene->addChild(dialog, kDialogZOrder);
+    }
 }
 
 // --- audio ----------------------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,18 +12,17 @@
 #include "engine/math/Vec2.h"
 #include "sdk/stats/Sta.h"
 #include "toolkit/OVImageLabelSprite.h"
+#include "toolkit/UIConstants.h"
 
 class OVImageLabelSpriteFormated;
 
 namespace engine {
+class ColorLayer;
 class Label;
 class Node;
 class RichText;
 class Touch;
 }  // namespace engine
-
-// Scale of dialog title pictures: 0.64, and 0.79 once start-up has chosen the resources.
-inline float title_scale = 0.64f;
 
 // The shared helper singleton of the game. Nearly all members are static: UI helpers, time, text and
 // price helpers. The developer switches, the calendar helpers and the progress rules are plain code
@@ -114,6 +114,24 @@ public:
     static std::string getBgName();
     // The background of the loading scene, hall and pop-up layers.
     static std::string getUIBgName(bool flag);
+
+    // --- Dialogs and their animations ----------------------------------------------------------------
+    // A window-sized black layer added to the node (default z-order and tag) at the integer part of the
+    // opacity, or fading in to it over 0.25 s.
+    static engine::ColorLayer* AddSemiBlackBg(engine::Node* node, bool fade, float opacity);
+    // The node's descendants in depth-first pre-order (the node first when asked), each held while it
+    // is in the list; a node's children are copied before they are visited.
+    static engine::RefVector<engine::Node> GetAllChildren(engine::Node* node, bool includeSelf);
+    // The dialog pop-in: every descendant fades from 0 back to its opacity (control buttons and their
+    // direct children to full) over 0.3 s while the node shrinks from 1.1 × its scale back to it; then
+    // the callback.
+    static void DoPopDialogAnim(engine::Node* node, std::function<void()> callback);
+    // The dialog close: every descendant fades out over 0.3 s; with scaleUp the node grows by 10 % over
+    // 0.3 s first; then the delay, the callback, and the node leaves its parent. Nothing for null.
+    static void DoCloseDialogAnim(engine::Node* node, std::function<void()> callback, float delay,
+                                  bool scaleUp);
+    // Opens the common tip dialog of that type on the running scene at z-order 198.
+    static void ShowTipDialog(int type);
 
     // --- Audio ---------------------------------------------------------------------------------------
     // The switches in the engine's store; a missing one reads true.

@@ -9,12 +9,10 @@
 #include <thread>
 
 #include "bridge/JavaBoundary.h"
-#include "engine/base/Log.h"
 #include "engine/platform/JniUtil.h"
 #include "engine/scene/Director.h"
 #include "shop/AdMgr.h"
 #include "tests/support/jvm/JavaHarness.h"
-#include "tests/support/jvm/JvmEnvironment.h"
 
 namespace {
 
@@ -89,16 +87,3 @@ void BM_CallbackToEngineThread(benchmark::State& state) {
 BENCHMARK(BM_CallbackToEngineThread);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    engine::Log::setEcho(false);
-    jvm::JvmEnvironment::setCheckJni(false);
-    jvm::JvmEnvironment environment;
-    environment.SetUp();
-    jvm::JvmEnvironment::startCase();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    jvm::JvmEnvironment::endCase();
-    return 0;
-}

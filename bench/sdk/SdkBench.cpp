@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "sdk/core/AsyncTask.h"
 #include "sdk/core/Schedule.h"
@@ -28,6 +29,28 @@ void BM_ScheduleTick(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ScheduleTick)->Arg(1000);
+
+// N named timers scheduled, each once more (found by its name), then unscheduled.
+void BM_ScheduleNamedTimers(benchmark::State& state) {
+    const int timers = static_cast<int>(state.range(0));
+    std::vector<std::string> names;
+    for (int i = 0; i < timers; ++i) {
+        names.push_back("timer-" + std::to_string(i));
+    }
+    for (auto _ : state) {
+        for (const std::string& name : names) {
+            Schedule::getInstance()->schedule([] {}, 1e9f, name);
+        }
+        for (const std::string& name : names) {
+            Schedule::getInstance()->schedule([] {}, 2e9f, name);
+        }
+        for (const std::string& name : names) {
+            Schedule::getInstance()->unschedule(name);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * timers);
+}
+BENCHMARK(BM_ScheduleNamedTimers)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 // Tasks through the worker and their completions back on the loop, in batches of 100.
 void BM_WorkerRoundTrip(benchmark::State& state) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 namespace nimbo {
 
 // The SDK's log. `log` is the routine line of every SDK part and writes nothing; `_log` writes one
@@ -9,6 +12,11 @@ class Console {
 public:
     static void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
     static void _log(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+    // Tests read the routine lines through a listener, called with each formatted line on the
+    // logging thread; an empty function removes it. With none installed `log` formats nothing.
+    using Listener = std::function<void(const std::string& line)>;
+    static void setListener(Listener listener);
 };
 
 }  // namespace nimbo

@@ -1,7 +1,10 @@
 #include "sdk/core/Schedule.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <exception>
+#include <unordered_map>
 #include <vector>
 
 #include "sdk/core/Console.h"
@@ -12,7 +15,11 @@ namespace {
 
 struct State {
     std::recursive_mutex timerLock;
+    // The timers in order of creation, and an index of the same timers by name. A removed timer
+    // leaves an empty slot; the slots are closed up once they are half the list.
     std::vector<std::shared_ptr<TimerTargetCallback>> timers;
+    size_t emptySlots = 0;
+    std::unordered_map<std::string, size_t> byName;
     std::recursive_mutex workLock;
     std::vector<Schedule::Function> posted;
     Schedule::MainFunction mainFunction;
@@ -34,6 +41,21 @@ void runGuarded(const Schedule::Function& fn, const char* what) {
     } catch (...) {
         Console::log("Schedule: %s raised", what);
     }
+}
+
+// Longer than any step the loop makes while it runs: a day.
+constexpr double kLongestStep = 86400.0;
+
+// How many whole thresholds the elapsed time holds, as repeated subtraction would count them.
+uint64_t wholeThresholds(double elapsed, double threshold) {
+    uint64_t due = static_cast<uint64_t>(elapsed / threshold);
+    while (due > 0 && static_cast<double>(due) * threshold > elapsed) {
+        --due;
+    }
+    while (static_cast<double>(due + 1) * threshold <= elapsed) {
+        ++due;
+    }
+    return due;
 }
 
 }  // namespace
@@ -62,40 +84,47 @@ void Schedule::setMainFunction(MainFunction mainFunction) {
 void Schedule::schedule(Function fn, float interval, const std::string& name) {
     State& s = state();
     std::lock_guard<std::recursive_mutex> lock(s.timerLock);
-    for (auto& timer : s.timers) {
-        if (timer->name_ == name) {
-            timer->interval_ = interval;
-            timer->callback_ = std::move(fn);
-            return;
-        }
+    auto found = s.byName.find(name);
+    if (found != s.byName.end()) {
+        TimerTargetCallback& timer = *s.timers[found->second];
+        timer.interval_ = interval;
+        timer.callback_ = std::move(fn);
+        return;
     }
     auto timer = std::make_shared<TimerTargetCallback>();
     timer->initWithCallback(this, std::move(fn), name, interval);
+    s.byName.emplace(name, s.timers.size());
     s.timers.push_back(std::move(timer));
 }
 
 void Schedule::unschedule(const std::string& name) {
     State& s = state();
     std::lock_guard<std::recursive_mutex> lock(s.timerLock);
-    for (auto it = s.timers.begin(); it != s.timers.end(); ++it) {
-        if ((*it)->name_ == name) {
-            (*it)->cancelled_ = true;
-            s.timers.erase(it);
-            return;
-        }
+    auto found = s.byName.find(name);
+    if (found != s.byName.end()) {
+        unscheduleTimer(s.timers[found->second].get());
     }
 }
 
 void Schedule::unscheduleTimer(const Timer* timer) {
     State& s = state();
     std::lock_guard<std::recursive_mutex> lock(s.timerLock);
-    for (auto it = s.timers.begin(); it != s.timers.end(); ++it) {
-        if (it->get() == timer) {
-            s.timers.erase(it);
-            break;
+    const_cast<Timer*>(timer)->cancelled_ = true;
+    // Only the listed timer of that name: a removed timer's name may belong to a newer one by now.
+    auto found = s.byName.find(static_cast<const TimerTargetCallback*>(timer)->name_);
+    if (found == s.byName.end() || s.timers[found->second].get() != timer) {
+        return;
+    }
+    // The list may hold the last reference; the timer goes once it has left the index too.
+    std::shared_ptr<TimerTargetCallback> leaving = std::move(s.timers[found->second]);
+    s.byName.erase(found);
+    if (++s.emptySlots * 2 > s.timers.size()) {
+        s.timers.erase(std::remove(s.timers.begin(), s.timers.end(), nullptr), s.timers.end());
+        s.emptySlots = 0;
+        for (size_t i = 0; i < s.timers.size(); ++i) {
+            s.byName[s.timers[i]->name_] = i;
         }
     }
-    const_cast<Timer*>(timer)->cancelled_ = true;
 }
 
 void Schedule::performFunctionInMainThread(Function fn) {
@@ -120,27 +149,32 @@ void Schedule::advance(Timer& timer, float dt) {
     if (timer.cancelled_) {
         return;
     }
-    if (timer.elapsed_ == -1.0f) {
-        timer.elapsed_ = 0.0f;
+    if (timer.elapsed_ == -1.0) {
+        timer.elapsed_ = 0.0;
         return;
     }
     timer.elapsed_ += dt;
     // Fixed before the first firing, so a function that changes its own interval takes effect from
     // the next tick.
-    const float threshold = timer.interval_ > 0.0f ? timer.interval_ : timer.elapsed_;
+    const double threshold = timer.interval_ > 0.0f ? timer.interval_ : timer.elapsed_;
+    if (!(timer.elapsed_ >= threshold)) {
+        return;
+    }
+    // The firings due are counted, never found by subtracting until nothing is left. More time than
+    // any step of the running loop brings (a clock that jumped by years) fires a due timer once and
+    // carries nothing over.
+    const bool jump = timer.elapsed_ > kLongestStep;
+    const uint64_t due = jump || threshold <= 0.0 ? 1 : wholeThresholds(timer.elapsed_, threshold);
     std::recursive_mutex& lock = timerLock();
-    while (timer.elapsed_ >= threshold) {
+    for (uint64_t fired = 0; fired < due; ++fired) {
         lock.unlock();
-        runGuarded([&timer, threshold] { timer.trigger(threshold); }, "a timer");
+        runGuarded([&timer, threshold] { timer.trigger(static_cast<float>(threshold)); }, "a timer");
         lock.lock();
         if (timer.cancelled_) {
             return;
         }
-        timer.elapsed_ -= threshold;
-        if (!(timer.elapsed_ > 0.0f)) {
-            return;
-        }
     }
+    timer.elapsed_ = jump ? 0.0 : std::max(timer.elapsed_ - static_cast<double>(due) * threshold, 0.0);
 }
 
 void Schedule::update(float dt) {
@@ -154,7 +188,12 @@ void Schedule::update(float dt) {
     std::vector<std::shared_ptr<TimerTargetCallback>> snapshot;
     {
         std::unique_lock<std::recursive_mutex> lock(s.timerLock);
-        snapshot = s.timers;
+        snapshot.reserve(s.timers.size() - s.emptySlots);
+        for (const auto& timer : s.timers) {
+            if (timer) {
+                snapshot.push_back(timer);
+            }
+        }
         for (const auto& timer : snapshot) {
             advance(*timer, dt);
         }

@@ -13,7 +13,7 @@ bool TimerTargetCallback::initWithCallback(Schedule* schedule, std::function<voi
     callback_ = std::move(callback);
     name_ = name;
     interval_ = interval;
-    elapsed_ = -1.0f;
+    elapsed_ = -1.0;
     return true;
 }
 

@@ -97,6 +97,18 @@ class FloorCheckTest(unittest.TestCase):
         self.assertEqual(len(unused), 1)
         self.assertIn("app/Rules -> activity/Activity is used by no include", unused[0])
 
+    def test_the_factory_builds_screens_without_closing_a_circle(self):
+        # A manager opens the hall through the factory; the hall includes that manager.
+        factory = {"Classes/toolkit/UI_Creator.h": "#pragma once\n",
+                   "Classes/toolkit/UI_Creator.cpp": '#include "toolkit/UI_Creator.h"\n#include "hall/Hall.h"\n',
+                   "Classes/shop/Shop.cpp": '#include "shop/Shop.h"\n#include "toolkit/UI_Creator.h"\n'}
+        tables = check_floors.Tables(exceptions=[("toolkit/UI_Creator", "*", "planted")])
+        self.assertEqual(run(factory, tables), [])
+        faults = run(factory)
+        self.assertTrue(any(fault.startswith('Classes/toolkit/UI_Creator.cpp:2: includes "hall/Hall.h"')
+                            for fault in faults), faults)
+        self.assertTrue(any("include circle" in fault for fault in faults), faults)
+
     def test_only_the_allowed_pair_may_include_each_other(self):
         tables = check_floors.Tables(exceptions=[], allowed_circles=[])
         faults = run({}, tables)

@@ -48,6 +48,7 @@ Reply exchange(const std::string& caFile, const std::string& method, const std::
     curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.c_str());
     curl_easy_setopt(curl, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_PROXY, "");  // never the environment's proxy
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, list);
     curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method.c_str());
     if (!body.empty()) {
@@ -255,6 +256,25 @@ TEST(LoopbackServer, TellsWhetherRequestsOverlapped) {
     EXPECT_FALSE(loopback::noOverlap(server.requests("GET", "/slow")));
     EXPECT_TRUE(server.waitFor("GET", "/slow", 4, std::chrono::milliseconds(100)));
     EXPECT_FALSE(server.waitFor("GET", "/slow", 5, std::chrono::milliseconds(100)));
+
+    // Two sent at once and looked at before either is answered overlap: an unfinished request is in
+    // flight, not over.
+    server.reset();
+    Answer slower = text("slower");
+    slower.delayBeforeStatus = std::chrono::milliseconds(1000);
+    server.script("GET", "/slower", {slower});
+    std::thread first([&server] { exchange(server.caFile(), "GET", server.plainUrl("/slower")); });
+    std::thread second([&server] { exchange(server.caFile(), "GET", server.plainUrl("/slower")); });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (server.count("GET", "/slower") < 2 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    const std::vector<loopback::Request> inFlight = server.requests("GET", "/slower");
+    ASSERT_EQ(inFlight.size(), 2u);
+    EXPECT_EQ(inFlight[0].status, 0) << "looked at before the answer";
+    EXPECT_FALSE(loopback::noOverlap(inFlight));
+    first.join();
+    second.join();
 }
 
 // Short of file descriptors, the server stops at its pipe, then at each listener, as the limit rises

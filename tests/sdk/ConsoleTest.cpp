@@ -37,4 +37,17 @@ TEST(Console, TheRoutineLogWritesNothingAndTheDebugLogWritesWholeLines) {
     }
 }
 
+TEST(Console, AListenerHearsTheRoutineLinesUntilRemoved) {
+    std::vector<std::string> heard;
+    nimbo::Console::setListener([&heard](const std::string& line) { heard.push_back(line); });
+    nimbo::Console::log("%s %d", "routine", 1);
+    nimbo::Console::log("%s", std::string(5000, 'y').c_str());
+    nimbo::Console::setListener(nullptr);
+    nimbo::Console::log("after");
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0], "routine 1");
+    EXPECT_EQ(heard[1], std::string(5000, 'y'));
+    EXPECT_TRUE(AndroidLogSink::records().empty()) << "still nothing in the system log";
+}
+
 }  // namespace

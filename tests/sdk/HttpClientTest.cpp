@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <atomic>
 #include <chrono>
 #include <string>
@@ -30,6 +32,7 @@ constexpr long kMalformedUrl = 3;
 constexpr long kHostNotResolved = 6;
 constexpr long kCannotConnect = 7;
 constexpr long kTimedOut = 28;
+constexpr long kTooManyRedirects = 47;
 constexpr long kPeerCertificate = 60;
 
 Answer answer(int status, const std::string& body = "", std::vector<std::string> headers = {}) {
@@ -73,6 +76,59 @@ TEST(HttpClient, RedirectsAreFollowedForGetAndDeleteOnly) {
             EXPECT_EQ(server().count(c.method, "/final"), 0u) << c.method;
         }
     }
+}
+
+TEST(HttpClient, AtMostTenRedirectsAreFollowed) {
+    server().script("GET", "/again", {answer(302, "", {"Location: /again"})});
+    server().script("GET", "/hop1", {answer(302, "", {"Location: /hop2"})});
+    server().script("GET", "/hop2", {answer(302, "", {"Location: /hop3"})});
+    server().script("GET", "/hop3", {answer(302, "", {"Location: /end"})});
+    server().script("GET", "/end", {answer(200, "end")});
+
+    const auto looped = fetch(request(Type::GET, server().plainUrl("/again")));
+    EXPECT_FALSE(looped.response->isSucceed());
+    EXPECT_EQ(looped.response->getResponseCode(), kTooManyRedirects);
+    EXPECT_EQ(server().count("GET", "/again"), 11u) << "the request and ten redirects";
+    EXPECT_EQ(looped.callbacks, 1);
+
+    const auto chain = fetch(request(Type::GET, server().plainUrl("/hop1")));
+    EXPECT_TRUE(chain.response->isSucceed());
+    EXPECT_EQ(text(chain.response->getResponseData()), "end");
+}
+
+// Loopback traffic never depends on the environment's proxy settings.
+TEST(HttpClient, LoopbackNeverGoesThroughAProxy) {
+    server().script("GET", "/direct", {answer(200, "direct")});
+    const int closedPort = [] {
+        loopback::Server gone;
+        return gone.plainPort();
+    }();
+    const std::string deadProxy = "http://127.0.0.1:" + std::to_string(closedPort);
+    for (const char* name : {"http_proxy", "https_proxy", "HTTPS_PROXY", "ALL_PROXY"}) {
+        ::setenv(name, deadProxy.c_str(), 1);
+    }
+    ::setenv("no_proxy", "example.invalid", 1);
+    for (const std::string& url : {server().plainUrl("/direct"), server().tlsUrl("/direct"),
+                                   "http://localhost:" + std::to_string(server().plainPort()) + "/direct"}) {
+        const auto got = fetch(request(Type::GET, url));
+        EXPECT_TRUE(got.response->isSucceed()) << url << ": " << got.response->getErrorBuffer();
+        EXPECT_EQ(text(got.response->getResponseData()), "direct") << url;
+    }
+    // Other hosts still follow the environment: through the (dead) proxy.
+    const auto proxied = fetch(request(Type::GET, "http://elsewhere.invalid/x"));
+    EXPECT_EQ(proxied.response->getResponseCode(), kCannotConnect);
+}
+
+// The connection phase has its own limit; the whole transfer keeps the longer read limit.
+TEST(HttpClient, AShortConnectTimeoutLeavesTheTransferItsReadTimeout) {
+    Answer slow = answer(200, "slow");
+    slow.delayBeforeStatus = std::chrono::milliseconds(1500);
+    server().script("GET", "/slow", {slow});
+    auto r = request(Type::GET, server().plainUrl("/slow"));
+    r->setTimeoutForConnect(1);
+    const auto got = fetch(r);
+    EXPECT_TRUE(got.response->isSucceed()) << got.response->getErrorBuffer();
+    EXPECT_EQ(text(got.response->getResponseData()), "slow");
 }
 
 TEST(HttpClient, RedirectsStayOnHttpOrHttps) {

@@ -52,6 +52,20 @@ INSTANTIATE_TEST_SUITE_P(
         TimerCase{"catches up", 6.0f, {0.0f, 13.0f, 4.5f, 0.5f}, {0, 2, 2, 3}},
         TimerCase{"interval 0 fires every tick", 0.0f, {0.0f, 0.0f, 100.0f, 0.0f}, {0, 1, 2, 3}},
         TimerCase{"negative interval fires every tick", -1.0f, {0.0f, 3.0f, 0.0f}, {0, 1, 2}},
+        // Every whole interval of a day-long step fires, never more.
+        TimerCase{"a day in one step", 1.0f, {0.0f, 86400.0f, 0.5f, 0.5f}, {0, 86400, 86400, 86401}},
+        // Time beyond any step of the running loop (a clock that jumped by years) fires a due timer
+        // once and carries nothing over; the tick returns at once.
+        TimerCase{"a huge step", 1.0f, {0.0f, 2e8f, 0.5f, 0.5f}, {0, 1, 1, 2}},
+        TimerCase{"a huge step on a short timer", 0.1f, {0.0f, 3e6f, 0.06f, 0.06f}, {0, 1, 1, 2}},
+        TimerCase{"frames of a second", 1.0f, std::vector<float>(62, 1.0f / 60.0f),
+                  [] {
+                      std::vector<int> fired(62, 0);
+                      for (size_t i = 60; i < fired.size(); ++i) {
+                          fired[i] = 1;
+                      }
+                      return fired;
+                  }()},
         // A step that is not a finite positive number advances nothing (and never fires for ever).
         TimerCase{"bad steps advance nothing",
                   1.0f,
@@ -75,6 +89,49 @@ TEST(Schedule, ReschedulingKeepsTheElapsedTime) {
     loop().schedule([&fired] { fired += 100; }, 3.0f, "retry");
     loop().update(0.001f);
     EXPECT_EQ(fired, 100) << "4 s accumulated already cover the new 3 s interval, with the new function";
+}
+
+TEST(Schedule, ACallbackThatChangesItsIntervalKeepsTheTicksThresholdUntilTheNextTick) {
+    int fired = 0;
+    loop().schedule(
+        [&fired] {
+            ++fired;
+            loop().schedule([&fired] { ++fired; }, 1.0f, "retry");
+        },
+        6.0f, "retry");
+    loop().update(0.0f);
+    loop().update(13.0f);
+    EXPECT_EQ(fired, 2) << "two whole 6 s intervals, 1 s left over";
+    loop().update(0.5f);
+    EXPECT_EQ(fired, 3) << "1.5 s held against the new 1 s interval";
+}
+
+TEST(Schedule, TimersFoundByNameKeepTheirOrderOfCreation) {
+    std::vector<int> fired;
+    for (int i = 0; i < 2000; ++i) {
+        loop().schedule([&fired, i] { fired.push_back(i); }, 1.0f, "timer-" + std::to_string(i));
+    }
+    for (int i = 0; i < 2000; i += 2) {
+        loop().unschedule("timer-" + std::to_string(i));
+    }
+    // The same name again takes the new function and keeps its place; a removed name comes back last.
+    loop().schedule([&fired] { fired.push_back(-1); }, 1.0f, "timer-1");
+    loop().schedule([&fired] { fired.push_back(-2); }, 1.0f, "timer-0");
+    loop().update(0.0f);
+    loop().update(1.0f);
+    std::vector<int> expected = {-1};
+    for (int i = 3; i < 2000; i += 2) {
+        expected.push_back(i);
+    }
+    expected.push_back(-2);
+    EXPECT_EQ(fired, expected);
+    for (int i = 1; i < 2000; i += 2) {
+        loop().unschedule("timer-" + std::to_string(i));
+    }
+    loop().unschedule("timer-0");
+    fired.clear();
+    loop().update(5.0f);
+    EXPECT_TRUE(fired.empty());
 }
 
 TEST(Schedule, OneShotFiresOnceEvenAfterALongTick) {

@@ -65,6 +65,13 @@ TEST(SdkLoop, TheTickAdvancesTheTimersByItsStep) {
     SdkLoop::resume();
     SdkLoop::tick();
     EXPECT_EQ(fired, 1);
+    // A loop clock that jumps five years fires the timer once, at once.
+    now += std::int64_t{5} * 365 * 86400 * 1'000'000;
+    SdkLoop::tick();
+    EXPECT_EQ(fired, 2);
+    now += 6'000'000;
+    SdkLoop::tick();
+    EXPECT_EQ(fired, 3);
 }
 
 TEST(SdkLoop, PauseAndResumeCallTheirHooksOnTheCallingThread) {

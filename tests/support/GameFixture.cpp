@@ -20,6 +20,7 @@
 #include "gamescene/GameMapLayer.h"
 #include "gamescene/NumberCube.h"
 #include "sdk/stats/Sta.h"
+#include "toolkit/LocalizedMgr.h"
 #if PUZZLE_FIXTURE_JVM
 #include "tests/support/jvm/JavaHarness.h"
 #endif
@@ -87,6 +88,11 @@ void GameFixture::SetUp() {
     }
     setClock(kValentine);
     nimbo::Sta::setClockSource([] { return clockMicros(); });
+    // The languages and fonts as start-up sets them.
+    LocalizedMgr::setLanguages(LocalizedMgr::kGameLanguages, LocalizedMgr::kStringsFolder);
+    for (const LocalizedMgr::FontEntry& font : LocalizedMgr::kGameFonts) {
+        LocalizedMgr::setFont(font.code, font.file);
+    }
     // Analytics reads the player's data as in the app.
     TAPlayerSource::install();
 }
@@ -105,6 +111,10 @@ void GameFixture::TearDown() {
 void GameFixture::setTimeZone(const std::string& zone) {
     setenv("TZ", zone.c_str(), 1);
     tzset();
+}
+
+void GameFixture::setLanguage(const std::string& code) {
+    LocalizedMgr::setPreferredLanguage(code);
 }
 
 std::string GameFixture::writeAsset(const std::string& name, const std::string& text) {

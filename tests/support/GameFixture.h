@@ -61,6 +61,8 @@ protected:
     // Whether the generated assets are there under the test's own. A test of a reader that must see a
     // file missing turns them off: then only what the test writes exists.
     virtual bool generatedAssets() const { return true; }
+    // The interface language (a code of the game's list, "en" by default), as the player would choose it.
+    static void setLanguage(const std::string& code);
     // Writes an asset of the test's own, found before the generated ones; its full path.
     std::string writeAsset(const std::string& name, const std::string& text);
 

@@ -825,7 +825,10 @@ bool noOverlap(const std::vector<Request>& requests) {
     std::vector<std::pair<std::chrono::steady_clock::time_point, std::chrono::steady_clock::time_point>>
         spans;
     for (const auto& request : requests) {
-        spans.emplace_back(request.arrived, request.finished);
+        // A request still in flight lasts until further notice: whatever arrived after it overlaps.
+        const bool inFlight = request.finished == std::chrono::steady_clock::time_point();
+        spans.emplace_back(request.arrived,
+                           inFlight ? std::chrono::steady_clock::time_point::max() : request.finished);
     }
     std::sort(spans.begin(), spans.end());
     for (size_t i = 1; i < spans.size(); ++i) {

@@ -141,7 +141,8 @@ private:
 };
 
 // Checks for tests.
-// Whether no two of the requests were in flight at the same time.
+// Whether no two of the requests were in flight at the same time; a request not answered yet counts
+// as in flight until further notice.
 bool noOverlap(const std::vector<Request>& requests);
 // The IMF-fixdate of a time ("Sun, 06 Nov 1994 08:49:37 GMT").
 std::string httpDate(std::int64_t seconds);

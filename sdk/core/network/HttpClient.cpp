@@ -3,7 +3,9 @@
 #include <pthread.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <system_error>
 #include <thread>
@@ -91,6 +93,43 @@ bool hasScheme(const std::string& url) {
 
 void nameThisThread() {
     pthread_setname_np(pthread_self(), "nimbo-http");
+}
+
+// A request follows at most this many redirects; the next one ends it with the library's
+// "too many redirects" code.
+constexpr long kMostRedirects = 10;
+
+// The transfer handle and the header list of one request, released however the request ends.
+struct CurlCleanup {
+    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+using Transfer = std::unique_ptr<CURL, CurlCleanup>;
+using HeaderList = std::unique_ptr<curl_slist, CurlCleanup>;
+
+// Appends a header line; false (the list left as it was) when the library cannot.
+bool appendHeader(HeaderList& list, const char* line) {
+    curl_slist* grown = curl_slist_append(list.get(), line);
+    if (!grown) {
+        return false;
+    }
+    list.release();
+    list.reset(grown);
+    return true;
+}
+
+// Loopback traffic never goes through a proxy, whatever the environment's proxy settings say; other
+// hosts still follow them, and the environment's own no-proxy list, which this setting replaces, is
+// kept.
+std::string hostsWithoutProxy() {
+    std::string hosts = "localhost,127.0.0.1,::1";
+    for (const char* name : {"no_proxy", "NO_PROXY"}) {
+        const char* listed = std::getenv(name);
+        if (listed && *listed) {
+            return std::strcmp(listed, "*") == 0 ? std::string("*") : hosts + "," + listed;
+        }
+    }
+    return hosts;
 }
 
 double seconds(CURL* handle, CURLINFO info) {
@@ -301,22 +340,28 @@ void HttpClient::perform(const Settings& settings, HttpResponse& response) {
         response.setErrorBuffer(curl_easy_strerror(CURLE_URL_MALFORMAT));
         return;
     }
-    CURL* handle = curl_easy_init();
-    if (!handle) {
+    Transfer transfer(curl_easy_init());
+    if (!transfer) {
         response.setErrorBuffer("cannot create a transfer");
         return;
     }
+    CURL* handle = transfer.get();
     char errorBuffer[CURL_ERROR_SIZE] = {0};
-    curl_slist* headers = nullptr;
+    HeaderList headers;
+    bool listed = true;
     for (const auto& line : request.getHeaders()) {
-        headers = curl_slist_append(headers, line.c_str());
+        listed = appendHeader(headers, line.c_str()) && listed;
     }
     // No content type or "Expect" of libcurl's own: a request sends only the headers it names.
     if (!hasHeader(request.getHeaders(), "content-type")) {
-        headers = curl_slist_append(headers, "Content-Type:");
+        listed = appendHeader(headers, "Content-Type:") && listed;
     }
     if (!hasHeader(request.getHeaders(), "expect")) {
-        headers = curl_slist_append(headers, "Expect:");
+        listed = appendHeader(headers, "Expect:") && listed;
+    }
+    if (!listed) {
+        response.setErrorBuffer(curl_easy_strerror(CURLE_OUT_OF_MEMORY));
+        return;
     }
     const int readTimeout =
         request.getTimeoutForRead() >= 1 ? request.getTimeoutForRead() : settings.readTimeout;
@@ -345,7 +390,9 @@ void HttpClient::perform(const Settings& settings, HttpResponse& response) {
     option(CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
     option(CURLOPT_PROTOCOLS_STR, "http,https");
     option(CURLOPT_REDIR_PROTOCOLS_STR, redirectProtocols);
-    option(CURLOPT_HTTPHEADER, headers);
+    option(CURLOPT_HTTPHEADER, headers.get());
+    const std::string noProxy = hostsWithoutProxy();
+    option(CURLOPT_NOPROXY, noProxy.c_str());
     if (!settings.cookieFile.empty()) {
         option(CURLOPT_COOKIEFILE, settings.cookieFile.c_str());
         option(CURLOPT_COOKIEJAR, settings.cookieFile.c_str());
@@ -361,6 +408,7 @@ void HttpClient::perform(const Settings& settings, HttpResponse& response) {
     switch (type) {
         case HttpRequest::Type::GET:
             option(CURLOPT_FOLLOWLOCATION, 1L);
+            option(CURLOPT_MAXREDIRS, kMostRedirects);
             break;
         case HttpRequest::Type::PUT:
             option(CURLOPT_CUSTOMREQUEST, "PUT");
@@ -373,6 +421,7 @@ void HttpClient::perform(const Settings& settings, HttpResponse& response) {
         default:
             option(CURLOPT_CUSTOMREQUEST, "DELETE");
             option(CURLOPT_FOLLOWLOCATION, 1L);
+            option(CURLOPT_MAXREDIRS, kMostRedirects);
             break;
     }
 
@@ -400,8 +449,6 @@ void HttpClient::perform(const Settings& settings, HttpResponse& response) {
             }
         }
     }
-    curl_easy_cleanup(handle);
-    curl_slist_free_all(headers);
 }
 
 }  // namespace network

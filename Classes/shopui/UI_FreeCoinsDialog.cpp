@@ -1,0 +1,32 @@
+#include "shopui/UI_FreeCoinsDialog.h"
+
+#include "app/GameConstants.h"
+#include "app/GameDataService.h"
+#include "engine/base/Create.h"
+
+UI_FreeCoinsDialog* UI_FreeCoinsDialog::instance = nullptr;
+
+UI_FreeCoinsDialog::~UI_FreeCoinsDialog() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+UI_FreeCoinsDialog* UI_FreeCoinsDialog::create(int source, int level, const engine::Vec2& flyTarget) {
+    UI_FreeCoinsDialog* dialog = engine::createObject<UI_FreeCoinsDialog>(source, level);
+    if (dialog) {
+        dialog->flyTarget_ = flyTarget;
+    }
+    return dialog;
+}
+
+bool UI_FreeCoinsDialog::init(int source, int level) {
+    if (!VoDialog::init()) {
+        return false;
+    }
+    instance = this;
+    setContentSize(kSizeDevice);
+    source_ = source;
+    level_ = level < 1 ? GameDataService::getGameInstance()->getPlayTimes() + 2 : level;
+    return true;
+}

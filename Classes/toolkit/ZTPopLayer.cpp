@@ -1,0 +1,129 @@
+#include "toolkit/ZTPopLayer.h"
+
+#include "app/GameConstants.h"
+#include "engine/base/Create.h"
+#include "engine/base/RefPtr.h"
+#include "engine/events/Touch.h"
+#include "engine/scene/Director.h"
+#include "engine/widgets/Sprite.h"
+#include "toolkit/ZTUtilities.h"
+
+namespace ZTUI {
+
+ZTPopLayer::~ZTPopLayer() = default;
+
+ZTPopLayer* ZTPopLayer::create() {
+    return engine::createObject<ZTPopLayer>();
+}
+
+bool ZTPopLayer::init() {
+    // Nodes drawn above the layer are offered a touch first; the layer then swallows it.
+    setSwallowsTouches(true);
+    setTouchEnabled(true);
+    return initWithChildren();
+}
+
+bool ZTPopLayer::initWithChildren() {
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    if (!initWithColor(engine::Color4B(0, 0, 0, 0), window.width, window.height)) {
+        return false;
+    }
+    iconSprite_ = nullptr;
+    titleSprite_ = nullptr;
+    backgroundSprite_ = nullptr;
+    touchFrame_ = engine::Rect(0.0f, kSizeDevice.height, kSizeDevice.width, kSizeDevice.height);
+    untouchFrame_ = engine::Rect(-kSizeDevice.width, -kSizeDevice.height, 0.0f, 0.0f);
+    isSelfDismiss_ = true;
+    target_ = nullptr;
+    onExit_ = nullptr;
+    onEnter_ = nullptr;
+    return true;
+}
+
+engine::Sprite* ZTPopLayer::setTitleBackground(const std::string& file) {
+    if (titleSprite_) {
+        titleSprite_->removeFromParent();
+    }
+    titleSprite_ = engine::Sprite::create(file);
+    titleSprite_->setAnchorPoint(engine::Vec2(0.0f, 1.0f));
+    titleSprite_->setPosition(engine::Vec2(0.0f, kSizeDevice.height));
+    addChild(titleSprite_);
+    return titleSprite_;
+}
+
+void ZTPopLayer::setIcon(const std::string& file) {
+    if (!titleSprite_) {
+        return;
+    }
+    if (iconSprite_) {
+        iconSprite_->removeFromParent();
+    }
+    iconSprite_ = engine::Sprite::create(file);
+    const engine::Size title = titleSprite_->getContentSize();
+    iconSprite_->setPosition(engine::Vec2(title.width / 2.0f, title.height / 2.0f));
+    titleSprite_->addChild(iconSprite_);
+}
+
+void ZTPopLayer::goBackCallBack(engine::Ref*) {
+    removeFromParent();
+}
+
+void ZTPopLayer::closeView(engine::Node*) {
+    removeFromParent();
+}
+
+void ZTPopLayer::removeFromParent() {
+    // Leaving the parent may release the layer: the background picture is read first.
+    engine::Sprite* background = backgroundSprite_;
+    engine::RefPtr<engine::Sprite> keep(background);
+    if (getParent()) {
+        ColorLayer::removeFromParent();
+    }
+    if (background && background->getParent()) {
+        background->removeFromParent();
+    }
+}
+
+void ZTPopLayer::onEnter() {
+    ColorLayer::onEnter();
+    if (target_ && onEnter_) {
+        (target_->*onEnter_)(this);
+    }
+}
+
+void ZTPopLayer::onExit() {
+    ColorLayer::onExit();
+    if (target_ && onExit_) {
+        (target_->*onExit_)(this);
+    }
+}
+
+bool ZTPopLayer::onTouchBegan(engine::Touch* touch, engine::Event*) {
+    if (!isVisible()) {
+        return false;
+    }
+    const engine::Vec2 point = ZTUtilities::getPointInParentNode(touch, this);
+    const engine::Size size = getContentSize();
+    if (!engine::Rect(0.0f, 0.0f, size.width, size.height).containsPoint(point)) {
+        return false;
+    }
+    for (const engine::Node* ancestor = getParent(); ancestor; ancestor = ancestor->getParent()) {
+        if (!ancestor->isVisible()) {
+            return false;
+        }
+    }
+    if (isSelfDismiss_) {
+        // The touch is still claimed and swallowed: the listener goes with the layer after this call.
+        engine::RefPtr<ZTPopLayer> keep(this);
+        removeFromParent();
+    }
+    return true;
+}
+
+void ZTPopLayer::onTouchMoved(engine::Touch*, engine::Event*) {}
+
+void ZTPopLayer::onTouchEnded(engine::Touch*, engine::Event*) {}
+
+void ZTPopLayer::onTouchCancelled(engine::Touch*, engine::Event*) {}
+
+}  // namespace ZTUI

@@ -1,0 +1,110 @@
+// The common tip dialog as a player meets it: read and tapped through the text view, in two languages;
+// what its closing tells its opener and the revive layer.
+
+#include "dialogs/UI_CommonTipDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dialogs/UI_CommonTipDelegate.h"
+#include "ingame/UI_ResueLayer.h"
+#include "shopui/UI_FreeCoinsDialog.h"
+#include "tests/support/GameFixture.h"
+#include "toolkit/UIConstants.h"
+
+namespace {
+
+using testsupport::GameFixture;
+
+class TipDialog : public GameFixture {};
+
+struct OkCounter : UI_CommonTipDelegate {
+    virtual ~OkCounter() = default;
+    void OKCall() override { ++calls; }
+    int calls = 0;
+};
+
+TEST_F(TipDialog, HowToPlayReadsInTheLanguageAndPlayClosesItOnceItsAnimationHasRun) {
+    const struct {
+        const char* language;
+        const char* title;
+        const char* message;
+        const char* button;
+    } languages[] = {
+        {"en", "Tips", "Tap equal numbers", "Play"},
+        {"de", "Hinweis", "Paare: gleiche Zahlen", "Spielen"},
+    };
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.language);
+        setLanguage(language.language);
+        OkCounter opener;
+        UI_CommonTipDialog* dialog = show<UI_CommonTipDialog>(1);
+        ASSERT_TRUE(dialog);
+        dialog->setDelegate(&opener);
+        step(0.3);
+        EXPECT_TRUE(screenShows(language.title)) << screen();
+        EXPECT_TRUE(screenShows(language.message));
+        EXPECT_FALSE(screenShows("commontip_"));
+
+        const size_t closesBefore = notificationCount(EVENT_DIALOG_CLOSE);
+        ASSERT_TRUE(tap(language.button));
+        // A second tap while the dialog closes does nothing.
+        step(0.1);
+        tap(language.button);
+        step(0.15);
+        EXPECT_EQ(opener.calls, 0) << "the opener hears of it once the close has run";
+        EXPECT_TRUE(screenShows(language.title));
+        step(0.1);
+        EXPECT_EQ(opener.calls, 1);
+        EXPECT_FALSE(screenShows(language.title)) << screen();
+        EXPECT_EQ(notificationCount(EVENT_DIALOG_CLOSE), closesBefore + 1);
+    }
+    EXPECT_EQ(sounds("sound/popDialog.mp3"), 2u);
+    EXPECT_EQ(sounds("sound/button.mp3"), 2u);
+}
+
+TEST_F(TipDialog, NoVideoClosingResumesTheReviveLayerUnlessFreeCoinsAreOpen) {
+    const struct {
+        bool revive;
+        bool freeCoins;
+        bool resumed;
+    } cases[] = {{true, false, true}, {true, true, false}, {false, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "revive " << c.revive << ", free coins " << c.freeCoins);
+        UI_ResueLayer* revive = c.revive ? show<UI_ResueLayer>() : nullptr;
+        UI_FreeCoinsDialog* freeCoins =
+            c.freeCoins ? show<UI_FreeCoinsDialog>(8, -1, engine::Vec2()) : nullptr;
+        show<UI_CommonTipDialog>(0);
+        step(0.3);
+        EXPECT_TRUE(screenShows("No video available right now"));
+        ASSERT_TRUE(tap("OK"));
+        if (revive) {
+            EXPECT_FALSE(revive->isTimerRunning()) << "not before the close has run";
+        }
+        step(0.35);
+        EXPECT_FALSE(screenShows("No video available right now"));
+        if (revive) {
+            EXPECT_EQ(revive->isTimerRunning(), c.resumed);
+            revive->removeFromParent();
+        }
+        if (freeCoins) {
+            freeCoins->removeFromParent();
+        }
+        step();
+        EXPECT_EQ(UI_ResueLayer::instance, nullptr);
+        EXPECT_EQ(UI_FreeCoinsDialog::instance, nullptr);
+    }
+}
+
+TEST_F(TipDialog, TheOpenDialogSwallowsTapsMeantForTheScreenBehind) {
+    show<UI_CommonTipDialog>(0);
+    step(0.3);
+    const engine::Input::Report report = tap(engine::Vec2(20.0f, 20.0f));
+    ASSERT_FALSE(report.claimerNodes.empty());
+    EXPECT_STREQ(report.claimerNodes.front()->kindName(), "ZTPopLayer");
+    EXPECT_TRUE(screenShows("No video available right now"))
+        << "the modal layer does not dismiss it" << screen();
+}
+
+}  // namespace

@@ -1,0 +1,273 @@
+// The queue survives the process: the recorder runs in child processes of this program (the case
+// StaChildProcess.Run, which does nothing unless a parent case starts it), which are killed at
+// chosen and at random instants, or return from main while work is still under way.
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <rapidjson/document.h>
+
+#include "sdk/core/AsyncTask.h"
+#include "sdk/core/Schedule.h"
+#include "sdk/stats/Sta.h"
+#include "tests/sdk_stats/StatsTestSupport.h"
+#include "tests/support/jvm/JavaHarness.h"
+
+extern char** environ;
+
+namespace {
+
+using nimbo::Sta;
+using statstest::kBatchRoute;
+
+std::string env(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+void tick() {
+    nimbo::Schedule::getInstance()->update(0.0f);
+}
+
+// The child. STA_CHILD_MODE:
+// - "record": queues bonus records named r<run>-<n> without end, and appends each name to the
+//   witness file once its insert has been committed (a worker task queued after the insert runs only
+//   after it);
+// - "drain": only starts the recorder and ticks the loop, so rows left by earlier runs go out;
+// - "exit": queues records, lets a batch go out, queues more and returns at once.
+TEST(StaChildProcess, Run) {
+    const std::string mode = env("STA_CHILD_MODE");
+    if (mode.empty()) {
+        GTEST_SKIP() << "runs only as the child of a crash or exit case";
+    }
+    jvm::answer("NBHelper", "getWritablePath", "\"" + env("STA_CHILD_DIR") + "\"");
+    Sta* sta = Sta::getInstance();
+    sta->start("app-1", "dev-1", "1");
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    if (mode == "record") {
+        const int witness = ::open(env("STA_CHILD_WITNESS").c_str(), O_WRONLY | O_APPEND | O_CREAT, 0644);
+        ASSERT_GE(witness, 0);
+        const std::string run = env("STA_CHILD_RUN");
+        for (int n = 0; std::chrono::steady_clock::now() < until; ++n) {
+            const std::string name = "r" + run + "-" + std::to_string(n);
+            sta->onBonus(name.c_str(), n);
+            nimbo::addAsyncTask(
+                [witness, line = name + "\n"] {
+                    return ::write(witness, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+                },
+                nullptr);
+            tick();
+            if (n % 4 == 0) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        }
+    } else if (mode == "drain") {
+        while (std::chrono::steady_clock::now() < until) {
+            tick();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    } else if (mode == "exit") {
+        for (int n = 0; n < 100; ++n) {
+            sta->onBonus("before", n);
+        }
+        statstest::pumpFor(std::chrono::milliseconds(300));
+        for (int n = 0; n < 100; ++n) {
+            sta->onBonus("after", n);
+        }
+    }
+}
+
+class StaCrashTest : public statstest::StatsTest {
+protected:
+    // Starts this program as a child in the given mode, its output discarded.
+    pid_t spawn(const std::string& mode, const std::string& dir, int run = 0) {
+        std::vector<std::string> vars;
+        for (char** e = environ; *e; ++e) {
+            vars.emplace_back(*e);
+        }
+        vars.push_back("STA_CHILD_MODE=" + mode);
+        vars.push_back("STA_CHILD_DIR=" + dir);
+        vars.push_back("STA_CHILD_RUN=" + std::to_string(run));
+        vars.push_back("STA_CHILD_WITNESS=" + witnessFile());
+        vars.push_back("PUZZLE_LOOPBACK_PLAIN=" + std::to_string(server().plainPort()));
+        vars.push_back("PUZZLE_LOOPBACK_TLS=" + std::to_string(server().tlsPort()));
+        vars.push_back("PUZZLE_LOOPBACK_CA=" + server().caFile());
+        std::vector<char*> envp;
+        for (std::string& v : vars) {
+            envp.push_back(v.data());
+        }
+        envp.push_back(nullptr);
+        std::string program = std::filesystem::read_symlink("/proc/self/exe");
+        std::string filter = "--gtest_filter=StaChildProcess.Run";
+        char* argv[] = {program.data(), filter.data(), nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        pid_t child = 0;
+        const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv, envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        EXPECT_EQ(spawned, 0);
+        return spawned == 0 ? child : -1;
+    }
+
+    static void killAndReap(pid_t child) {
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+    }
+
+    std::string queueDir() const { return jvm::writableDir() + "/queue"; }
+    std::string witnessFile() const { return jvm::writableDir() + "/witness.txt"; }
+
+    std::set<std::string> witnessed() const {
+        std::set<std::string> names;
+        std::ifstream in(witnessFile());
+        for (std::string line; std::getline(in, line);) {
+            names.insert(line);
+        }
+        return names;
+    }
+
+    // How often the server received each record, by its name.
+    std::map<std::string, int> received() {
+        std::map<std::string, int> counts;
+        for (const loopback::Request& request : server().requests("POST", kBatchRoute)) {
+            for (const std::string& name : namesIn(request)) {
+                ++counts[name];
+            }
+        }
+        return counts;
+    }
+
+    static std::vector<std::string> namesIn(const loopback::Request& request) {
+        std::vector<std::string> names;
+        rapidjson::Document body;
+        body.Parse(request.content().c_str(), request.content().size());
+        if (!body.IsObject() || !body.HasMember("/sta/bonus") || !body["/sta/bonus"].IsArray()) {
+            return names;
+        }
+        for (const auto& row : body["/sta/bonus"].GetArray()) {
+            if (row.IsObject() && row.HasMember("type") && row["type"].IsString()) {
+                names.emplace_back(row["type"].GetString());
+            }
+        }
+        return names;
+    }
+};
+
+TEST_F(StaCrashTest, EveryCommittedRecordReachesTheServerAcrossKills) {
+    std::filesystem::create_directories(queueDir());
+    std::atomic<pid_t> child{-1};
+    std::atomic<bool> stopped{false};
+    loopback::Answer acceptAfterStop;
+    // The first batch is accepted with the child frozen before it can read the answer: killed then,
+    // it dies after the server took the batch and before its rows were deleted.
+    acceptAfterStop.bodyFrom = [&child, &stopped](const loopback::Request&) {
+        if (!stopped.exchange(true)) {
+            ::kill(child.load(), SIGSTOP);
+        }
+        return std::string("{}");
+    };
+    server().script("POST", kBatchRoute, {acceptAfterStop});
+    child = spawn("record", queueDir(), 0);
+    ASSERT_GT(child.load(), 0);
+    ASSERT_TRUE(server().waitFor("POST", kBatchRoute, 1, std::chrono::seconds(30)));
+    killAndReap(child);
+    const std::vector<std::string> frozenBatch = namesIn(server().requests("POST", kBatchRoute).front());
+    ASSERT_FALSE(frozenBatch.empty());
+
+    loopback::Answer ok;
+    ok.body = "{}";
+    server().script("POST", kBatchRoute, {ok});
+    const unsigned seed = std::random_device()();
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> instant(0, 1500);
+    for (int run = 1; run <= 20; ++run) {
+        const pid_t recorder = spawn("record", queueDir(), run);
+        ASSERT_GT(recorder, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(instant(random)));
+        killAndReap(recorder);
+    }
+
+    const std::set<std::string> committed = witnessed();
+    ASSERT_FALSE(committed.empty());
+    const pid_t drain = spawn("drain", queueDir());
+    auto allIn = [this, &committed] {
+        const std::map<std::string, int> got = received();
+        for (const std::string& name : committed) {
+            if (!got.count(name)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(40);
+    bool allArrived = allIn();
+    while (!allArrived && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        allArrived = allIn();
+    }
+    killAndReap(drain);
+
+    const std::map<std::string, int> got = received();
+    size_t lost = 0;
+    for (const std::string& name : committed) {
+        if (!got.count(name)) {
+            ++lost;
+            ADD_FAILURE() << name << " was committed but never reached the server (seed " << seed << ")";
+            if (lost > 5) {
+                break;
+            }
+        }
+    }
+    EXPECT_TRUE(allArrived) << "seed " << seed;
+    for (const std::string& name : frozenBatch) {
+        EXPECT_GE(got.count(name) ? got.at(name) : 0, 2)
+            << name << ": accepted but not deleted, so sent again";
+    }
+}
+
+TEST_F(StaCrashTest, AChildReturningFromMainWithWorkUnderWayExitsCleanly) {
+    loopback::Answer slow;
+    slow.body = "{}";
+    slow.delayBeforeStatus = std::chrono::milliseconds(1500);
+    server().script("POST", kBatchRoute, {slow});
+    constexpr int kRuns = 50;
+    constexpr int kAtOnce = 10;
+    for (int first = 0; first < kRuns; first += kAtOnce) {
+        std::vector<pid_t> children;
+        for (int run = first; run < first + kAtOnce; ++run) {
+            const std::string dir = jvm::writableDir() + "/exit-" + std::to_string(run);
+            std::filesystem::create_directories(dir);
+            children.push_back(spawn("exit", dir, run));
+        }
+        for (size_t i = 0; i < children.size(); ++i) {
+            ASSERT_GT(children[i], 0);
+            int status = 0;
+            ASSERT_EQ(::waitpid(children[i], &status, 0), children[i]);
+            const int run = first + static_cast<int>(i);
+            ASSERT_TRUE(WIFEXITED(status)) << "run " << run << " ended by signal " << WTERMSIG(status);
+            EXPECT_EQ(WEXITSTATUS(status), 0) << "run " << run;
+        }
+    }
+    EXPECT_GE(server().count("POST", kBatchRoute), static_cast<size_t>(kRuns))
+        << "every child had a batch in flight when it returned";
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "tests/sdk/SdkTestSupport.h"
+
+// What the statistics tests share: the batches the loopback server received, the rows of "sta.db",
+// the SDK's reported errors and console lines, and waiting for the worker.
+namespace statstest {
+
+constexpr char kBatchRoute[] = "/sta/batch2";
+
+// One batch as the server received it, gunzipped.
+struct Batch {
+    std::string body;
+    std::vector<std::string> paths;                // in body order
+    std::map<std::string, std::vector<int>> keys;  // each path's row keys, in order
+    std::vector<int> allKeys;                      // every row key, in body order
+    bool parsed = false;
+};
+Batch readBatch(const loopback::Request& request);
+
+// A scripted answer of that status and body.
+loopback::Answer answer(int status, const std::string& body);
+std::vector<Batch> batches();
+
+// The rows of a "sta.db", opened read-only: key, path and text.
+struct Row {
+    int key = 0;
+    std::string url;
+    std::string data;
+};
+std::vector<Row> storedRows(const std::string& file);
+
+// Blocks until every task queued on the SDK worker before this call has run.
+void drainWorker();
+
+// Ticks the SDK loop (step 0) until the condition holds; false on timeout.
+bool pump(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(20));
+// Ticks the SDK loop with step 0 for a while.
+void pumpFor(std::chrono::milliseconds duration);
+
+// A case with the loopback server started (before any SDK setting is read) with its canned answers,
+// and the SDK's error reports and console lines recorded.
+class StatsTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // "event/reason" of every error reported so far (delivered on the SDK loop).
+    std::vector<std::string> errors() const;
+    size_t consoleLinesWith(const std::string& text) const;
+    // The case's "sta.db".
+    std::string databaseFile() const;
+
+    loopback::Server& server() { return sdktest::server(); }
+
+private:
+    // Shared with the listeners, which SDK threads may still hold after the case.
+    struct Heard {
+        std::mutex mutex;
+        std::vector<std::string> errors;
+        std::vector<std::string> console;
+    };
+    std::shared_ptr<Heard> heard_ = std::make_shared<Heard>();
+};
+
+}  // namespace statstest
