@@ -6,10 +6,15 @@
 #include <jni.h>
 
 #include <atomic>
+#include <cerrno>
+#include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <ctime>
 #include <mutex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "BuildSettings.h"
 #include "androidshim/AndroidLogSink.h"
@@ -25,6 +30,7 @@
 #include "sdk/core/Clock.h"
 #include "sdk/core/SdkSettings.h"
 #include "sdk/stats/Sta.h"
+#include "toolkit/UI_Creator.h"
 
 namespace {
 
@@ -41,6 +47,88 @@ std::int64_t systemMicros() {
 
 jstring text(JNIEnv* env, const std::string& value) {
     return engine::JniUtil::newString(env, value).release();
+}
+
+// The screens the host's "open" command reaches, by their factory operation: the names of the whole
+// numbers the operation takes, the z-order its callers add the screen at, and the call. A screen that
+// play cannot reach yet is opened here; add a row with each new factory operation.
+struct ScreenOpener {
+    const char* operation;
+    std::vector<const char*> arguments;
+    int z;
+    engine::Node* (*open)(const std::vector<int>& numbers);
+};
+
+const ScreenOpener kScreenOpeners[] = {
+    {"createCommonTipDialog",
+     {"TYPE"},
+     198,
+     [](const std::vector<int>& n) { return UI_Creator::createCommonTipDialog(n[0]); }},
+    {"createFreeCoinsDialog",
+     {"SOURCE", "LEVEL"},
+     198,
+     [](const std::vector<int>& n) { return UI_Creator::createFreeCoinsDialog(n[0], n[1], engine::Vec2()); }},
+    {"createResueLayerLayer",
+     {},
+     198,
+     [](const std::vector<int>&) { return UI_Creator::createResueLayerLayer(); }},
+};
+
+std::string usageOf(const ScreenOpener& opener) {
+    std::string usage = std::string("open ") + opener.operation;
+    for (const char* argument : opener.arguments) {
+        usage += std::string(" ") + argument;
+    }
+    return usage;
+}
+
+// "open OPERATION NUMBERS…": what happened, in one line.
+std::string openScreen(const std::string& command) {
+    std::istringstream words(command);
+    std::string operation;
+    words >> operation;
+    const ScreenOpener* opener = nullptr;
+    for (const ScreenOpener& candidate : kScreenOpeners) {
+        opener = operation == candidate.operation ? &candidate : opener;
+    }
+    if (!opener) {
+        std::string known;
+        for (const ScreenOpener& candidate : kScreenOpeners) {
+            known += (known.empty() ? "" : ", ") + std::string(candidate.operation);
+        }
+        return "open: " + (operation.empty() ? std::string("which screen?") : "no operation " + operation) +
+               "; the operations: " + known;
+    }
+    std::vector<int> numbers;
+    for (std::string word; words >> word;) {
+        char* end = nullptr;
+        errno = 0;
+        const long number = std::strtol(word.c_str(), &end, 10);
+        if (*end != '\0' || errno == ERANGE || number < INT_MIN || number > INT_MAX) {
+            return "open " + operation + ": \"" + word + "\" is not a whole number; " + usageOf(*opener);
+        }
+        numbers.push_back(static_cast<int>(number));
+    }
+    if (numbers.size() != opener->arguments.size()) {
+        return "open " + operation + ": takes " + std::to_string(opener->arguments.size()) +
+               " whole number(s); " + usageOf(*opener);
+    }
+    engine::Node* screen = opener->open(numbers);
+    if (!screen) {
+        return "open " + operation + ": the screen's create gave nothing";
+    }
+    engine::Director* director = engine::Director::getInstance();
+    engine::Scene* scene = director->getRunningScene();
+    std::string where = "on the running scene";
+    if (!scene) {
+        // Nothing runs before the first scene of the start-up: an empty one holds the screen, from the
+        // next frame on.
+        scene = engine::Scene::create();
+        director->runWithScene(scene);
+        where = "on an empty scene";
+    }
+    scene->addChild(screen, opener->z);
+    return "opened " + std::string(screen->kindName()) + " " + where + " at z " + std::to_string(opener->z);
 }
 
 }  // namespace
@@ -90,6 +178,10 @@ JNIEXPORT jstring JNICALL Java_puzzle_harness_EngineHost_nativeTapText(JNIEnv* e
     const ScreenText::Match match =
         ScreenText::findByText(wanted) ? ScreenText::Match::Exact : ScreenText::Match::Contains;
     return text(env, ScreenText::tapText(wanted, match).describe());
+}
+
+JNIEXPORT jstring JNICALL Java_puzzle_harness_EngineHost_nativeOpen(JNIEnv* env, jclass, jstring command) {
+    return text(env, openScreen(engine::JniUtil::toUtf8(env, command)));
 }
 
 JNIEXPORT jstring JNICALL Java_puzzle_harness_EngineHost_nativeDump(JNIEnv* env, jclass) {

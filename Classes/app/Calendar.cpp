@@ -40,13 +40,15 @@ nimbo::Sta::Date DateAddDays(const nimbo::Sta::Date& date, int days) {
 }
 
 long localDateToUtcTime(long epoch, int hour, int minute, int second) {
-    // The date's own daylight-saving flag comes with its breakdown.
     const std::time_t at = static_cast<std::time_t>(epoch);
     std::tm local{};
     localtime_r(&at, &local);
     local.tm_hour = hour;
     local.tm_min = minute;
     local.tm_sec = second;
+    // The daylight-saving flag of the given moment can be wrong for the time set on a day the clocks
+    // change (00:30 before the change, 12:00 after it): the library decides from the time itself.
+    local.tm_isdst = -1;
     return static_cast<long>(std::mktime(&local));
 }
 

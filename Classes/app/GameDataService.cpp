@@ -162,7 +162,7 @@ public:
         }
         Traits<T>::save(text_, value);
         if (key_.rule != Rule::NoFlush) {
-            store()->flush();
+            (void)store()->flush();
         }
         if constexpr (!std::is_same_v<T, Text>) {
             if (key_.track) {
@@ -287,7 +287,7 @@ void GameDataService::setCurrentCoins(int coins, bool notify, int reason, int su
         analytics->user.setGroup.used_coin.setValue(spent);
         action = 1;
     }
-    store()->flush();
+    (void)store()->flush();
     if (notify) {
         post(gamenotifications::kCoinsChanged);
     }
@@ -416,7 +416,7 @@ void GameDataService::setTodayLoadGame() {
         at(TotalLoadDays).put(days);
         analytics->common.play_days.setValue(days);
     }
-    store()->flush();
+    (void)store()->flush();
 }
 
 int GameDataService::getTotalLoadTimes() {

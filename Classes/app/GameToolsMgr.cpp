@@ -57,7 +57,7 @@ void GameToolsMgr::SetCountByPropId(BrPropId id, int count, bool notify) {
         return;
     }
     store()->setInt(countKey(id), count);
-    store()->flush();
+    (void)store()->flush();
     if (notify) {
         engine::NotificationCenter::getInstance()->postNotification(gamenotifications::kToolsChanged);
     }
@@ -81,7 +81,7 @@ void GameToolsMgr::DeleteOneRewardProp(BrPropId id) {
         return;
     }
     store()->setInt(countKey(id), count - 1);
-    store()->flush();
+    (void)store()->flush();
 }
 
 bool GameToolsMgr::bHaveProp(BrPropId id) const {
@@ -100,7 +100,7 @@ void GameToolsMgr::SetEndTimeByPropId(const BrProp& prop, bool activity) {
         end = std::max(end, GetEndTimeByPropId(prop.id, activity));
     }
     store()->setDouble(endTimeKey(prop.id, activity), end);
-    store()->flush();
+    (void)store()->flush();
 }
 
 double GameToolsMgr::GetEndTimeByPropId(BrPropId id, bool activity) {

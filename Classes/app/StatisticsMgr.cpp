@@ -107,16 +107,28 @@ void StatisticsMgr::initData() {
     }
     sLoaded = true;
     const std::string path = filePath();
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    if (path.empty() || !files->fileExists(path)) {
+    if (path.empty()) {
         m_localizeDoc.SetObject();
         return;
     }
-    const std::string text = files->readText(path);
+    // Only a file that is not there starts as {}: one that is there but cannot be read (no permission,
+    // an I/O error, a folder in its place) is kept aside like one that does not parse, never written
+    // over by the next record.
+    std::string text;
+    std::string why;
+    switch (engine::FileUtils::getInstance()->readFile(path, text, &why)) {
+        case engine::FileUtils::ReadResult::Missing:
+            m_localizeDoc.SetObject();
+            return;
+        case engine::FileUtils::ReadResult::Failed:
+            keepAside(path, why.c_str());
+            return;
+        case engine::FileUtils::ReadResult::Read:
+            break;
+    }
     if (text.size() < kLeastFileSize) {
         return;
     }
-    std::string why;
     if (!engine::Json::parse(m_localizeDoc, text, &why)) {
         keepAside(path, why.c_str());
     } else if (!m_localizeDoc.IsObject()) {
@@ -154,7 +166,12 @@ bool StatisticsMgr::saveData() {
     }
     rapidjson::StringBuffer buffer;
     rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(buffer);
-    m_localizeDoc.Accept(writer);
+    if (!m_localizeDoc.Accept(writer)) {
+        // The writer stops at a number JSON cannot hold (an infinity or NaN) and leaves cut-off text.
+        engine::Log::tagged(engine::LogLevel::Error, kTag,
+                            "statistics not saved: the document holds a number that is not finite");
+        return false;
+    }
     if (!engine::FileUtils::getInstance()->writeText(path,
                                                      std::string(buffer.GetString(), buffer.GetSize()))) {
         engine::Log::tagged(engine::LogLevel::Error, kTag, "statistics not saved: writing %s failed",

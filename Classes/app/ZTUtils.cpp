@@ -68,7 +68,11 @@ rapidjson::Document ZTUtils::GetJsonDataFromStr(std::string text, bool scrambled
 std::string ZTUtils::GetJsonString(const rapidjson::Value& value, bool scramble) {
     rapidjson::StringBuffer buffer;
     rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-    value.Accept(writer);
+    if (!value.Accept(writer)) {
+        // The writer stops at a number JSON cannot hold (an infinity or NaN) and leaves cut-off text.
+        engine::Log::error("ZTUtils: a JSON value holds a number that is not finite; no text is made");
+        return std::string();
+    }
     return unscrambled(std::string(buffer.GetString(), buffer.GetSize()), scramble);
 }
 

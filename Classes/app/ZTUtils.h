@@ -24,7 +24,8 @@ public:
     // error; the caller tests for the type it expects before reading.
     static rapidjson::Document GetJsonData(const std::string& path, bool scrambled);
     static rapidjson::Document GetJsonDataFromStr(std::string text, bool scrambled);
-    // Compact JSON text, scrambled when asked so that GetJsonDataFromStr(.., true) reads it back.
+    // Compact JSON text, scrambled when asked so that GetJsonDataFromStr(.., true) reads it back; ""
+    // with an error line when the value holds a number JSON cannot write (an infinity or NaN).
     static std::string GetJsonString(const rapidjson::Value& value, bool scramble);
 
     // An index drawn with probability proportional to its weight, from the engine's shared random

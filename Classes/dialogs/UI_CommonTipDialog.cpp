@@ -50,15 +50,16 @@ bool UI_CommonTipDialog::init(int type) {
     pop->setIsSelfDismiss(false);
     addChild(pop, 0, "popLayer");
 
-    frame_ = engine::NineSliceSprite::create(UI_RES_DIALOG, engine::Rect(), engine::Rect(210, 130, 260, 580));
+    frame_ = engine::NineSliceSprite::create(UI_RES_DIALOG);
+    frame_->setCapInsets(engine::Rect(210, 130, 260, 580));
     frame_->setPosition(engine::Vec2(kSizeDevice.width / 2.0f, kSizeDevice.height / 2.0f));
     addChild(frame_, 2);
     const engine::Size picture = frame_->getContentSize();
     frame_->setPreferredSize(engine::Size(picture.width, picture.height + 50.0f));
     const engine::Size frame = frame_->getContentSize();
 
-    innerFrame_ = engine::NineSliceSprite::create(UI_RES_DIALOG_INNER_FRAME, engine::Rect(),
-                                                  engine::Rect(80, 65, 344, 350));
+    innerFrame_ = engine::NineSliceSprite::create(UI_RES_DIALOG_INNER_FRAME);
+    innerFrame_->setCapInsets(engine::Rect(80, 65, 344, 350));
     innerFrame_->setPreferredSize(engine::Size(580.0f, 560.0f));
     innerFrame_->setOpacity(0);
     innerFrame_->setAnchorPoint(engine::Vec2(0.5f, 1.0f));

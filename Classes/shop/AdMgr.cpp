@@ -99,7 +99,7 @@ void AdMgr::onRewardedVideoDidClick(const char* first, const char* second) {
 void AdMgr::onConsentDismissWithResult(bool granted) {
     engine::KeyValueStore* store = engine::KeyValueStore::getInstance();
     store->setInt("ad_gdpr", granted ? 1 : 0);
-    store->flush();
+    (void)store->flush();
     // A copy: the receiver may replace itself.
     auto receiver = sConsentCallback;
     if (receiver) {

@@ -66,7 +66,7 @@ std::string LocalizedMgr::getFont() {
 void LocalizedMgr::setPreferredLanguage(const std::string& code) {
     engine::KeyValueStore* store = engine::KeyValueStore::getInstance();
     store->setString(kPreferredLanguageKey, code);
-    store->flush();
+    (void)store->flush();
     getInstance()->reloadLocalizedStrings();
 }
 

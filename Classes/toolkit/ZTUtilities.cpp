@@ -238,7 +238,7 @@ int ZTUtilities::getAndSetABIndex() {
         QXPlugin::showMessageDialog("ABTest", nimbo::StringUtil::format("abIndex(client) = %d", index), "ok");
     }
     store->setInt(kABIndexKey, index);
-    store->flush();
+    (void)store->flush();
     return index;
 }
 

@@ -27,7 +27,7 @@ KeyValueStore* playedStore(const testsupport::TempDir& dir) {
         store->setFloat("0_2023_" + std::to_string(day) + "_GAME_BEST_SCORE_BY_TYPE", 812.0f);
         store->setInt("TODAY_LOAD_TIMES_2023_" + std::to_string(day) + "_1", 2);
     }
-    store->flush();
+    benchmark::DoNotOptimize(store->flush());
     return store;
 }
 
@@ -69,7 +69,7 @@ void BM_PlayerDataMove(benchmark::State& state) {
         }
         store->setString("GAME_DATA", game);
         store->setString("GAME_DATA_TIME", "2024_2_14");
-        store->flush();
+        benchmark::DoNotOptimize(store->flush());
         if ((++moves & 1023) == 0) {
             state.PauseTiming();
             engine::Log::clear();

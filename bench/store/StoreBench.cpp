@@ -35,7 +35,7 @@ KeyValueStore* freshStore(const testsupport::TempDir& dir, int keys) {
                 break;
         }
     }
-    store->flush();
+    benchmark::DoNotOptimize(store->flush());
     return store;
 }
 
@@ -57,13 +57,13 @@ void changeOneKey(benchmark::State& state, Persist persist) {
 
 // The store's own flush: the change is appended to the journal.
 void BM_StoreFlushOneKey(benchmark::State& state) {
-    changeOneKey(state, [](KeyValueStore* store) { store->flush(); });
+    changeOneKey(state, [](KeyValueStore* store) { benchmark::DoNotOptimize(store->flush()); });
 }
 BENCHMARK(BM_StoreFlushOneKey)->Arg(200);
 
 // For comparison, what a flush would cost as a whole-file rewrite through the atomic helper.
 void BM_StoreRewriteAll(benchmark::State& state) {
-    changeOneKey(state, [](KeyValueStore* store) { store->compact(); });
+    changeOneKey(state, [](KeyValueStore* store) { benchmark::DoNotOptimize(store->compact()); });
 }
 BENCHMARK(BM_StoreRewriteAll)->Arg(200);
 

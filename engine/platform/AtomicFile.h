@@ -13,8 +13,8 @@ namespace engine {
 // temporary file is removed, the old file is left untouched and false is returned.
 class AtomicFile {
 public:
-    static bool write(const std::string& path, const void* data, size_t size);
-    static bool write(const std::string& path, const std::string& data) {
+    [[nodiscard]] static bool write(const std::string& path, const void* data, size_t size);
+    [[nodiscard]] static bool write(const std::string& path, const std::string& data) {
         return write(path, data.data(), data.size());
     }
 

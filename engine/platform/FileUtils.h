@@ -45,8 +45,8 @@ public:
 
     // Replace a file through AtomicFile. Only absolute paths are written: a relative path (for example
     // one built on an empty writable directory) writes nothing and gives false.
-    bool writeText(const std::string& path, const std::string& text);
-    bool writeBytes(const std::string& path, const std::vector<uint8_t>& bytes);
+    [[nodiscard]] bool writeText(const std::string& path, const std::string& text);
+    [[nodiscard]] bool writeBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 
     // Full paths of every file below the folder, sorted; nothing when the folder does not resolve.
     std::vector<std::string> listFiles(const std::string& directory) const;
@@ -66,7 +66,7 @@ public:
 private:
     FileUtils() = default;
     bool readRaw(const std::string& name, std::string& out, std::string& resolved) const;
-    bool write(const std::string& path, const void* data, size_t size);
+    [[nodiscard]] bool write(const std::string& path, const void* data, size_t size);
 
     std::string assetRoot_;
     std::vector<std::string> searchPaths_;

@@ -72,7 +72,8 @@ void KeyValueStore::open() {
         std::atexit([] { KeyValueStore::getInstance()->shutdown(); });
     }
     if (persistent_ && journal_.hasFile() && journalOutgrown()) {
-        journal_.compact(entries_);
+        // A rewrite that fails leaves the journal as it was, and a later flush tries again.
+        (void)journal_.compact(entries_);
     }
 }
 
@@ -276,7 +277,7 @@ void KeyValueStore::shutdown() {
     if (!loaded_) {
         return;
     }
-    flush();
+    (void)flush();
     journal_.close(true);
 }
 

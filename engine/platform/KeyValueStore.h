@@ -46,10 +46,11 @@ public:
     void setString(const std::string& key, const std::string& value);
     void remove(const std::string& key);
 
-    // False when the changes could not be written (they stay pending for the next flush).
-    bool flush();
+    // False when the changes could not be written: the store has reported it and they stay pending for
+    // the next flush, so a caller that only asks for its changes to go out may ignore the answer.
+    [[nodiscard]] bool flush();
     // Rewrites the file whole now (it also happens by itself once the journal has grown enough).
-    bool compact();
+    [[nodiscard]] bool compact();
     // Flushes, syncs and closes the file; the next use opens it again.
     void shutdown();
 

@@ -44,8 +44,8 @@ public:
     bool open(const std::string& path, Entries& entries);
     // Whether records can be appended; when not, the next write must be a compaction.
     bool hasFile() const { return fd_.valid(); }
-    bool append(const std::vector<Change>& changes);
-    bool compact(const Entries& entries);
+    [[nodiscard]] bool append(const std::vector<Change>& changes);
+    [[nodiscard]] bool compact(const Entries& entries);
     void close(bool sync);
 
     uint64_t size() const { return size_; }

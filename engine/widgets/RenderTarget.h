@@ -42,7 +42,7 @@ public:
     // Writes a PNG (RGBA with alpha, else RGB) through the engine's atomic file write. A relative name
     // goes to the writable folder. The callback receives the full path in the next frame. False, with
     // an error line and no callback, when the file cannot be written.
-    bool saveToFile(const std::string& name, bool withAlpha, SaveCallback callback = nullptr);
+    [[nodiscard]] bool saveToFile(const std::string& name, bool withAlpha, SaveCallback callback = nullptr);
     const std::vector<std::string>& getSavedFiles() const { return saved_; }
 
 private:

@@ -12,7 +12,7 @@ namespace nimbo {
 // failure the temporary file is removed, the old file stays as it was, and the result is false.
 class AtomicFile {
 public:
-    static bool write(const std::string& path, const void* data, size_t size);
+    [[nodiscard]] static bool write(const std::string& path, const void* data, size_t size);
 
     // The temporary files of `path` that exist now, whoever made them.
     static std::vector<std::string> temporariesOf(const std::string& path);

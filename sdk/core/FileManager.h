@@ -22,9 +22,10 @@ public:
     virtual bool isFileExist(const std::string& path);
     virtual bool isAbsolutePath(const std::string& path);
     virtual std::string getFileNameOfPath(const std::string& path);
-    virtual bool writeStringToFile(const std::string& text, const std::string& path);
+    [[nodiscard]] virtual bool writeStringToFile(const std::string& text, const std::string& path);
     // False, writing nothing, for an empty path, empty data or a path that is not absolute.
-    virtual bool writeDataToFile(const std::vector<unsigned char>& data, const std::string& path);
+    [[nodiscard]] virtual bool writeDataToFile(const std::vector<unsigned char>& data,
+                                               const std::string& path);
     // The bytes as stored; "" when the file cannot be read. Reading a file of the writable directory
     // first removes what crashed writes of it left behind.
     virtual std::string getStringFromFile(const std::string& path);

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "app/ZTUtils.h"
 #include "tests/support/GameFixture.h"
 
 namespace {
@@ -35,6 +37,39 @@ TEST_F(Calendar, TimeOfDayOnTheSameLocalDate) {
     // 14 February 2024 at 20:30:05, and at midnight.
     EXPECT_EQ(calendar::localDateToUtcTime(static_cast<long>(kValentine), 20, 30, 5), 1707942605L);
     EXPECT_EQ(calendar::localDateToUtcTime(static_cast<long>(kValentine), 0, 0, 0), 1707868800L);
+}
+
+// A zone with daylight saving: Berlin's rule written out, so no zone database is needed. In 2025 its
+// clocks go forward on 30 March and back on 26 October.
+class CalendarInBerlin : public testsupport::GameFixture {
+protected:
+    std::string timeZone() const override { return "CET-1CEST,M3.5.0,M10.5.0/3"; }
+};
+
+TEST_F(CalendarInBerlin, TimeOfDayOnTheDaysTheClocksChange) {
+    const struct {
+        const char* what;
+        double given;
+        int hour;
+        double expected;
+    } cases[] = {
+        {"00:30 before the clocks go forward, then noon", utc(2025, 3, 29, 23, 30), 12, utc(2025, 3, 30, 10)},
+        {"00:30 before the clocks go back, then noon", utc(2025, 10, 25, 22, 30), 12, utc(2025, 10, 26, 11)},
+        {"a summer day", utc(2025, 7, 1, 12), 20, utc(2025, 7, 1, 18)},
+        {"a winter day", utc(2025, 1, 15, 12), 0, utc(2025, 1, 14, 23)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(calendar::localDateToUtcTime(static_cast<long>(c.given), c.hour, 0, 0),
+                  static_cast<long>(c.expected))
+            << c.what;
+    }
+}
+
+TEST_F(CalendarInBerlin, LocalDatesOfTheOtherHalfOfTheYear) {
+    setClock(utc(2025, 7, 1));
+    EXPECT_EQ(ZTUtils::LocalDateToTimeStamp(2025, 1, 15, 0, 0, 0), static_cast<long>(utc(2025, 1, 14, 23)));
+    setClock(utc(2025, 1, 15));
+    EXPECT_EQ(ZTUtils::LocalDateToTimeStamp(2025, 7, 1, 0, 0, 0), static_cast<long>(utc(2025, 6, 30, 22)));
 }
 
 TEST(CalendarDates, DaysAddedRollIntoTheNextMonthAndYear) {

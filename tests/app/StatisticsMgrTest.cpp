@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <string>
@@ -154,6 +155,48 @@ INSTANTIATE_TEST_SUITE_P(
                       StoredFile{"array", "[]", true}, StoredFile{"number", "17", true},
                       StoredFile{"empty", "", false}, StoredFile{"one_character", "{", false}),
     [](const ::testing::TestParamInfo<StoredFile>& stored) { return std::string(stored.param.name); });
+
+// A file that is there but cannot be read is kept aside like one that does not parse, and the next
+// record never writes over it. Each in a process of its own.
+class StatisticsUnreadableTest : public StatisticsMgrTest,
+                                 public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(StatisticsUnreadableTest, IsKeptAsideNeverWrittenOver) {
+    const std::string kind = GetParam();
+    if (kind == "folder") {
+        std::filesystem::create_directories(path() + "/inside");
+    } else {
+        // Reading this file fails with an I/O error.
+        std::filesystem::create_symlink("/proc/self/mem", path());
+    }
+    StatisticsMgr* stats = StatisticsMgr::getInstance();
+    EXPECT_EQ(testsupport::logLinesWith("kept as " + aside(1)), 1u);
+    if (kind == "folder") {
+        EXPECT_TRUE(std::filesystem::is_directory(aside(1) + "/inside"));
+    } else {
+        EXPECT_EQ(std::filesystem::read_symlink(aside(1)), "/proc/self/mem");
+    }
+    stats->setChallengeData(2024, 5, 17, true);
+    EXPECT_EQ(stats->getChallengeCount(2024, 5), 1);
+    EXPECT_NE(TempDir::read(path()).find("\"17\""), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Unreadable, StatisticsUnreadableTest, ::testing::Values("folder", "io_error"),
+                         [](const ::testing::TestParamInfo<const char*>& kind) {
+                             return std::string(kind.param);
+                         });
+
+// RapidJSON reads 2e308 as an infinity, which its writer cannot write: the save is refused whole
+// instead of leaving cut-off JSON such as {"total": .
+TEST_F(StatisticsMgrTest, ADocumentHoldingANumberThatIsNotFiniteIsNotWritten) {
+    const std::string stored = "{\"2024\": {\"times\": 1, \"total\": 2e308, \"max\": 1}}";
+    writeFile(path(), stored);
+    StatisticsMgr* stats = StatisticsMgr::getInstance();
+    stats->setStatisticsDataNew(2024, 5, 17, 10.0f, false);
+    EXPECT_FALSE(stats->saveData());
+    EXPECT_EQ(TempDir::read(path()), stored);
+    EXPECT_EQ(testsupport::logLinesWith("not finite"), 1u);
+}
 
 TEST_F(StatisticsMgrTest, SecondDamagedFileGetsTheNextNameAside) {
     writeFile(aside(1), "older");

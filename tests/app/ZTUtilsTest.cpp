@@ -92,6 +92,15 @@ TEST(ZTUtilsJsonText, TextsThatAreNotJsonGiveANullDocumentWithTheirError) {
     }
     EXPECT_TRUE(ZTUtils::GetJsonDataFromStr("[]", false).IsArray());
 
+    // A value holding an infinity (RapidJSON reads 2e308 as one) gives no text rather than cut-off JSON.
+    rapidjson::Document huge = ZTUtils::GetJsonDataFromStr("{\"best\": 12, \"t\": 2e308}", false);
+    ASSERT_TRUE(huge.IsObject());
+    engine::Log::clear();
+    EXPECT_EQ(ZTUtils::GetJsonString(huge, false), "");
+    EXPECT_EQ(logLinesWith("not finite"), 1u);
+    EXPECT_EQ(ZTUtils::GetJsonString(ZTUtils::GetJsonDataFromStr("{\"best\": 12}", false), true),
+              nimbo::StringUtil::xorstr("{\"best\":12}", buildsettings::kS3EncryptedResKey));
+
     // A table nested 300,000 deep (a damaged or hostile text) is an error like any other.
     rapidjson::Document deep = ZTUtils::GetJsonDataFromStr(testsupport::nestedJson(300000), false);
     EXPECT_TRUE(deep.IsNull());

@@ -8,7 +8,10 @@
 #include <string>
 
 #include "dialogs/UI_CommonTipDelegate.h"
+#include "engine/base/WeakPtr.h"
+#include "eventExSubscription.h"
 #include "ingame/UI_ResueLayer.h"
+#include "shop/AdMgr.h"
 #include "shopui/UI_FreeCoinsDialog.h"
 #include "tests/support/GameFixture.h"
 #include "toolkit/UIConstants.h"
@@ -95,6 +98,34 @@ TEST_F(TipDialog, NoVideoClosingResumesTheReviveLayerUnlessFreeCoinsAreOpen) {
         EXPECT_EQ(UI_ResueLayer::instance, nullptr);
         EXPECT_EQ(UI_FreeCoinsDialog::instance, nullptr);
     }
+}
+
+// What outlives a dialog (an ad's close event, a timer's callback) finds it gone once it has closed.
+TEST_F(TipDialog, CallbacksThatOutliveTheClosedDialogFindItGone) {
+    UI_CommonTipDialog* dialog = show<UI_CommonTipDialog>(0);
+    int heard = 0;
+    dialog->keepUntilExit(eventExSubscription<AdMgr::AdEvent::Listener>(
+        AdMgr::sEventAdDidClose,
+        [dialog, &heard](AdTypes, std::string, std::string) { heard += dialog->getType() == 0 ? 1 : 100; }));
+    int guarded = 0;
+    const auto later = [handle = engine::WeakPtr<UI_CommonTipDialog>(dialog), &guarded] {
+        if (UI_CommonTipDialog* open = handle.get()) {
+            guarded += open->getType() == 0 ? 1 : 100;
+        }
+    };
+    AdMgr::sEventAdDidClose.onTrigger(AdTypes::Interstitial, "", "");
+    later();
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(guarded, 1);
+
+    step(0.3);
+    ASSERT_TRUE(tap("OK"));
+    step(0.35);
+    step();  // the frame in which the closed dialog is let go
+    AdMgr::sEventAdDidClose.onTrigger(AdTypes::Interstitial, "", "");
+    later();
+    EXPECT_EQ(heard, 1) << "the subscription ended when the dialog left the scene";
+    EXPECT_EQ(guarded, 1) << "the handle reads empty";
 }
 
 TEST_F(TipDialog, TheOpenDialogSwallowsTapsMeantForTheScreenBehind) {

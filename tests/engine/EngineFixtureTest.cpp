@@ -19,7 +19,7 @@ TEST_F(EngineFixtureTest, RecordersSeeWhatTheTestMadeHappen) {
     AudioPlayer::getInstance()->playSound("sound/pop.mp3");
     NotificationCenter::getInstance()->postNotification("NOTIFICATION_COINS_NUM_CHANGE");
     KeyValueStore::getInstance()->setInt("GAME_COINS", 12);
-    KeyValueStore::getInstance()->flush();
+    ASSERT_TRUE(KeyValueStore::getInstance()->flush());
     scene()->scheduleOnce([](float) {}, 0.5f, "_later");
 
     EXPECT_EQ(soundsPlayed(), std::vector<std::string>({"sound/pop.mp3"}));

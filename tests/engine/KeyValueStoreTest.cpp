@@ -170,8 +170,8 @@ TEST_F(KeyValueStoreTest, RecordsWritesAndCountsEveryFlush) {
     EXPECT_EQ(writes[2].key, "GAME_DATA");
     EXPECT_FALSE(writes[2].value.has_value());
 
-    store()->flush();
-    store()->flush();
+    ASSERT_TRUE(store()->flush());
+    ASSERT_TRUE(store()->flush());
     EXPECT_EQ(store()->flushCount(), 2u);
     store()->clearWrites();
     EXPECT_TRUE(store()->writes().empty());
@@ -185,10 +185,10 @@ TEST_F(KeyValueStoreTest, AFlushAppendsOnlyWhatChanged) {
     const uint64_t full = store()->fileSize();
     EXPECT_GT(full, 200u * 100u);
 
-    store()->flush();
+    ASSERT_TRUE(store()->flush());
     EXPECT_EQ(store()->fileSize(), full);  // nothing changed, nothing written
     store()->setString("key7", std::string(100, 'v'));
-    store()->flush();
+    ASSERT_TRUE(store()->flush());
     EXPECT_EQ(store()->fileSize(), full);  // the same value again is no change
 
     store()->setInt("key7", 1);
@@ -361,7 +361,9 @@ TEST_F(KeyValueStoreTest, AKilledWriterLeavesTheStateOfACompletedFlush) {
                     s->remove("odd");
                 }
                 s->setInt("n", n);
-                s->flush();
+                if (!s->flush()) {
+                    ::_exit(2);  // the parent sees an exit instead of the kill it expects
+                }
                 uint64_t report[2] = {static_cast<uint64_t>(n), s->compactionCount()};
                 if (::write(fds[1], report, sizeof report) != sizeof report) {
                     ::_exit(1);

@@ -133,13 +133,28 @@ TEST(StandIns, UserDefaultIsPersistedInTheWritableDirectoryAndReadOnTheNextStart
 
     // A damaged file starts an empty store instead of failing every call, and is kept aside so that
     // the next write does not replace it.
+    auto read = [](const std::string& name) {
+        std::stringstream bytes;
+        bytes << std::ifstream(jvm::writableDir() + "/" + name).rdbuf();
+        return bytes.str();
+    };
     std::ofstream(jvm::writableDir() + "/NBUserDefault.json") << "{\"cloud_userid\": ";
     jvm::callStaticVoid("puzzle/harness/UserDefaults", "open", "(Ljava/lang/String;)V", {jvm::writableDir()});
     EXPECT_EQ(store.getString("cloud_userid", "none"), "none");
     store.setInt("sta_open_times", 4);
-    std::stringstream aside;
-    aside << std::ifstream(jvm::writableDir() + "/NBUserDefault.json.damaged").rdbuf();
-    EXPECT_EQ(aside.str(), "{\"cloud_userid\": ");
+    EXPECT_EQ(read("NBUserDefault.json.damaged-1"), "{\"cloud_userid\": ");
+
+    // A second damaged start keeps the first copy; a file nested far too deep is one more damaged file,
+    // not a stack overflow out of start-up.
+    const std::string deep = std::string(300000, '[') + std::string(300000, ']');
+    std::ofstream(jvm::writableDir() + "/NBUserDefault.json") << deep;
+    jvm::callStaticVoid("puzzle/harness/UserDefaults", "open", "(Ljava/lang/String;)V", {jvm::writableDir()});
+    EXPECT_EQ(store.getInt("sta_open_times", -1), -1);
+    store.setInt("sta_open_times", 5);
+    EXPECT_EQ(read("NBUserDefault.json.damaged-1"), "{\"cloud_userid\": ");
+    EXPECT_EQ(read("NBUserDefault.json.damaged-2"), deep);
+    jvm::callStaticVoid("puzzle/harness/UserDefaults", "open", "(Ljava/lang/String;)V", {jvm::writableDir()});
+    EXPECT_EQ(store.getInt("sta_open_times", -1), 5);
 }
 
 TEST(StandIns, DeviceFactsAnswerTheDevelopmentProfileAndTheCaseDirectory) {

@@ -25,7 +25,7 @@ public final class DesktopHost {
     private static final double MAX_AWAY = 1e9;
     private static final String USAGE = "usage: run.sh [--script FILE] [--fresh] [--data DIR] [--size WxH]"
         + " [--consent] [--trace-java]\n"
-        + "commands: tap X Y | tap-text TEXT | back | wait SECONDS | frames N | background [SECONDS]"
+        + "commands: tap X Y | tap-text TEXT | open OPERATION [NUMBERS] | back | wait SECONDS | frames N | background [SECONDS]"
         + " | foreground | dump | ad-fail nofill|noreward | purchase-fail | help | quit";
 
     private final LinkedBlockingQueue<String> commands = new LinkedBlockingQueue<>();
@@ -279,6 +279,9 @@ public final class DesktopHost {
                 }
                 case "tap-text":
                     System.out.println(EngineHost.nativeTapText(rest));
+                    return 0;
+                case "open":
+                    System.out.println(EngineHost.nativeOpen(rest));
                     return 0;
                 case "back":
                     JavaThreads.post(

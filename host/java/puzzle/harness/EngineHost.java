@@ -25,6 +25,9 @@ public final class EngineHost {
     /** The running screen through the engine's text view: its node tree, then a picture of it. */
     public static native String nativeDump();
 
+    /** "OPERATION NUMBERS…": opens a screen through its factory operation; what happened, in one line. */
+    public static native String nativeOpen(String command);
+
     /** The loopback server program's arguments, from the build settings. */
     public static native String[] nativeLoopbackArguments();
 

@@ -11,8 +11,12 @@ import java.util.Map;
  * UTF-16 units; a string holding an unpaired surrogate is written as {"u16": [units]}.
  */
 public final class Json {
+    /** Arrays and objects nest at most this deep; a deeper text is refused, never a stack overflow. */
+    public static final int MAX_DEPTH = 512;
+
     private final String text;
     private int pos;
+    private int depth;
 
     private Json(String text) {
         this.text = text;
@@ -30,7 +34,8 @@ public final class Json {
     }
 
     private IllegalArgumentException error(String what) {
-        return new IllegalArgumentException("JSON: " + what + " at " + pos + " in " + text);
+        String shown = text.length() > 200 ? text.substring(0, 200) + "..." : text;
+        return new IllegalArgumentException("JSON: " + what + " at " + pos + " in " + shown);
     }
 
     private void skipSpace() {
@@ -137,12 +142,20 @@ public final class Json {
         }
     }
 
+    private void enter() {
+        if (++depth > MAX_DEPTH) {
+            throw error("nested deeper than " + MAX_DEPTH + " levels");
+        }
+    }
+
     private List<Object> array() {
+        enter();
         List<Object> list = new ArrayList<>();
         pos++;
         skipSpace();
         if (pos < text.length() && text.charAt(pos) == ']') {
             pos++;
+            depth--;
             return list;
         }
         while (true) {
@@ -154,6 +167,7 @@ public final class Json {
             }
             char c = text.charAt(pos++);
             if (c == ']') {
+                depth--;
                 return list;
             }
             if (c != ',') {
@@ -163,11 +177,13 @@ public final class Json {
     }
 
     private Map<String, Object> object() {
+        enter();
         Map<String, Object> map = new LinkedHashMap<>();
         pos++;
         skipSpace();
         if (pos < text.length() && text.charAt(pos) == '}') {
             pos++;
+            depth--;
             return map;
         }
         while (true) {
@@ -188,6 +204,7 @@ public final class Json {
             }
             char c = text.charAt(pos++);
             if (c == '}') {
+                depth--;
                 return map;
             }
             if (c != ',') {

@@ -6,6 +6,7 @@ import java.nio.channels.FileChannel;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.AtomicMoveNotSupportedException;
 import java.nio.file.Files;
+import java.nio.file.LinkOption;
 import java.nio.file.Path;
 import java.nio.file.Paths;
 import java.nio.file.StandardCopyOption;
@@ -18,7 +19,8 @@ import java.util.TreeMap;
  * The SDK's key-value store as the Java side keeps it: a typed map, written to "NBUserDefault.json" in
  * the writable directory on every change (a temporary file, then a rename). An absent key, or a key
  * read as another type than the one written, answers the caller's default. A file that cannot be read
- * is moved aside to "NBUserDefault.json.damaged" and the store starts empty.
+ * (damaged, of the wrong shape, or nested too deep) is moved aside under the first free name
+ * "NBUserDefault.json.damaged-N", so an earlier copy is never replaced, and the store starts empty.
  */
 public final class UserDefaults {
     static final String FILE_NAME = "NBUserDefault.json";
@@ -53,17 +55,30 @@ public final class UserDefaults {
             }
         } catch (IOException | IllegalArgumentException | ClassCastException e) {
             values.clear();
-            // Kept aside, so that the next write does not replace what may still be recovered.
-            Path aside = file.resolveSibling(FILE_NAME + ".damaged");
+            keepAside(e.getMessage());
+        }
+    }
+
+    // Kept aside under a name of its own, so that neither the next write nor a later damaged start
+    // replaces what may still be recovered.
+    private static void keepAside(String why) {
+        for (int n = 1; n <= 1000; n++) {
+            Path aside = file.resolveSibling(FILE_NAME + ".damaged-" + n);
+            if (Files.exists(aside, LinkOption.NOFOLLOW_LINKS)) {
+                continue;
+            }
             try {
-                Files.move(file, aside, StandardCopyOption.REPLACE_EXISTING);
-                System.err.println("[java] " + FILE_NAME + " unreadable (" + e.getMessage() + "), kept as "
-                    + aside + "; starting empty");
+                Files.move(file, aside);
+                System.err.println("[java] " + FILE_NAME + " unreadable (" + why + "), kept as " + aside
+                    + "; starting empty");
+                return;
             } catch (IOException moved) {
-                System.err.println("[java] " + FILE_NAME + " unreadable (" + e.getMessage()
-                    + "), starting empty; cannot keep it aside: " + moved.getMessage());
+                System.err.println("[java] " + FILE_NAME + " unreadable (" + why + "), cannot keep it aside ("
+                    + moved.getMessage() + "); starting empty, values kept in memory only");
+                break;
             }
         }
+        file = null; // a write would replace the only copy
     }
 
     /** Seeds the store from a JSON object of key to {"type": bool|int|float|double|string, "value": v}. */
