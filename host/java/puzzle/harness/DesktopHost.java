@@ -26,7 +26,7 @@ public final class DesktopHost {
     private static final String USAGE = "usage: run.sh [--script FILE] [--fresh] [--data DIR] [--size WxH]"
         + " [--consent] [--trace-java]\n"
         + "commands: tap X Y | tap-text TEXT | open OPERATION [NUMBERS] | back | wait SECONDS | frames N | background [SECONDS]"
-        + " | foreground | dump | ad-fail nofill|noreward | purchase-fail | help | quit";
+        + " | foreground | dump | ad-fail nofill|noreward | purchase-fail | attribution JSON | help | quit";
 
     private final LinkedBlockingQueue<String> commands = new LinkedBlockingQueue<>();
     private boolean ended;
@@ -324,6 +324,15 @@ public final class DesktopHost {
                 case "purchase-fail":
                     Sandbox.failNextPurchase();
                     return 0;
+                case "attribution":
+                    if (rest.isEmpty()) {
+                        System.out.println(
+                            "attribution: give the attribution JSON, for example attribution {\"adid\":\"a1b2\"}");
+                        return 0;
+                    }
+                    Sandbox.reportAttribution(rest);
+                    System.out.println("attribution reported as \"attr\": " + rest);
+                    return 2;
                 case "help":
                     System.out.println(USAGE);
                     return 0;
