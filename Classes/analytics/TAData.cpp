@@ -40,15 +40,6 @@ void flushStore(const char* key) {
     }
 }
 
-// Logs a group's text as "zrlog <what> <text>", then sends it; an empty text does neither.
-void uploadGroup(const std::string& text, const char* what, void (*send)(const std::string&)) {
-    if (text.empty()) {
-        return;
-    }
-    engine::Log::print("zrlog %s %s", what, text.c_str());
-    send(text);
-}
-
 long nowSeconds() {
     return safenumbers::toSeconds(nimbo::Sta::getTimeSinceEpoch());
 }
@@ -191,9 +182,14 @@ void TAData::decideSendSwitch() {
 
 // Sending.
 
+void TAData::zrlog(const std::string& line) {
+    // Joined rather than formatted: the texts are long and an event goes out after every move.
+    engine::Log::write(engine::LogLevel::Info, std::string(), "zrlog " + line);
+}
+
 void TAData::pushSuperProperty(const std::string& text) {
     QXTA::setSuperProperties(text);
-    engine::Log::print("zrlog setSuper %s", text.c_str());
+    zrlog("setSuper " + text);
 }
 
 // Uploads.
@@ -213,6 +209,14 @@ std::string TAData::User::SetGroup::Format_G() {
 }
 
 #undef TADATA_ADD_TO_TEXT
+
+void TAData::uploadGroup(const std::string& text, const char* what, void (*send)(const std::string&)) {
+    if (text.empty()) {
+        return;
+    }
+    zrlog(std::string(what) + " " + text);
+    send(text);
+}
 
 void TAData::User::SetOnceGroup::Upload() {
     uploadGroup(Format_G(), "setOnce", &QXTA::userSetOnce);

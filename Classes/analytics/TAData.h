@@ -260,7 +260,10 @@ public:
     // Writes pending models into one JSON object, in the order they are added.
     class ModelWriter {
     public:
-        explicit ModelWriter(bool clear) : clear_(clear), writer_(buffer_) { writer_.StartObject(); }
+        explicit ModelWriter(bool clear)
+            : clear_(clear), buffer_(nullptr, kCapacity), writer_(buffer_, nullptr, 1) {
+            writer_.StartObject();
+        }
         template <typename T>
         void add(Model<T>& model) {
             written_ += DocAddModel(clear_, writer_, model);
@@ -269,6 +272,8 @@ public:
         std::string text();
 
     private:
+        // Room for the longest event ("game_finish") without growing.
+        static constexpr size_t kCapacity = 1024;
         bool clear_;
         rapidjson::StringBuffer buffer_;
         Writer writer_;
@@ -377,6 +382,10 @@ private:
     static bool playSound();
     static int sendSwitch();
     static void pushSuperProperty(const std::string& text);
+    // Writes "zrlog " and the line to the engine's log.
+    static void zrlog(const std::string& line);
+    // Logs a group's text as "zrlog <what> <text>", then sends it; an empty text does neither.
+    static void uploadGroup(const std::string& text, const char* what, void (*send)(const std::string&));
     static void logIn(const std::string& adid, long seconds);
     static std::string packageName();
     static float challengeWinRate(const PlayerFacts& facts);

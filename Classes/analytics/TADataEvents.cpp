@@ -4,7 +4,6 @@
 #include <cstddef>
 
 #include "bridge/QXTA.h"
-#include "engine/base/Log.h"
 
 namespace {
 
@@ -45,7 +44,7 @@ void TAData::Event::Send(BaseEvent* event) {
     }
     // Formatting keeps the members pending, so one text serves the log and the call.
     const std::string text = event->Format_E();
-    engine::Log::print("zrlog SendEvent %s %s", event->getName().c_str(), text.c_str());
+    zrlog("SendEvent " + event->getName() + " " + text);
     QXTA::track(event->getName(), text);
 }
 

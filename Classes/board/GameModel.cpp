@@ -39,42 +39,17 @@ void GameModel::initGameData() {
     if (data->getStageTargetIndex() < 2) {
         data->setStageTargetIndex(2);
     }
+    resetFields();
     diffVersion_ = data->GetDiffVersion();
     ShouldGuide_ = data->ShouldGuide();
     PlayRound_ = data->getPlayTimes();
-
-    ResueCnt_ = 0;
-    IsGameOver_ = false;
-    IsGameWin_ = false;
-    IsGameStart_ = false;
-    IsOperateStart_ = false;
-    BreakTouchCount_ = 0;
-    BreakTouchTimer_ = 0;
-    PlayTime_ = 0;
-    Score_ = 0;
-    OperateTimes_ = 0;
-    RemindTimer_ = 0;
-    ResizePageRow_ = 0;
-    MergeCount_ = 0;
-    CreateCubeCount_ = 0;
-    BreakHistoryBest_ = false;
-    BreakDailyBest_ = false;
-    IsBreakBestScore_ = false;
     RemindCD_ = static_cast<float>(VoGameConfig::GetGameRemindCD());
-    StageLevel_ = 1;
 
     LastHistoryBestScore_ = static_cast<float>(data->getBestScore());
     LastDailyBestScore_ = static_cast<float>(data->getDailyBestScore());
-    NowBestScoreType_ = kBestScoreAllTime;
-    BreakBestScoreType_ = static_cast<GameBestScoreType>(-1);
-    StageLimBreakType_ = static_cast<GameBestScoreType>(-1);
     // The first best-score target is chosen here by the best-score chase.
 
     comboFlags_.assign(4, 0);
-    GuideIndex_ = 0;
-    GuideStep_ = 0;
-    StarStatus_ = 0;
-    BoxStatus_ = 0;
 
     engine::Random* random = engine::Random::getInstance();
     StarRound_ = random->intInRange(35, 45);
@@ -98,38 +73,41 @@ void GameModel::initGameData() {
     ActivityLevelId_ = GameDelegate::activityLevelId;
     GameDelegate::isActivityGameMode = false;
     GameDelegate::activityLevelId = 0;
-    IsGetActReward_ = false;
     // Every normal game played while a ranking match runs counts for the match.
     ActivityManager* activity = ActivityManager::instance();
     if (!ShouldGuide_ && !IsChallenge_ && activity->getIsOpen() && activity->getType() == kActivityMatch) {
         IsActivityMode_ = true;
     }
 
-    // Challenge and postcard boards choose their collect target here; every other game has none.
-    CollectType_ = kCollectNone;
-
-    LeftAddCnt_ = 5;
-    RoundStartUseTipCnt_ = 0;
-    UseAddCnt_ = 0;
-    UseTipsCnt_ = 0;
-    BuyChangeCnt_ = 0;
-    IsTiping_ = false;
+    // Challenge and postcard boards choose their collect target here; every other game keeps the reset's
+    // none.
     if (CollectType_ != kCollectNone && CollectType_ != kCollectTargetScore) {
         LeftAddCnt_ = 0;
     }
 
     // The map library of the first board is drawn here by the deal.
     InitMapLibId_ = MapLibId_;
-    InitTableId_ = 0;
 
     initIsScoreTargetStage();
     initIsStageTargetStage();
+}
 
-    ShowComboTimes_ = 0;
-    RoundOperatorTimes_ = 0;
-    RoundCostTime_ = 0;
-    RoundRebornTimes_ = 0;
-    LeftNumberNum_ = 0;
+namespace {
+
+template <typename T, typename V>
+void resetTo(T& field, const V& value) {
+    field = static_cast<T>(value);
+}
+
+template <typename T>
+void resetTo(T&, GameModelNoReset) {}
+
+}  // namespace
+
+void GameModel::resetFields() {
+#define GAME_MODEL_RESET(name, type, kind, reset) resetTo(name##_, reset);
+    GAME_MODEL_FIELDS(GAME_MODEL_RESET)
+#undef GAME_MODEL_RESET
 }
 
 void GameModel::initChallengeData() {

@@ -61,6 +61,7 @@ void OVImageLabelSprite::setTextWithSpace(const char* text, float space, OVImage
     fileType_ = fileType;
     alignment_ = alignment;
     glyphs_.clear();
+    drawn_.clear();
     removeAllChildren();
 
     float sum = 0.0f;
@@ -75,6 +76,7 @@ void OVImageLabelSprite::setTextWithSpace(const char* text, float space, OVImage
             continue;
         }
         glyphs_.pushBack(glyph);
+        drawn_.push_back(c);
         sum += glyph->getContentSize().width + space_;
     }
 
@@ -84,6 +86,7 @@ void OVImageLabelSprite::setTextWithSpace(const char* text, float space, OVImage
     } else if (alignment_ != kOVImageLabelLeft) {
         x = -(sum - space_);
     }
+    const float start = x;
     float height = 0.0f;
     const engine::Color3B color = getColor();
     for (engine::Sprite* glyph : glyphs_) {
@@ -95,6 +98,8 @@ void OVImageLabelSprite::setTextWithSpace(const char* text, float space, OVImage
         height = std::max(height, size.height);
     }
     setContentSize(engine::Size(sum, height));
+    glyphBox_ =
+        glyphs_.empty() ? engine::Rect() : engine::Rect(start, -height / 2.0f, x - space_ - start, height);
 }
 
 void OVImageLabelSprite::setText(const char* text) {

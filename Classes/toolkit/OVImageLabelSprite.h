@@ -37,6 +37,9 @@ public:
     // A new empty label: space 0, files, left aligned, white.
     static OVImageLabelSprite* node();
     const char* kindName() const override { return "ImageLabel"; }
+    // The text view reads the characters drawn, where the glyphs are.
+    std::string describeText() const override { return drawn_; }
+    engine::Rect getShownRect() const override { return glyphBox_; }
 
     // Maps a one-character string to a picture (replacing an earlier mapping).
     void mapTextWithImageName(const char* character, const char* picture);
@@ -83,6 +86,9 @@ private:
     engine::Sprite* makeGlyph(Glyph& glyph);
 
     std::string text_;
+    // The characters that have a glyph, and the box the glyphs cover.
+    std::string drawn_;
+    engine::Rect glyphBox_;
     float space_ = 0.0f;
     OVImageLabelSpriteFileType fileType_ = kOVImageLabelFiles;
     OVImageLabelSpriteTextAlignment alignment_ = kOVImageLabelLeft;

@@ -60,7 +60,7 @@ Input::Report Input::tapNode(const Node* node) {
         Log::error("tapNode: no node");
         return Report();
     }
-    Rect box = node->getWorldBoundingBox();
+    Rect box = node->getWorldShownBox();
     return tap(Vec2(box.getMidX(), box.getMidY()));
 }
 

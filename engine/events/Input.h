@@ -22,7 +22,7 @@ public:
     static Report touchCancelled(int id, const Vec2& location);
     // Began and ended at one point; the report is the began one.
     static Report tap(const Vec2& location);
-    // Taps the centre of the node's world box.
+    // Taps the centre of the rectangle the node shows itself in (getWorldShownBox).
     static Report tapNode(const Node* node);
     // Began at `from`, `steps` moves to `to`, ended there.
     static Report drag(const Vec2& from, const Vec2& to, int steps = 5);

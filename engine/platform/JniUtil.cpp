@@ -220,16 +220,22 @@ std::string JniUtil::encodeUtf8(std::u16string_view in) {
 }
 
 std::u16string JniUtil::toUtf16(std::string_view in) {
-    std::u16string out;
-    out.reserve(in.size());
+    // Never more units than bytes (a 4-byte sequence gives two, every other sequence and every
+    // replaced prefix one), so the units are written in place and the rest cut off at the end.
+    std::u16string out(in.size(), u'\0');
+    size_t w = 0;
+    auto put = [&](char16_t unit) { out[w++] = unit; };
     size_t i = 0;
     const size_t n = in.size();
     auto byte = [&](size_t k) { return static_cast<unsigned char>(in[k]); };
     while (i < n) {
         unsigned char b0 = byte(i);
         if (b0 < 0x80) {
-            out.push_back(b0);
-            ++i;
+            // A run of ASCII, the common case of JSON texts and keys.
+            do {
+                put(b0);
+                ++i;
+            } while (i < n && (b0 = byte(i)) < 0x80);
             continue;
         }
         // The length and the allowed range of the second byte, which excludes overlong forms,
@@ -252,7 +258,7 @@ std::u16string JniUtil::toUtf16(std::string_view in) {
             lo = b0 == 0xF0 ? 0x90 : 0x80;
             hi = b0 == 0xF4 ? 0x8F : 0xBF;
         } else {
-            out.push_back(kReplacement);
+            put(kReplacement);
             ++i;
             continue;
         }
@@ -268,19 +274,20 @@ std::u16string JniUtil::toUtf16(std::string_view in) {
             cp = (cp << 6) | (b & 0x3F);
         }
         if (k <= need) {
-            out.push_back(kReplacement);
+            put(kReplacement);
             i += k;
             continue;
         }
         if (cp >= 0x10000) {
             cp -= 0x10000;
-            out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-            out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+            put(static_cast<char16_t>(0xD800 + (cp >> 10)));
+            put(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
         } else {
-            out.push_back(static_cast<char16_t>(cp));
+            put(static_cast<char16_t>(cp));
         }
         i += need + 1;
     }
+    out.resize(w);
     return out;
 }
 

@@ -164,6 +164,10 @@ Rect Node::getWorldBoundingBox() const {
     return getNodeToWorldTransform().applyToRect(Rect(0.0f, 0.0f, size.width, size.height));
 }
 
+Rect Node::getWorldShownBox() const {
+    return getNodeToWorldTransform().applyToRect(getShownRect());
+}
+
 Vec2 Node::getWorldPosition() const {
     if (!parent_) {
         return position_;

@@ -36,6 +36,13 @@ public:
     // from digit pictures); "" when it shows none. The text view reads it after its own widget kinds,
     // and a node that answers stands for its whole subtree there.
     virtual std::string describeText() const { return std::string(); }
+    // Where, in its own space, the node shows itself to the text view's picture and taps: its content
+    // box, unless it draws its parts elsewhere (a label of digit pictures centred on its origin).
+    virtual Rect getShownRect() const {
+        return Rect(0.0f, 0.0f, getContentSize().width, getContentSize().height);
+    }
+    // The shown rectangle in world space.
+    Rect getWorldShownBox() const;
 
     // Geometry.
     virtual void setPosition(const Vec2& position);

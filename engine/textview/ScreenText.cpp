@@ -318,7 +318,7 @@ void paint(Grid& grid, const Node* node) {
     if (node->getDisplayedOpacity() == 0) {
         return;  // an invisible image; its children paint themselves
     }
-    const Rect box = node->getWorldBoundingBox();
+    const Rect box = node->getWorldShownBox();
     if (dynamic_cast<const ColorLayer*>(node)) {
         grid.fill(box, U'.');
         return;

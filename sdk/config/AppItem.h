@@ -45,7 +45,8 @@ public:
 
     static const FieldTable<AppItem>& fields();
 
-private:
+protected:
+    // The format records read their own image key into the base's image URL.
     std::uint32_t tag_ = 0;
     std::uint32_t weight_ = 1;
     std::string package_;

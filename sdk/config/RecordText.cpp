@@ -39,6 +39,11 @@ void RecordText::report(const char* event, const std::string& reason) {
     Error::handleError(Error::JsonError, event, reason);
 }
 
+bool RecordText::isObject(const std::string& text) {
+    nbjson::Document document;
+    return JsonUtil::parse(document, text) && document.IsObject();
+}
+
 std::string RecordText::compact(const nbjson::Value& value) {
     nbjson::StringBuffer buffer;
     JsonWriter writer(buffer);

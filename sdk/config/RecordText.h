@@ -45,6 +45,9 @@ public:
         return std::string(buffer.GetString(), buffer.GetSize());
     }
 
+    // Whether the text parses to a JSON object (a configuration of any other shape is refused).
+    static bool isObject(const std::string& text);
+
     // A value written back as compact JSON text (the elements of a list read one by one).
     static std::string compact(const nbjson::Value& value);
 };

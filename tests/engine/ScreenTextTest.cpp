@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/Touch.h"
+#include "engine/events/TouchListener.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/textview/ScreenText.h"
@@ -157,6 +160,33 @@ TEST_F(ScreenTextTest, ANodeThatDescribesItselfStandsForItsSubtree) {
     board->shown = "1234";
     EXPECT_NE(ScreenText::describeNode(board).find(" text=\"1234\""), std::string::npos);
     EXPECT_EQ(ScreenText::findByText("1234"), board);
+}
+
+// Digits drawn centred on the node's origin, left of and below its content box.
+struct CentredDigits : Node {
+    std::string describeText() const override { return "42"; }
+    Rect getShownRect() const override { return Rect(-40, -20, 80, 40); }
+};
+
+TEST_F(ScreenTextTest, ANodeShowsItselfAndIsTappedWhereItSaysItDraws) {
+    auto* digits = new CentredDigits();
+    digits->autorelease();
+    digits->setContentSize(Size(80, 40));
+    digits->setPosition(Vec2(40, 1314));
+    scene()->addChild(digits);
+    // Drawn against the top-left corner of the window, not 40 points right and 20 up of it.
+    const std::string picture = ScreenText::pictureOfScreen(75);
+    EXPECT_NE(picture.find("\n|...42..."), std::string::npos) << picture;
+
+    Vec2 touched;
+    auto* listener = TouchListener::create();
+    listener->onTouchBegan = [&](Touch* touch, Event*) {
+        touched = touch->getLocation();
+        return true;
+    };
+    Director::getInstance()->getEventDispatcher()->addListenerWithFixedPriority(listener, 1);
+    ScreenText::tapText("42");
+    EXPECT_EQ(touched, Vec2(40, 1314));
 }
 
 TEST_F(ScreenTextTest, TapPictureFindsTheTopmostButtonOrMenuItemShowingIt) {

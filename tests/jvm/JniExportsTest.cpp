@@ -1,14 +1,21 @@
-// The product library exports every native of the boundary tables: Java binds natives lazily, at
-// their first call, so a missing or misspelled export would otherwise show only when Java calls it.
+// The product library exports every native of the boundary tables and no other: Java binds natives
+// lazily, at their first call, so a missing or misspelled export would otherwise show only when Java
+// calls it, and any other export is a door into the product that no table accounts for. The desktop
+// host's natives live in a library of their own.
 
 #include <dlfcn.h>
 #include <elf.h>
 #include <gtest/gtest.h>
 #include <link.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "BuildSettings.h"
 #include "harness/JavaBoundaryTable.h"
 
 namespace {
@@ -60,6 +67,97 @@ TEST(JniExports, LibraryEntryPointsAreExported) {
     for (const char* name : {"JNI_OnLoad", "engineAppCreateHook"}) {
         EXPECT_NE(dlsym(product(), name), nullptr) << name;
     }
+}
+
+std::string readFile(const std::string& path) {
+    std::string bytes;
+    if (FILE* file = std::fopen(path.c_str(), "rb")) {
+        char buffer[1 << 16];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) {
+            bytes.append(buffer, n);
+        }
+        std::fclose(file);
+    }
+    return bytes;
+}
+
+// The names of the functions a shared library exports (defined, global or weak, in its dynamic symbol
+// table), read from the file itself: what any Java class could bind a native to.
+std::vector<std::string> exportedFunctions(const std::string& path) {
+    const std::string bytes = readFile(path);
+    std::vector<std::string> names;
+    if (bytes.size() < sizeof(ElfW(Ehdr))) {
+        ADD_FAILURE() << path << " is not an ELF file";
+        return names;
+    }
+    ElfW(Ehdr) header;
+    std::memcpy(&header, bytes.data(), sizeof header);
+    auto section = [&](size_t index) {
+        ElfW(Shdr) s{};
+        const size_t at = header.e_shoff + index * header.e_shentsize;
+        if (at + sizeof s <= bytes.size()) {
+            std::memcpy(&s, bytes.data() + at, sizeof s);
+        }
+        return s;
+    };
+    for (size_t i = 0; i < header.e_shnum; ++i) {
+        const ElfW(Shdr) symbols = section(i);
+        if (symbols.sh_type != SHT_DYNSYM || symbols.sh_entsize == 0) {
+            continue;
+        }
+        const ElfW(Shdr) strings = section(symbols.sh_link);
+        for (size_t at = symbols.sh_offset; at + sizeof(ElfW(Sym)) <= symbols.sh_offset + symbols.sh_size;
+             at += symbols.sh_entsize) {
+            ElfW(Sym) symbol;
+            std::memcpy(&symbol, bytes.data() + at, sizeof symbol);
+            const int bind = ELF64_ST_BIND(symbol.st_info);
+            if (symbol.st_shndx == SHN_UNDEF || ELF64_ST_TYPE(symbol.st_info) != STT_FUNC ||
+                (bind != STB_GLOBAL && bind != STB_WEAK) ||
+                strings.sh_offset + symbol.st_name >= bytes.size()) {
+                continue;
+            }
+            names.emplace_back(bytes.c_str() + strings.sh_offset + symbol.st_name);
+        }
+    }
+    return names;
+}
+
+std::vector<std::string> exportedNatives(const std::string& path) {
+    std::vector<std::string> natives;
+    for (const std::string& name : exportedFunctions(path)) {
+        if (name.rfind("Java_", 0) == 0) {
+            natives.push_back(name);
+        }
+    }
+    std::sort(natives.begin(), natives.end());
+    return natives;
+}
+
+TEST(JniExports, TheProductExportsNoNativeOutsideItsTables) {
+    std::set<std::string> listed;
+    for (const harness::BoundaryEntry& e : harness::kBoundary) {
+        if (e.kind == harness::BoundaryKind::Native) {
+            listed.insert(e.symbol);
+        }
+    }
+    const std::vector<std::string> exported = exportedNatives(PUZZLE_PRODUCT_PATH);
+    ASSERT_FALSE(exported.empty());
+    for (const std::string& name : exported) {
+        EXPECT_EQ(listed.count(name), 1u) << "the product exports a native of no table: " << name;
+    }
+    EXPECT_EQ(exported.size(), listed.size());
+}
+
+TEST(JniExports, TheDesktopHostsNativesLiveApartAndNeverHandOutTheScramblerKey) {
+    const std::vector<std::string> exported = exportedNatives(PUZZLE_HOST_LIBRARY_PATH);
+    ASSERT_FALSE(exported.empty());
+    for (const std::string& name : exported) {
+        EXPECT_EQ(name.rfind("Java_puzzle_harness_EngineHost_", 0), 0u) << name;
+    }
+    // The host's library holds no copy of the key, so none of its natives can answer with it.
+    const std::string bytes = readFile(PUZZLE_HOST_LIBRARY_PATH);
+    ASSERT_FALSE(bytes.empty());
+    EXPECT_EQ(bytes.find(buildsettings::kS3EncryptedResKey), std::string::npos);
 }
 
 }  // namespace

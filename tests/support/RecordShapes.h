@@ -100,6 +100,8 @@ std::vector<Shape<R>> unreadableDocuments(const std::string& event) {
         {"number beyond double", "1e400", false, isNull},
         {"member beyond double", "{\"a\":-1e400}", false, isNull},
         {"NUL in place of a value", std::string("{\"a\":\0 1}", 9), false, isNull},
+        {"nested far too deep", "{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}", false,
+         isNull},
     };
 }
 

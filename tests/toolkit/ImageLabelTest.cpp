@@ -8,7 +8,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/textures/TextureCache.h"
+#include "engine/widgets/ControlButton.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/NineSliceSprite.h"
 #include "engine/widgets/Sprite.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/LogLines.h"
@@ -112,6 +114,32 @@ TEST_F(ImageLabelTest, WhiteScoreFontDrawsAThousandsNumberInFourPictures) {
                                                          "merge/fonts/bai_5.png", "merge/fonts/bai_k.png"}));
     EXPECT_EQ(label->getContentSize(), engine::Size(136, 56));
     EXPECT_EQ(label->getMaxLength(), 0u);
+}
+
+TEST_F(ImageLabelTest, TheScreenReadsAndTapsTheNumberWhereItsGlyphsAre) {
+    picture("UI/common/anniu3.png", 100, 60);
+    engine::ControlButton* button =
+        engine::ControlButton::create(engine::NineSliceSprite::create("UI/common/anniu3.png"));
+    button->setPosition(300, 400);
+    int taps = 0;
+    button->addHandler(engine::ControlEvent::TouchUpInside,
+                       [&](engine::Ref*, engine::ControlEvent) { ++taps; });
+    scene()->addChild(button);
+    OVImageLabelSpriteFormated* coins = ZTUtilities::font_white(kOVImageLabelFiles, kOVImageLabelCenter);
+    coins->setText("1500000");
+    // Centred on the button's middle: the label's own content box would reach far to the right of it.
+    coins->setPosition(50, 30);
+    button->addChild(coins);
+
+    EXPECT_TRUE(screenShows("1500000"));
+    EXPECT_NE(screen().find("text=\"1500000\""), std::string::npos);
+    EXPECT_TRUE(tap("1500000"));
+    EXPECT_EQ(taps, 1);
+
+    // A character without a picture is not shown to the player.
+    coins->setText("+12?");
+    EXPECT_TRUE(screenShows("+12"));
+    EXPECT_FALSE(screenShows("?"));
 }
 
 TEST_F(ImageLabelTest, FrameGlyphsComeFromTheFrameCacheAndColourReachesEveryGlyph) {

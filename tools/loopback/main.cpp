@@ -9,20 +9,21 @@
 #include <string>
 #include <thread>
 
+#include "BuildSettings.h"
 #include "tools/loopback/LoopbackServer.h"
 
 namespace {
 
 void usage() {
-    std::fprintf(
-        stderr,
-        "usage: loopback_server [--package NAME] [--version VERSION] [--list NAME] [--scramble-key KEY]\n");
+    std::fprintf(stderr, "usage: loopback_server [--package NAME] [--version VERSION] [--list NAME]\n");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     loopback::CannedOptions options;
+    // The proxy route scrambles with the build's own key: nobody hands the key to this program.
+    options.scrambleKey = buildsettings::kS3EncryptedResKey;
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
         if (std::strcmp(argv[i], "--package") == 0 && hasValue) {
@@ -31,8 +32,6 @@ int main(int argc, char** argv) {
             options.version = argv[++i];
         } else if (std::strcmp(argv[i], "--list") == 0 && hasValue) {
             options.localListName = argv[++i];
-        } else if (std::strcmp(argv[i], "--scramble-key") == 0 && hasValue) {
-            options.scrambleKey = argv[++i];
         } else {
             usage();
             return 2;

@@ -26,7 +26,7 @@ public final class DesktopHost {
     private static final String USAGE = "usage: run.sh [--script FILE] [--fresh] [--data DIR] [--size WxH]"
         + " [--consent] [--trace-java]\n"
         + "commands: tap X Y | tap-text TEXT | open OPERATION [NUMBERS] | back | wait SECONDS | frames N | background [SECONDS]"
-        + " | foreground | dump | ad-fail nofill|noreward | purchase-fail | help | quit";
+        + " | foreground | dump | ad-fail nofill|noreward | purchase-fail | attribution JSON | help | quit";
 
     private final LinkedBlockingQueue<String> commands = new LinkedBlockingQueue<>();
     private boolean ended;
@@ -80,17 +80,19 @@ public final class DesktopHost {
             }
         }
         String product = System.getProperty("puzzle.product");
+        String hostLibrary = System.getProperty("puzzle.host");
         String assetRoot = System.getProperty("puzzle.assets");
         String loopbackProgram = System.getProperty("puzzle.loopback");
-        if (product == null || assetRoot == null || loopbackProgram == null) {
-            System.err.println("the properties puzzle.product, puzzle.assets and puzzle.loopback name the"
-                + " library, the assets and the loopback server program");
+        if (product == null || hostLibrary == null || assetRoot == null || loopbackProgram == null) {
+            System.err.println("the properties puzzle.product, puzzle.host, puzzle.assets and puzzle.loopback"
+                + " name the product library, the host's natives, the assets and the loopback server program");
             return 2;
         }
         Path dataDir = dataDirectory(data, fresh);
         System.out.println("data folder: " + dataDir);
 
         NativeLoader.load(product);
+        NativeLoader.load(hostLibrary);
         if (!startLoopback(loopbackProgram)) {
             return 1;
         }
@@ -125,7 +127,9 @@ public final class DesktopHost {
     private boolean startLoopback(String program) {
         LoopbackProcess server;
         try {
-            server = LoopbackProcess.start(program, EngineHost.nativeLoopbackArguments());
+            String[] facts = EngineHost.nativeAppFacts();
+            server =
+                LoopbackProcess.start(program, new String[] {"--package", facts[0], "--version", facts[1]});
         } catch (IOException e) {
             System.err.println("cannot start the loopback server: " + e.getMessage());
             return false;
@@ -320,6 +324,15 @@ public final class DesktopHost {
                 case "purchase-fail":
                     Sandbox.failNextPurchase();
                     return 0;
+                case "attribution":
+                    if (rest.isEmpty()) {
+                        System.out.println(
+                            "attribution: give the attribution JSON, for example attribution {\"adid\":\"a1b2\"}");
+                        return 0;
+                    }
+                    Sandbox.reportAttribution(rest);
+                    System.out.println("attribution reported as \"attr\": " + rest);
+                    return 2;
                 case "help":
                     System.out.println(USAGE);
                     return 0;

@@ -28,8 +28,8 @@ public final class EngineHost {
     /** "OPERATION NUMBERS…": opens a screen through its factory operation; what happened, in one line. */
     public static native String nativeOpen(String command);
 
-    /** The loopback server program's arguments, from the build settings. */
-    public static native String[] nativeLoopbackArguments();
+    /** The app's package name and version name, from the build settings. */
+    public static native String[] nativeAppFacts();
 
     /**
      * Hands the loopback server's ports and CA file to the SDK's settings; the SDK's statistics root

@@ -194,12 +194,10 @@ JNIEXPORT jstring JNICALL Java_puzzle_harness_EngineHost_nativeDump(JNIEnv* env,
     return text(env, out + engine::ScreenText::describeScreen());
 }
 
-// Arguments of the loopback server program: the app whose configuration files it serves, and the
-// scrambler key of its proxy route.
-JNIEXPORT jobjectArray JNICALL Java_puzzle_harness_EngineHost_nativeLoopbackArguments(JNIEnv* env, jclass) {
-    const char* const arguments[] = {"--package",      buildsettings::appPackageName,
-                                     "--version",      buildsettings::appVersionName,
-                                     "--scramble-key", buildsettings::kS3EncryptedResKey};
+// The app's package and version name from the build settings: whose configuration files the loopback
+// server serves, and the version the Java side reports unless the host is told another.
+JNIEXPORT jobjectArray JNICALL Java_puzzle_harness_EngineHost_nativeAppFacts(JNIEnv* env, jclass) {
+    const char* const arguments[] = {buildsettings::appPackageName, buildsettings::appVersionName};
     const jsize count = static_cast<jsize>(sizeof arguments / sizeof arguments[0]);
     engine::JniLocalRef<jclass> stringClass(env, env->FindClass("java/lang/String"));
     jobjectArray array = env->NewObjectArray(count, stringClass.get(), nullptr);

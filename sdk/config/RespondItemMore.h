@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "sdk/config/AppMoreItem.h"
+#include "sdk/config/AppsRespond.h"
+#include "sdk/config/ConfigConstants.h"
+#include "sdk/config/Enumerations.h"
+
+namespace nimbo {
+
+// The ad server's answer to the more-games request.
+class RespondItemMore : public AppsRespond<AppMoreItem> {
+public:
+    RespondItemMore() : AppsRespond(kAlertRestartInterval) {}
+
+    // True when the answer was read and gave at least one app, or an empty "/apps".
+    bool deserialize(const std::string& text) override;
+
+    static const FieldTable<RespondItemMore>& fields();
+};
+
+}  // namespace nimbo
