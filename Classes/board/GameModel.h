@@ -7,6 +7,8 @@
 #include "app/GameDataService.h"
 #include "board/CollectItemData.h"
 #include "board/GameCollectType.h"
+#include "board/GameEventBaseData.h"
+#include "board/MapTables.h"
 #include "engine/math/Size.h"
 
 namespace engine {
@@ -131,6 +133,38 @@ public:
     // Collect progress, kept between 0 and the target; reaching the target wins the game.
     void addCollectNum(int count);
 
+    // The deal. The tables are read once per process, and again at the next game start while none
+    // could be read. The library is drawn at the start of a game and of every round.
+    void initMapTables();
+    void updateMapLib();
+    // The digits of the next board in reading order; sets the library and table it came from.
+    std::vector<int32_t> getInitTables();
+    // The adaptive library offsets at the end of a game: the normal and target ones, and the
+    // collect games' own.
+    void updateMapLibOffset();
+    void updateSpecialLibOffset();
+    // Forgets the loaded tables, so that the next initMapTables reads the asset again (a benchmark
+    // measures a cold deal with it).
+    void dropMapTables() {
+        mapTables_.clear();
+    }
+
+    // The collect target of a daily challenge or a postcard game, chosen at the start of the game.
+    void initCollectData();
+
+    // The best-score chase: the target period, the points of each pair raising every period's best,
+    // and the announcement of a broken best, once per period and in order.
+    void initBestScoreType();
+    void addScore(float points);
+    // Whether a break waits to be announced (BreakBestScoreType tells which); it is consumed.
+    bool updateBestScore();
+    std::string getBreakBestShowString() const;
+    std::string getBreakBestImgPath() const;
+    std::string getNowBestShowString() const;
+    bool ShouldShowStageScore() const;
+    int getNowBestStageTimeType() const;
+    std::string getNowBestStageTimeString() const;
+
     std::vector<int> getComboShow() const {
         return comboFlags_;
     }
@@ -186,6 +220,15 @@ public:
     }
     std::string getCollectLibKey() const;
 
+    // Analytics of the running game: the common part of its events, and the events the board sends
+    // as boards are dealt and the tutorial goes on.
+    GameEventBaseData TaGetGameBaseEventData() const;
+    std::string TaGetGameMode() const;
+    void TaRoundGameStart();
+    // The round that ended: a cleared board replaced (false) or a game lost (true).
+    void TaRoundGameFinish(bool notCleared);
+    void TaEventGuide(int state);
+
     std::vector<CollectItemData> getCollectItemDatas() const {
         return collectItems_;
     }
@@ -210,5 +253,6 @@ private:
     int32_t collectConfigIndex_ = 0;
     std::vector<std::vector<int>> challengeConfig_{{0}};
     std::vector<CollectItemData> collectItems_;
+    board::MapTables mapTables_;
     std::vector<int> comboFlags_ = std::vector<int>(4, 0);
 };
