@@ -121,7 +121,7 @@ void Server::installCannedDefaults(const CannedOptions& options) {
 
     // Storage bucket: the two configuration files and the local list, each with an entity tag, and
     // the proxy that serves a bucket file scrambled.
-    Answer appConfig = json("{}");
+    Answer appConfig = json(options.appConfig);
     appConfig.etag = "appconfig-1";
     const std::string appConfigPath =
         "/pellumres/projconfig2/" + options.package + "/" + options.version + ".json";
@@ -133,7 +133,7 @@ void Server::installCannedDefaults(const CannedOptions& options) {
     localList.etag = "ccbconfig-1";
     script("GET", "/pellumres/ccbconfig/config/android/" + options.localListName + ".json", {localList});
     if (!options.scrambleKey.empty()) {
-        Answer proxied = json("{}");
+        Answer proxied = json(options.appConfig);
         proxied.scrambleKey = options.scrambleKey;
         script("GET", "/op/s3_res?url=" + tlsUrl(appConfigPath), {proxied});
     }
