@@ -551,10 +551,17 @@ def failure_line(c):
     return "nullptr"
 
 
+def text_arguments(c):
+    return sum(1 for _, _, t, _ in c.args if t == STRING)
+
+
 def bridge_header(b):
-    out = [CPP_HEADER, "\n#include <jni.h>\n\n#include <cstdint>\n#include <string>\n"]
+    out = [CPP_HEADER, "\n#include <jni.h>\n\n#include <cstddef>\n#include <cstdint>\n#include <string>\n"]
     out.append(constants_block(b, "bridge", "bridge::java"))
     out.append("\nnamespace bridge::java {\n\n")
+    most = max([text_arguments(c) for c in b.calls if c.side == "bridge"] + [0])
+    out.append("// The most text arguments of one wrapper's Java method: the texts a call makes room for.\n")
+    out.append("inline constexpr std::size_t kMostTextArguments = %d;\n\n" % most)
     out.append("// One wrapper: the Java method it calls, and the line it logs when the lookup fails (or none).\n")
     out.append("struct Wrapper {\n    const char* name;\n    StaticMethod method;\n    const char* failureLog;\n};\n\n")
     out.append("inline constexpr Wrapper kWrappers[] = {\n")
@@ -649,9 +656,6 @@ def bridge_calls(b):
             raise TableError("%s: a wrapper cannot return %s" % (c.row.where(), c.ret))
         if c.fallback in ("default", "visible"):
             raise TableError("%s: a wrapper's fallback is a fixed value, got %s" % (c.row.where(), c.fallback))
-        texts = sum(1 for _, _, t, _ in c.args if t == STRING)
-        if texts > 8:
-            raise TableError("%s: more than 8 text arguments" % c.row.where())
         for _, _, t, _ in c.args:
             if t not in JVALUE_MEMBER:
                 raise TableError("%s: a wrapper cannot pass %s" % (c.row.where(), t))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 // The timed-activity manager: which activity runs, its progress and its rewards.
 class ActivityManager {
 public:
@@ -14,6 +16,10 @@ public:
     // Runs the manager's initialisation again, as when timed activities are switched on for the player.
     void openActivity();
 
+    // The 0-based collect board (0 to 74) that a level of the current activity (counted from 1) is
+    // played on; 0 for a level the activity does not list.
+    int getPlayId(int levelIndex) const;
+
     ActivityManager(const ActivityManager&) = delete;
     ActivityManager& operator=(const ActivityManager&) = delete;
 
@@ -25,4 +31,6 @@ private:
     bool isOpen_ = false;
     int id_ = 0;
     int type_ = 0;
+    // The current activity's "levels": the 1-based board of each level, in level order.
+    std::vector<int> levels_;
 };

@@ -88,7 +88,8 @@ public:
 
     // Where the player's data comes from. The game installs its own at start-up; until one is
     // installed the layer reads a fresh install's values, counts no button and leaves the send switch
-    // undecided, so that nothing lasting is decided from values it does not know.
+    // undecided, so that nothing lasting is decided from values it does not know. A source only reads
+    // and counts: it never calls back into TAData, which may be constructing itself.
     class PlayerSource {
     public:
         virtual ~PlayerSource() = default;

@@ -4,9 +4,14 @@
 
 #include <fmt/format.h>
 #include "activity/ActivityManager.h"
+#include "analytics/TAData.h"
+#include "app/GameConstants.h"
 #include "app/GameDataService.h"
 #include "app/StatisticsMgr.h"
+#include "board/BoardDeal.h"
+#include "board/CollectBoards.h"
 #include "board/GameDelegate.h"
+#include "board/MapLibrary.h"
 #include "engine/base/Random.h"
 #include "engine/widgets/SkeletonNode.h"
 #include "remote/VoGameConfig.h"
@@ -16,6 +21,28 @@ namespace {
 
 constexpr int kActivityPostcard = 0;
 constexpr int kActivityMatch = 1;
+constexpr GameBestScoreType kNoBestScoreType = static_cast<GameBestScoreType>(-1);
+
+// The player's first board comes from the first tables of library 1.
+constexpr int kFirstGameLib = 1;
+constexpr size_t kFirstGameTables = 5;
+
+GameDataService* playerData() {
+    return GameDataService::getGameInstance();
+}
+
+float best(int type) {
+    return playerData()->getGameBestScoreByType(type);
+}
+
+// The text keys of the five periods, by GameBestScoreType; empty for any other value.
+std::string periodKey(const char* const (&keys)[5], int type) {
+    return type >= 0 && type < 5 ? keys[type] : "";
+}
+constexpr const char* kNewBestKeys[5] = {"new_besttoday", "new_bestweek", "new_bestmonth", "new_bestyear",
+                                         "new_bestall"};
+constexpr const char* kPeriodBestKeys[5] = {"score_besttoday", "score_bestweek", "score_bestmonth",
+                                            "score_bestyear", "score_bestall"};
 
 }  // namespace
 
@@ -39,42 +66,17 @@ void GameModel::initGameData() {
     if (data->getStageTargetIndex() < 2) {
         data->setStageTargetIndex(2);
     }
+    resetFields();
     diffVersion_ = data->GetDiffVersion();
     ShouldGuide_ = data->ShouldGuide();
     PlayRound_ = data->getPlayTimes();
-
-    ResueCnt_ = 0;
-    IsGameOver_ = false;
-    IsGameWin_ = false;
-    IsGameStart_ = false;
-    IsOperateStart_ = false;
-    BreakTouchCount_ = 0;
-    BreakTouchTimer_ = 0;
-    PlayTime_ = 0;
-    Score_ = 0;
-    OperateTimes_ = 0;
-    RemindTimer_ = 0;
-    ResizePageRow_ = 0;
-    MergeCount_ = 0;
-    CreateCubeCount_ = 0;
-    BreakHistoryBest_ = false;
-    BreakDailyBest_ = false;
-    IsBreakBestScore_ = false;
     RemindCD_ = static_cast<float>(VoGameConfig::GetGameRemindCD());
-    StageLevel_ = 1;
 
     LastHistoryBestScore_ = static_cast<float>(data->getBestScore());
     LastDailyBestScore_ = static_cast<float>(data->getDailyBestScore());
-    NowBestScoreType_ = kBestScoreAllTime;
-    BreakBestScoreType_ = static_cast<GameBestScoreType>(-1);
-    StageLimBreakType_ = static_cast<GameBestScoreType>(-1);
-    // The first best-score target is chosen here by the best-score chase.
+    initBestScoreType();
 
     comboFlags_.assign(4, 0);
-    GuideIndex_ = 0;
-    GuideStep_ = 0;
-    StarStatus_ = 0;
-    BoxStatus_ = 0;
 
     engine::Random* random = engine::Random::getInstance();
     StarRound_ = random->intInRange(35, 45);
@@ -98,38 +100,41 @@ void GameModel::initGameData() {
     ActivityLevelId_ = GameDelegate::activityLevelId;
     GameDelegate::isActivityGameMode = false;
     GameDelegate::activityLevelId = 0;
-    IsGetActReward_ = false;
     // Every normal game played while a ranking match runs counts for the match.
     ActivityManager* activity = ActivityManager::instance();
     if (!ShouldGuide_ && !IsChallenge_ && activity->getIsOpen() && activity->getType() == kActivityMatch) {
         IsActivityMode_ = true;
     }
 
-    // Challenge and postcard boards choose their collect target here; every other game has none.
-    CollectType_ = kCollectNone;
-
-    LeftAddCnt_ = 5;
-    RoundStartUseTipCnt_ = 0;
-    UseAddCnt_ = 0;
-    UseTipsCnt_ = 0;
-    BuyChangeCnt_ = 0;
-    IsTiping_ = false;
+    initCollectData();
     if (CollectType_ != kCollectNone && CollectType_ != kCollectTargetScore) {
         LeftAddCnt_ = 0;
     }
 
-    // The map library of the first board is drawn here by the deal.
+    initMapTables();
+    updateMapLib();
     InitMapLibId_ = MapLibId_;
-    InitTableId_ = 0;
 
     initIsScoreTargetStage();
     initIsStageTargetStage();
+}
 
-    ShowComboTimes_ = 0;
-    RoundOperatorTimes_ = 0;
-    RoundCostTime_ = 0;
-    RoundRebornTimes_ = 0;
-    LeftNumberNum_ = 0;
+namespace {
+
+template <typename T, typename V>
+void resetTo(T& field, const V& value) {
+    field = static_cast<T>(value);
+}
+
+template <typename T>
+void resetTo(T&, GameModelNoReset) {}
+
+}  // namespace
+
+void GameModel::resetFields() {
+#define GAME_MODEL_RESET(name, type, kind, reset) resetTo(name##_, reset);
+    GAME_MODEL_FIELDS(GAME_MODEL_RESET)
+#undef GAME_MODEL_RESET
 }
 
 void GameModel::initChallengeData() {
@@ -181,6 +186,266 @@ void GameModel::addCollectNum(int count) {
     if (CollectedChallenge_ >= ChallengeTarget_) {
         IsGameWin_ = true;
     }
+}
+
+void GameModel::initMapTables() {
+    if (mapTables_.empty()) {
+        mapTables_ = board::loadMapTables();
+    }
+}
+
+void GameModel::updateMapLib() {
+    if (CollectType_ != kCollectNone || ShouldGuide_ || IsChallenge_ || isPostCardActivity() ||
+        IsScoreTargetStage_) {
+        return;
+    }
+    if (IsStageTargetStage_ && playerData()->getStageTargetIndex() < 2) {
+        return;
+    }
+    if (PlayRound_ == 0 && StageLevel_ == 1) {
+        MapLibId_ = kFirstGameLib;
+        return;
+    }
+    const int offset = IsStageTargetStage_ ? playerData()->getGameTargetMapLibOffset()
+                                           : playerData()->getGameNormalMapLibOffset();
+    MapLibId_ = board::drawMapLib(StageLevel_, offset);
+}
+
+std::vector<int32_t> GameModel::getInitTables() {
+    std::vector<int32_t> digits;
+    engine::Random& random = *engine::Random::getInstance();
+    if (!mapTables_.empty()) {
+        int lib = MapLibId_;
+        if (CollectType_ != kCollectNone) {
+            lib = board::collectMapLib(playerData()->getSpecialGameMapLibOffset());
+            MapLibId_ = lib;
+        }
+        InitMapLibId_ = lib;
+        auto append = [&](const std::vector<InitMapTableData>& tables, size_t count) {
+            const InitMapTableData& table = tables[random.index(count)];
+            digits.insert(digits.end(), table.digits.begin(), table.digits.end());
+            InitTableId_ = table.tableId;
+        };
+        const bool plainGame = !ShouldGuide_ && !IsChallenge_ && !isPostCardActivity() &&
+                               !IsScoreTargetStage_ && !IsStageTargetStage_;
+        if (plainGame && playerData()->getPlayTimes() <= 0 && StageLevel_ <= 1) {
+            InitMapLibId_ = kFirstGameLib;
+            const auto first = mapTables_.find(kFirstGameLib);
+            if (first != mapTables_.end() && !first->second.empty()) {
+                append(first->second, std::min(first->second.size(), kFirstGameTables));
+            }
+        } else {
+            const auto library = mapTables_.find(lib);
+            const int picks = isCollectLeafOrBubble() ? 3 : 1;
+            for (int i = 0; i < picks && library != mapTables_.end() && !library->second.empty(); ++i) {
+                append(library->second, library->second.size());
+            }
+        }
+    }
+    if (digits.empty()) {
+        digits = board::randomDigits(getMapInitRowCfg(), getColCfg(), random);
+    }
+    return digits;
+}
+
+void GameModel::updateMapLibOffset() {
+    if (CollectType_ != kCollectNone || ShouldGuide_ || IsChallenge_ || isPostCardActivity() ||
+        IsScoreTargetStage_) {
+        return;
+    }
+    if (IsStageTargetStage_) {
+        if (playerData()->getStageTargetIndex() >= 2) {
+            playerData()->setGameTargetMapLibOffset(
+                board::nextTargetLibOffset(playerData()->getGameTargetMapLibOffset(), IsGameWin_));
+        }
+        return;
+    }
+    playerData()->setGameNormalMapLibOffset(
+        board::nextNormalLibOffset(playerData()->getGameNormalMapLibOffset(), StageLevel_));
+}
+
+void GameModel::updateSpecialLibOffset() {
+    if (CollectType_ != kCollectNone) {
+        playerData()->setSpecialGameMapLibOffset(
+            board::nextCollectLibOffset(playerData()->getSpecialGameMapLibOffset(), IsGameWin_));
+    }
+}
+
+void GameModel::initCollectData() {
+    CollectType_ = kCollectNone;
+    int entry = 0;
+    if (IsChallenge_) {
+        entry = board::challengeEntry(ChallengeMonth_, ChallengeDay_);
+    } else if (isPostCardActivity()) {
+        entry = ActivityManager::instance()->getPlayId(ActivityLevelId_);
+    } else {
+        return;
+    }
+    const board::CollectBoardConfig& config = board::collectBoardConfig(entry);
+    collectConfigIndex_ = board::clampCollectEntry(entry);
+    CollectType_ = static_cast<GameCollectType>(config.type);
+    if (CollectType_ == kCollectNone) {
+        return;
+    }
+    ChallengeTarget_ = config.target;
+    collectItems_ = board::collectItemsOf(config, getColCfg());
+}
+
+void GameModel::initBestScoreType() {
+    float lowest = best(kBestScoreAllTime);
+    for (int t = kBestScoreAllTime; t >= kBestScoreToday; --t) {
+        const float value = best(t);
+        if (value > 0.0f) {
+            if (value < lowest) {
+                NowBestScoreType_ = static_cast<GameBestScoreType>(t);
+                lowest = value;
+            }
+            StageLimBreakType_ = NowBestScoreType_;
+        }
+    }
+}
+
+void GameModel::addScore(float points) {
+    Score_ += points;
+    if (IsChallenge_ || (IsActivityMode_ && ActivityManager::instance()->getType() != kActivityMatch)) {
+        return;
+    }
+    bool passed = false;
+    for (int t = kBestScoreAllTime; t >= kBestScoreToday; --t) {
+        const float old = best(t);
+        playerData()->setGameBestScoreByType(t, Score_);
+        if (Score_ > old && (t == NowBestScoreType_ || passed)) {
+            passed = true;
+            if (StageLimBreakType_ != kNoBestScoreType && StageLimBreakType_ <= t) {
+                IsBreakBestScore_ = true;
+            }
+        }
+    }
+    if (!passed) {
+        return;
+    }
+    NowBestScoreType_ = kBestScoreAllTime;
+    float lowest = best(kBestScoreAllTime);
+    for (int t = kBestScoreAllTime; t >= kBestScoreToday; --t) {
+        const float value = best(t);
+        if (value < lowest && value > Score_) {
+            NowBestScoreType_ = static_cast<GameBestScoreType>(t);
+            lowest = value;
+        }
+    }
+}
+
+bool GameModel::updateBestScore() {
+    const bool broken = IsBreakBestScore_;
+    IsBreakBestScore_ = false;
+    if (broken) {
+        BreakBestScoreType_ = StageLimBreakType_;
+        StageLimBreakType_ = StageLimBreakType_ == kBestScoreAllTime ? kNoBestScoreType : NowBestScoreType_;
+    }
+    return broken;
+}
+
+std::string GameModel::getBreakBestShowString() const {
+    return periodKey(kNewBestKeys, BreakBestScoreType_);
+}
+
+std::string GameModel::getBreakBestImgPath() const {
+    return fmt::format("{}bestScore/{}.png", kImagePrefix, std::clamp<int>(BreakBestScoreType_, 0, 4) + 1);
+}
+
+std::string GameModel::getNowBestShowString() const {
+    return periodKey(kPeriodBestKeys, NowBestScoreType_);
+}
+
+bool GameModel::ShouldShowStageScore() const {
+    return Score_ < best(NowBestScoreType_);
+}
+
+int GameModel::getNowBestStageTimeType() const {
+    int type = kBestScoreAllTime;
+    double longest = playerData()->getStageBestTimeByType(kBestScoreAllTime);
+    for (int t = kBestScoreYear; t >= kBestScoreToday; --t) {
+        const double seconds = playerData()->getStageBestTimeByType(t);
+        if (seconds > 0.0 && seconds > longest) {
+            type = t;
+            longest = seconds;
+        }
+    }
+    return type;
+}
+
+std::string GameModel::getNowBestStageTimeString() const {
+    return periodKey(kPeriodBestKeys, getNowBestStageTimeType());
+}
+
+GameEventBaseData GameModel::TaGetGameBaseEventData() const {
+    GameDataService* player = playerData();
+    ActivityManager* activity = ActivityManager::instance();
+    // Each count includes the running game when it is of that kind.
+    const bool activityGame = !ShouldGuide_ && IsActivityMode_;
+    const bool commonGame = !ShouldGuide_ && !IsChallenge_ && !IsActivityMode_;
+    GameEventBaseData base;
+    base.playCount = player->getPlayTimes() + (ShouldGuide_ ? 0 : 1);
+    base.commonCount = player->getCommonGameTotalCount() + (commonGame ? 1 : 0);
+    base.challengeCount = player->getChallengeTimes() + (IsChallenge_ ? 1 : 0);
+    base.activityCount = player->getActivityGameTotalCount() + (activityGame ? 1 : 0);
+    base.gameMode = TaGetGameMode();
+    base.activityOpen = player->getActiveGameOpen() && activity->getIsOpen();
+    base.activityId = base.activityOpen ? activity->getID() : 0;
+    base.playType = CollectType_;
+    return base;
+}
+
+std::string GameModel::TaGetGameMode() const {
+    if (ShouldGuide_) {
+        return TAData::GameModeGuide;
+    }
+    if (IsChallenge_) {
+        return TAData::GameModeChallenge;
+    }
+    return isPostCardActivity() ? TAData::GameModeActivity : TAData::GameModeCommon;
+}
+
+void GameModel::TaRoundGameStart() {
+    if (ShouldGuide_) {
+        return;
+    }
+    GameDataService* player = playerData();
+    if (isNormalGameMode()) {
+        player->addStartStageLevelTimes();
+        if (StageLevel_ > 1) {
+            player->addEndStageLevelTimes();
+        }
+        const int started = player->getStartStageLevelTimes();
+        const int ended = player->getEndStageLevelTimes();
+        TAData::User::SetGroup& properties = TAData::getInstance()->user.setGroup;
+        properties.total_start_round.setValue(started);
+        properties.total_end_round.setValue(ended);
+        if (started > 0 && ended > 0) {
+            properties.round_winnum.setValue(static_cast<float>(ended) / static_cast<float>(started));
+        }
+    }
+    TAData::SendEventRoundStart(player->getPlayerLevel(), TaGetGameBaseEventData(), StageLevel_,
+                                InitTableId_);
+    RoundStartUseTipCnt_ = UseTipsCnt_;
+    RoundOperatorTimes_ = OperateTimes_;
+    RoundCostTime_ = PlayTime_;
+    RoundRebornTimes_ = ResueCnt_;
+}
+
+void GameModel::TaRoundGameFinish(bool notCleared) {
+    if (ShouldGuide_) {
+        return;
+    }
+    GameDataService* player = playerData();
+    TAData::SendEventRoundFinish(
+        player->getPlayerLevel(), TaGetGameBaseEventData(), notCleared ? StageLevel_ : StageLevel_ - 1,
+        InitTableId_, true, LeftAddCnt_, player->getGamePropTipsNum(), UseTipsCnt_ - RoundStartUseTipCnt_,
+        OperateTimes_ - RoundOperatorTimes_, PlayTime_ - RoundCostTime_, ResueCnt_ - RoundRebornTimes_);
+}
+
+void GameModel::TaEventGuide(int state) {
+    TAData::SendEventGuide(playerData()->getPlayerLevel(), GuideStep_ + 1, state);
 }
 
 void GameModel::setComboShow(int index, int value) {

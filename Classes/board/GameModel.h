@@ -7,83 +7,91 @@
 #include "app/GameDataService.h"
 #include "board/CollectItemData.h"
 #include "board/GameCollectType.h"
+#include "board/GameEventBaseData.h"
+#include "board/MapTables.h"
 #include "engine/math/Size.h"
 
 namespace engine {
 class Node;
 }
 
-// The running game's fields, one row each: name, type, and whether it has a setter (GS) or only a
-// getter (G). The virtual accessors and the members are generated from this list in this order.
-#define GAME_MODEL_FIELDS(X)                     \
-    X(ShouldGuide, bool, G)                      \
-    X(GuideIndex, int32_t, GS)                   \
-    X(GuideStep, int32_t, GS)                    \
-    X(IsGameStart, bool, GS)                     \
-    X(IsOperateStart, bool, GS)                  \
-    X(OperateTimes, int32_t, GS)                 \
-    X(IsGameOver, bool, GS)                      \
-    X(IsGameWin, bool, GS)                       \
-    X(PlayTime, float, GS)                       \
-    X(Score, float, GS)                          \
-    X(ResueCnt, int32_t, GS)                     \
-    X(PlayRound, int32_t, GS)                    \
-    X(StageLevel, int32_t, GS)                   \
-    X(MergeCount, int32_t, GS)                   \
-    X(CreateCubeCount, int32_t, GS)              \
-    X(ResizePageRow, int32_t, GS)                \
-    X(BreakTouchCount, int32_t, GS)              \
-    X(BreakTouchTimer, double, GS)               \
-    X(RemindTimer, float, GS)                    \
-    X(RemindCD, float, GS)                       \
-    X(IsScoreTargetStage, bool, GS)              \
-    X(IsStageTargetStage, bool, GS)              \
-    X(BreakHistoryBest, bool, GS)                \
-    X(BreakDailyBest, bool, GS)                  \
-    X(LastHistoryBestScore, float, GS)           \
-    X(LastDailyBestScore, float, GS)             \
-    X(NowBestScoreType, GameBestScoreType, GS)   \
-    X(BreakBestScoreType, GameBestScoreType, GS) \
-    X(IsBreakBestScore, bool, GS)                \
-    X(StageLimBreakType, GameBestScoreType, GS)  \
-    X(LeftAddCnt, int32_t, GS)                   \
-    X(UseAddCnt, int32_t, GS)                    \
-    X(UseTipsCnt, int32_t, GS)                   \
-    X(BuyChangeCnt, int32_t, GS)                 \
-    X(IsTiping, bool, GS)                        \
-    X(RoundStartUseTipCnt, int32_t, GS)          \
-    X(MapLibId, int32_t, GS)                     \
-    X(InitMapLibId, int32_t, GS)                 \
-    X(InitTableId, int32_t, GS)                  \
-    X(IsChallenge, bool, G)                      \
-    X(IsChallengeGuide, bool, GS)                \
-    X(ShowChallengeGuideAni, bool, GS)           \
-    X(ChallengeYear, int32_t, G)                 \
-    X(ChallengeMonth, int32_t, G)                \
-    X(ChallengeDay, int32_t, G)                  \
-    X(ChallengeTarget, int32_t, G)               \
-    X(DayHaveCrow, bool, G)                      \
-    X(CollectType, GameCollectType, GS)          \
-    X(CollectedChallenge, int32_t, GS)           \
-    X(IsActivityMode, bool, GS)                  \
-    X(ActivityLevelId, int32_t, GS)              \
-    X(IsGetActReward, bool, GS)                  \
-    X(StarStatus, int32_t, GS)                   \
-    X(BoxStatus, int32_t, GS)                    \
-    X(StarRound, int32_t, G)                     \
-    X(PrizeShowRound, int32_t, GS)               \
-    X(GameStageTargetNum, int32_t, GS)           \
-    X(GameStartType, std::string, GS)            \
-    X(RoundOperatorTimes, int32_t, GS)           \
-    X(RoundCostTime, float, GS)                  \
-    X(RoundRebornTimes, int32_t, GS)             \
-    X(LeftNumberNum, int32_t, GS)                \
-    X(ShowComboTimes, int32_t, GS)               \
-    X(BuyRebornFree, int32_t, GS)                \
-    X(BuyRebornVideo, int32_t, GS)               \
-    X(BuyRebornCoin, int32_t, GS)                \
-    X(BuyPropTipsVideo, int32_t, GS)             \
-    X(BuyPropTipsCoin, int32_t, GS)
+// The reset column of a field that initGameData sets by a rule of its own.
+struct GameModelNoReset {};
+constexpr GameModelNoReset kNoReset{};
+
+// The running game's fields, one row each: name, type, whether it has a setter (GS) or only a getter
+// (G), and the value initGameData gives it at the start of every game (kNoReset: set there by a rule
+// of its own, or kept from game to game). The virtual accessors and the members are generated from
+// this list in this order.
+#define GAME_MODEL_FIELDS(X)                                      \
+    X(ShouldGuide, bool, G, kNoReset)                             \
+    X(GuideIndex, int32_t, GS, 0)                                 \
+    X(GuideStep, int32_t, GS, 0)                                  \
+    X(IsGameStart, bool, GS, false)                               \
+    X(IsOperateStart, bool, GS, false)                            \
+    X(OperateTimes, int32_t, GS, 0)                               \
+    X(IsGameOver, bool, GS, false)                                \
+    X(IsGameWin, bool, GS, false)                                 \
+    X(PlayTime, float, GS, 0)                                     \
+    X(Score, float, GS, 0)                                        \
+    X(ResueCnt, int32_t, GS, 0)                                   \
+    X(PlayRound, int32_t, GS, kNoReset)                           \
+    X(StageLevel, int32_t, GS, 1)                                 \
+    X(MergeCount, int32_t, GS, 0)                                 \
+    X(CreateCubeCount, int32_t, GS, 0)                            \
+    X(ResizePageRow, int32_t, GS, 0)                              \
+    X(BreakTouchCount, int32_t, GS, 0)                            \
+    X(BreakTouchTimer, double, GS, 0)                             \
+    X(RemindTimer, float, GS, 0)                                  \
+    X(RemindCD, float, GS, kNoReset)                              \
+    X(IsScoreTargetStage, bool, GS, kNoReset)                     \
+    X(IsStageTargetStage, bool, GS, kNoReset)                     \
+    X(BreakHistoryBest, bool, GS, false)                          \
+    X(BreakDailyBest, bool, GS, false)                            \
+    X(LastHistoryBestScore, float, GS, kNoReset)                  \
+    X(LastDailyBestScore, float, GS, kNoReset)                    \
+    X(NowBestScoreType, GameBestScoreType, GS, kBestScoreAllTime) \
+    X(BreakBestScoreType, GameBestScoreType, GS, -1)              \
+    X(IsBreakBestScore, bool, GS, false)                          \
+    X(StageLimBreakType, GameBestScoreType, GS, -1)               \
+    X(LeftAddCnt, int32_t, GS, 5)                                 \
+    X(UseAddCnt, int32_t, GS, 0)                                  \
+    X(UseTipsCnt, int32_t, GS, 0)                                 \
+    X(BuyChangeCnt, int32_t, GS, 0)                               \
+    X(IsTiping, bool, GS, false)                                  \
+    X(RoundStartUseTipCnt, int32_t, GS, 0)                        \
+    X(MapLibId, int32_t, GS, kNoReset)                            \
+    X(InitMapLibId, int32_t, GS, kNoReset)                        \
+    X(InitTableId, int32_t, GS, 0)                                \
+    X(IsChallenge, bool, G, kNoReset)                             \
+    X(IsChallengeGuide, bool, GS, kNoReset)                       \
+    X(ShowChallengeGuideAni, bool, GS, kNoReset)                  \
+    X(ChallengeYear, int32_t, G, kNoReset)                        \
+    X(ChallengeMonth, int32_t, G, kNoReset)                       \
+    X(ChallengeDay, int32_t, G, kNoReset)                         \
+    X(ChallengeTarget, int32_t, G, kNoReset)                      \
+    X(DayHaveCrow, bool, G, kNoReset)                             \
+    X(CollectType, GameCollectType, GS, kCollectNone)             \
+    X(CollectedChallenge, int32_t, GS, kNoReset)                  \
+    X(IsActivityMode, bool, GS, kNoReset)                         \
+    X(ActivityLevelId, int32_t, GS, kNoReset)                     \
+    X(IsGetActReward, bool, GS, false)                            \
+    X(StarStatus, int32_t, GS, 0)                                 \
+    X(BoxStatus, int32_t, GS, 0)                                  \
+    X(StarRound, int32_t, G, kNoReset)                            \
+    X(PrizeShowRound, int32_t, GS, kNoReset)                      \
+    X(GameStageTargetNum, int32_t, GS, kNoReset)                  \
+    X(GameStartType, std::string, GS, kNoReset)                   \
+    X(RoundOperatorTimes, int32_t, GS, 0)                         \
+    X(RoundCostTime, float, GS, 0)                                \
+    X(RoundRebornTimes, int32_t, GS, 0)                           \
+    X(LeftNumberNum, int32_t, GS, 0)                              \
+    X(ShowComboTimes, int32_t, GS, 0)                             \
+    X(BuyRebornFree, int32_t, GS, kNoReset)                       \
+    X(BuyRebornVideo, int32_t, GS, kNoReset)                      \
+    X(BuyRebornCoin, int32_t, GS, kNoReset)                       \
+    X(BuyPropTipsVideo, int32_t, GS, kNoReset)                    \
+    X(BuyPropTipsCoin, int32_t, GS, kNoReset)
 
 // The state of the one running game: its kind, round and score, counters, collect target and the
 // board's geometry. Filled by initGameData at the start of every game; read and written by the board
@@ -103,7 +111,7 @@ public:
     virtual void set##name(type value) {   \
         name##_ = value;                   \
     }
-#define GAME_MODEL_ACCESSOR(name, type, kind) GAME_MODEL_ACCESSOR_##kind(name, type)
+#define GAME_MODEL_ACCESSOR(name, type, kind, reset) GAME_MODEL_ACCESSOR_##kind(name, type)
     GAME_MODEL_FIELDS(GAME_MODEL_ACCESSOR)
 #undef GAME_MODEL_ACCESSOR
 #undef GAME_MODEL_ACCESSOR_GS
@@ -124,6 +132,38 @@ public:
     }
     // Collect progress, kept between 0 and the target; reaching the target wins the game.
     void addCollectNum(int count);
+
+    // The deal. The tables are read once per process, and again at the next game start while none
+    // could be read. The library is drawn at the start of a game and of every round.
+    void initMapTables();
+    void updateMapLib();
+    // The digits of the next board in reading order; sets the library and table it came from.
+    std::vector<int32_t> getInitTables();
+    // The adaptive library offsets at the end of a game: the normal and target ones, and the
+    // collect games' own.
+    void updateMapLibOffset();
+    void updateSpecialLibOffset();
+    // Forgets the loaded tables, so that the next initMapTables reads the asset again (a benchmark
+    // measures a cold deal with it).
+    void dropMapTables() {
+        mapTables_.clear();
+    }
+
+    // The collect target of a daily challenge or a postcard game, chosen at the start of the game.
+    void initCollectData();
+
+    // The best-score chase: the target period, the points of each pair raising every period's best,
+    // and the announcement of a broken best, once per period and in order.
+    void initBestScoreType();
+    void addScore(float points);
+    // Whether a break waits to be announced (BreakBestScoreType tells which); it is consumed.
+    bool updateBestScore();
+    std::string getBreakBestShowString() const;
+    std::string getBreakBestImgPath() const;
+    std::string getNowBestShowString() const;
+    bool ShouldShowStageScore() const;
+    int getNowBestStageTimeType() const;
+    std::string getNowBestStageTimeString() const;
 
     std::vector<int> getComboShow() const {
         return comboFlags_;
@@ -180,6 +220,15 @@ public:
     }
     std::string getCollectLibKey() const;
 
+    // Analytics of the running game: the common part of its events, and the events the board sends
+    // as boards are dealt and the tutorial goes on.
+    GameEventBaseData TaGetGameBaseEventData() const;
+    std::string TaGetGameMode() const;
+    void TaRoundGameStart();
+    // The round that ended: a cleared board replaced (false) or a game lost (true).
+    void TaRoundGameFinish(bool notCleared);
+    void TaEventGuide(int state);
+
     std::vector<CollectItemData> getCollectItemDatas() const {
         return collectItems_;
     }
@@ -192,8 +241,10 @@ public:
 private:
     GameModel();
     ~GameModel() = default;
+    // Every field with a value in the reset column takes it.
+    void resetFields();
 
-#define GAME_MODEL_MEMBER(name, type, kind) type name##_{};
+#define GAME_MODEL_MEMBER(name, type, kind, reset) type name##_{};
     GAME_MODEL_FIELDS(GAME_MODEL_MEMBER)
 #undef GAME_MODEL_MEMBER
 
@@ -202,5 +253,6 @@ private:
     int32_t collectConfigIndex_ = 0;
     std::vector<std::vector<int>> challengeConfig_{{0}};
     std::vector<CollectItemData> collectItems_;
+    board::MapTables mapTables_;
     std::vector<int> comboFlags_ = std::vector<int>(4, 0);
 };

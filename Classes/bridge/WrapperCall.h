@@ -19,8 +19,8 @@ namespace bridge {
 // local reference made for the call is deleted when it ends. Engine thread, nothing kept between calls.
 class WrapperCall {
 public:
-    // The longest argument list of a bridge method holds six texts.
-    static constexpr size_t kMaxTexts = 8;
+    // Room for the texts of the wrapper with the most, from the boundary table.
+    static constexpr size_t kMaxTexts = java::kMostTextArguments;
 
     // failureLog: the line for a failed lookup, or nullptr for a silent wrapper.
     WrapperCall(const java::StaticMethod& method, const char* failureLog);

@@ -7,20 +7,27 @@
 
 #include "app/GameConstants.h"
 #include "app/GameDataService.h"
+#include "board/Addition.h"
+#include "board/BoardDeal.h"
+#include "board/BubbleHop.h"
 #include "board/GameModel.h"
 #include "board/MapMergeEndData.h"
 #include "board/MoveScore.h"
 #include "board/PairRules.h"
 #include "board/RowDeletion.h"
+#include "board/TutorialBoard.h"
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"
 #include "engine/actions/FadeIn.h"
 #include "engine/actions/FadeOut.h"
+#include "engine/actions/FadeTo.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/RemoveSelf.h"
+#include "engine/actions/RepeatForever.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
+#include "engine/actions/SkewTo.h"
 #include "engine/actions/Spawn.h"
 #include "engine/base/Create.h"
 #include "engine/base/Random.h"
@@ -45,6 +52,8 @@ constexpr float kFlashStep = 0.03f;
 constexpr float kFlashFade = 0.13f;
 constexpr float kCellRemovalDelay = 10.0f;
 constexpr float kIdleShakeSeconds = 10.0f;
+constexpr float kFingerReturnSeconds = 3.0f;
+constexpr int kTutorialMode = 1;
 
 std::string imagePath(const char* name) {
     return std::string(kImagePrefix) + name;
@@ -292,6 +301,7 @@ void GameMapLayer::update(float dt) {
             gridNode_->setPositionY(inner.height);
         }
     }
+    updateFinger(dt);
     if (!model()->getShouldGuide()) {
         updateMasks();
     }
@@ -357,9 +367,7 @@ bool GameMapLayer::onTouchBegan(engine::Touch* touch, engine::Event*) {
             return false;
         }
         guideCells_.erase(guide);
-        if (finger_) {
-            finger_->setVisible(false);
-        }
+        showFingerClickAnim(false);
     }
     NumberCube* cube = getCube(position.row, position.column);
     if (!cube || !cube->isEnabled()) {
@@ -666,46 +674,17 @@ void GameMapLayer::clearAllCubes() {
 }
 
 std::vector<IntVec2> GameMapLayer::getCubeRoundRC(IntVec2 position) const {
-    std::vector<IntVec2> around;
-    for (int dRow = -1; dRow <= 1; ++dRow) {
-        for (int dColumn = -1; dColumn <= 1; ++dColumn) {
-            const IntVec2 p{position.row + dRow, position.column + dColumn};
-            NumberCube* cube = (dRow || dColumn) ? getCube(p.row, p.column) : nullptr;
-            if (cube && cube->isEnabled()) {
-                around.push_back(p);
-            }
-        }
-    }
-    return around;
+    return board::liveNeighbours(toDigitGrid(), position);
 }
 
 void GameMapLayer::bubbleRun() {
     if (model()->getCollectType() != kCollectBubbles) {
         return;
     }
-    std::vector<NumberCube*> bubbles;
-    std::vector<IntVec2> others;
-    for (NumberCube* cube : getAllCubes(1)) {
-        if (cube->getCubeType() == kCubeCollectItem) {
-            bubbles.push_back(cube);
-        } else {
-            others.push_back(IntVec2{cube->getRow(), cube->getColumn()});
-        }
-    }
-    for (NumberCube* bubble : bubbles) {
-        std::vector<IntVec2> candidates;
-        for (const IntVec2& p : getCubeRoundRC(IntVec2{bubble->getRow(), bubble->getColumn()})) {
-            if (std::find(others.begin(), others.end(), p) != others.end()) {
-                candidates.push_back(p);
-            }
-        }
-        if (candidates.empty()) {
-            continue;
-        }
-        const IntVec2 to = candidates[engine::Random::getInstance()->index(candidates.size())];
-        others.erase(std::find(others.begin(), others.end(), to));
-        NumberCube* target = getCube(to.row, to.column);
-
+    for (const board::BubbleMove& move :
+         board::planBubbleHop(toDigitGrid(), *engine::Random::getInstance())) {
+        NumberCube* bubble = getCube(move.from.row, move.from.column);
+        NumberCube* target = getCube(move.to.row, move.to.column);
         engine::Node* icon = bubble->takeChallengeAni();
         if (!icon) {
             icon = model()->getChallengeIconAni(1);
@@ -718,14 +697,14 @@ void GameMapLayer::bubbleRun() {
         }
         targetIcon->setVisible(false);
         const float scale = targetIcon->getScale();
-        icon->setPosition(getGridPos(bubble->getRow(), bubble->getColumn()));
+        icon->setPosition(getGridPos(move.from.row, move.from.column));
         icon->setScale(scale);
         gridNode_->addChild(icon, 3);
         addMapAnimate(icon, engine::Sequence::create(
                                 {engine::Spawn::create(
                                      {engine::Sequence::create({engine::ScaleTo::create(0.15f, 0.85f * scale),
                                                                 engine::ScaleTo::create(0.15f, scale)}),
-                                      engine::MoveTo::create(0.3f, getGridPos(to.row, to.column))}),
+                                      engine::MoveTo::create(0.3f, getGridPos(move.to.row, move.to.column))}),
                                  call([target] {
                                      if (engine::Node* shown = target->getChallengeAni()) {
                                          shown->setVisible(true);
@@ -816,4 +795,282 @@ board::DigitGrid GameMapLayer::toDigitGrid() const {
         }
     }
     return grid;
+}
+
+void GameMapLayer::initMap(int mode) {
+    clearAllCubes();
+    GameModel* game = model();
+    const int round = game->getStageLevel();
+    const int dealtRows = game->getMapInitRowCfg();
+    if (mode == kTutorialMode) {
+        for (int r = 0; r < std::min(dealtRows, board::kTutorialRows); ++r) {
+            for (int c = 0; c < std::min(columnCount_, board::kTutorialColumns); ++c) {
+                if (board::kTutorialDigits[r][c] > 0) {
+                    addCube(r, c, board::kTutorialDigits[r][c], true);
+                }
+            }
+        }
+        updateGuideCubes();
+        if (game->getGuideIndex() == 0 && game->getGuideStep() == 0) {
+            showFingerClickAnim(true);
+            game->TaEventGuide(2);
+        }
+        updateMapInnerHeight(false);
+    } else {
+        board::DealSpec deal;
+        deal.rows = rowCount_;
+        deal.columns = columnCount_;
+        deal.dealtRows = dealtRows;
+        deal.digits = game->getInitTables();
+        if (round == 1 && game->isCollectLeafOrBubble()) {
+            deal.items = game->getCollectItemDatas();
+        }
+        const board::DigitGrid dealt = board::dealBoard(deal, *engine::Random::getInstance());
+        for (size_t i = 0; i < dealt.size(); ++i) {
+            const board::DigitGrid::Cell& cell = dealt.cells()[i];
+            if (!cell.occupied) {
+                continue;
+            }
+            const IntVec2 p = dealt.positionOf(i);
+            if (NumberCube* cube = addCube(p.row, p.column, cell.digit, true)) {
+                cube->setVisible(false);
+                if (cell.kind == kCubeCollectItem) {
+                    cube->setCubeType(kCubeCollectItem);
+                }
+            }
+        }
+        updateMapInnerHeight(false);
+        if (round >= 2) {
+            game->TaRoundGameFinish(false);
+            game->TaRoundGameStart();
+            return;
+        }
+    }
+    engine::NotificationCenter::getInstance()->postNotification(boardnotifications::kInitMap);
+    game->TaRoundGameStart();
+}
+
+void GameMapLayer::showInitAni(const std::vector<NumberCube*>& cells, float baseDelay) {
+    const float step = cells.empty() ? 0.0f : 0.5f / static_cast<float>(cells.size());
+    for (size_t i = 0; i < cells.size(); ++i) {
+        NumberCube* cube = cells[i];
+        const engine::Vec2 centre = getGridPos(cube->getRow(), cube->getColumn());
+        cube->setVisible(false);
+        cube->setCascadeOpacityEnabled(true);
+        cube->setOpacity(0);
+        cube->setSkewX(45.0f);
+        cube->setSkewY(-45.0f);
+        cube->setPosition(centre.x - kCubeWidth / 2.0f, centre.y + kCubeHeight / 2.0f);
+        const bool withSound = i == 0;
+        addMapAnimate(
+            cube, engine::Sequence::create({engine::Delay::create(step * static_cast<float>(i) + baseDelay),
+                                            call([cube, withSound] {
+                                                cube->setVisible(true);
+                                                if (withSound) {
+                                                    ZTUtilities::playEffect("sound/number_copy.wav");
+                                                }
+                                            }),
+                                            engine::Spawn::create({engine::SkewTo::create(0.15f, 0.0f, 0.0f),
+                                                                   engine::MoveTo::create(0.15f, centre),
+                                                                   engine::FadeTo::create(0.15f, 255)}),
+                                            call([cube] { cube->setCascadeOpacityEnabled(false); })}));
+    }
+}
+
+void GameMapLayer::showCubeDropDown(const std::function<void()>& done) {
+    if (done) {
+        done();
+    }
+}
+
+void GameMapLayer::testAllSetOne() {
+    for (NumberCube* cube : getAllCubes(1)) {
+        cube->setNumber(1);
+    }
+}
+
+std::vector<NumberCube*> GameMapLayer::getTypesCubes(int, bool) const {
+    return {};
+}
+
+void GameMapLayer::onChangeMat() {
+    const int material = GameDataService::getGameInstance()->getBlockMatID();
+    for (NumberCube* cube : getAllCubes(0)) {
+        cube->changeMat(material);
+    }
+}
+
+void GameMapLayer::showMapStartAni(engine::FiniteTimeAction* finalStep) {
+    int lastRow = model()->getMapPageRowCfg() - 1;
+    const std::vector<NumberCube*> live = getAllCubes(1);
+    if (!live.empty()) {
+        lastRow = live.back()->getRow();
+    }
+    for (int r = 0; r <= lastRow && r < rowCount_; ++r) {
+        for (int c = 0; c < columnCount_; ++c) {
+            engine::Sprite* frame = makeSprite("tishikuang.png");
+            frame->setPosition(getGridPos(r, c));
+            frame->setOpacity(0);
+            frame->setScale(0.0f);
+            gridNode_->addChild(frame, 1);
+            std::vector<engine::FiniteTimeAction*> steps = {
+                engine::Delay::create(0.06f * static_cast<float>(r)),
+                engine::Spawn::create({engine::FadeIn::create(0.3f), engine::ScaleTo::create(0.4f, 1.0f)}),
+                engine::Spawn::create({engine::FadeOut::create(0.3f), engine::ScaleTo::create(0.4f, 0.0f)})};
+            if (finalStep && (r == std::min(lastRow, rowCount_ - 1)) && c + 1 == columnCount_) {
+                steps.push_back(finalStep);
+            }
+            steps.push_back(engine::RemoveSelf::create());
+            frame->runAction(engine::Sequence::create(steps));
+        }
+    }
+}
+
+void GameMapLayer::addNewNumbers() {
+    GameModel* game = model();
+    game->setIsTiping(false);
+    const board::Addition addition = board::planAddition(toDigitGrid());
+    if (!addition.addsAnything()) {
+        return;
+    }
+    for (size_t i = 0; i < addition.cells.size(); ++i) {
+        if (NumberCube* cube =
+                addCube(addition.cells[i].row, addition.cells[i].column, addition.digits[i], true)) {
+            cube->setVisible(false);
+        }
+    }
+    std::vector<MapRemoveLineData> rows(static_cast<size_t>(addition.lastOccupiedRow + 1));
+    for (int r = 0; r <= addition.lastOccupiedRow; ++r) {
+        rows[static_cast<size_t>(r)].row = r;
+    }
+    const std::vector<IntVec2> added = addition.cells;
+    showLineAni(rows, call([this, added] {
+                    updateMapInnerHeight(false);
+                    if (scrollView_) {
+                        scrollView_->scrollToBottom(0.5f, true);
+                    }
+                    // The cells the addition placed, as long as they are still on the board.
+                    std::vector<NumberCube*> cells;
+                    for (const IntVec2& p : added) {
+                        if (NumberCube* cube = getCube(p.row, p.column)) {
+                            cells.push_back(cube);
+                        }
+                    }
+                    showInitAni(cells, 0.0f);
+                }));
+    const size_t dealtCells = static_cast<size_t>(game->getMapInitRowCfg()) * game->getColCfg();
+    if (game->isNormalGameMode() && game->getStageLevel() == 1 && addition.cells.size() == dealtCells) {
+        GameDataService::getGameInstance()->addInitStageUseAddTimes();
+    }
+}
+
+void GameMapLayer::rebornGame() {
+    addNewNumbers();
+}
+
+bool GameMapLayer::showMergeTips() {
+    const std::optional<board::CellPair> pair =
+        board::firstOpenPair(toDigitGrid(), model()->isCollectLeafOrBubble());
+    if (!pair) {
+        return false;
+    }
+    NumberCube* first = getCube(pair->first.row, pair->first.column);
+    NumberCube* second = getCube(pair->second.row, pair->second.column);
+    first->showHintAni();
+    second->showHintAni();
+    if (scrollView_) {
+        const float innerHeight = scrollView_->getInnerContainerSize().height;
+        const float viewHeight = scrollView_->getContentSize().height;
+        if (innerHeight > viewHeight) {
+            const engine::Vec2 world = getGridWorldPos(pair->first.row, pair->first.column);
+            const float y = scrollView_->getInnerContainer()->convertToNodeSpace(world).y;
+            const float percent =
+                100.0f - ((y - viewHeight + kCubeHeight) / (innerHeight - viewHeight)) * 100.0f;
+            scrollView_->scrollToPercentVertical(std::clamp(percent, 0.0f, 100.0f), 0.5f, true);
+        }
+    }
+    return true;
+}
+
+bool GameMapLayer::isMapCanAddNums() const {
+    const size_t occupied = getAllCubes(0).size();
+    const size_t live = getAllCubes(1).size();
+    return static_cast<size_t>(rowCount_) * static_cast<size_t>(columnCount_) - occupied >= live;
+}
+
+void GameMapLayer::updateGuideCubes() {
+    GameModel* game = model();
+    board::GuideCells guide =
+        board::guideCells(game->getGuideIndex(), game->getGuideStep(), game->getIsChallengeGuide());
+    guideCells_ = std::move(guide.cells);
+    if (guide.fingerAllowed) {
+        fingerAllowed_ = *guide.fingerAllowed;
+    }
+    for (const IntVec2& p : guideCells_) {
+        if (NumberCube* cube = getCube(p.row, p.column)) {
+            cube->showGuideTips(true);
+        }
+    }
+    updateGuideTips();
+}
+
+void GameMapLayer::onGuideNext(int, int) {
+    updateGuideCubes();
+}
+
+void GameMapLayer::showFingerClickAnim(bool show) {
+    if (!show) {
+        if (finger_) {
+            finger_->stopAllActions();
+            finger_->runAction(engine::Sequence::create(
+                {engine::ScaleTo::create(0.2f, 0.0f), engine::RemoveSelf::create()}));
+            finger_ = nullptr;
+        }
+        fingerTimer_ = 0.0f;
+        return;
+    }
+    if (guideCells_.empty()) {
+        return;
+    }
+    if (!finger_) {
+        finger_ = makeSprite("clickFinger.png");
+        addChild(finger_, 20);
+    }
+    finger_->stopAllActions();
+    finger_->setScale(0.0f);
+    const float b = getScale() != 0.0f ? 0.8f / getScale() : 0.8f;
+    moveFingerTo(0);
+    finger_->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        {engine::ScaleTo::create(0.2f, 1.1f * b), engine::ScaleTo::create(0.1f, 0.9f * b),
+         engine::ScaleTo::create(0.1f, b), engine::Delay::create(0.5f),
+         engine::ScaleTo::create(0.3f, 0.75f * b), engine::ScaleTo::create(0.3f, b),
+         engine::Delay::create(0.3f), engine::ScaleTo::create(0.2f, 1.1f * b),
+         engine::ScaleTo::create(0.2f, 0.0f), engine::Delay::create(0.2f),
+         call([this] { moveFingerTo(fingerTarget_ + 1); })})));
+}
+
+void GameMapLayer::moveFingerTo(size_t target) {
+    if (!finger_ || guideCells_.empty()) {
+        return;
+    }
+    fingerTarget_ = target % guideCells_.size();
+    const IntVec2& cell = guideCells_[fingerTarget_];
+    finger_->setPosition(getGridPos(cell.row, cell.column) + engine::Vec2(10.0f, -40.0f));
+}
+
+void GameMapLayer::updateFinger(float dt) {
+    if (!fingerAllowed_ || guideCells_.empty() || finger_) {
+        return;
+    }
+    fingerTimer_ += dt;
+    if (fingerTimer_ >= kFingerReturnSeconds) {
+        fingerTimer_ = 0.0f;
+        showFingerClickAnim(true);
+    }
+}
+
+void GameMapLayer::updateGuideTips() {}
+
+float GameMapLayer::getGuideBottomTipsMinY() const {
+    return -1.0f;
 }

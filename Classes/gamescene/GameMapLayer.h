@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,13 +76,39 @@ public:
     int getMergeComboType(IntVec2 first, IntVec2 second) const;
     std::string getMergeComboStr(int kind) const;
 
+    // Dealing: mode 1 the tutorial's board, any other mode a dealt board.
+    void initMap(int mode);
+    // The cells appear one after another within 0.5 s after the base delay.
+    void showInitAni(const std::vector<NumberCube*>& cells, float baseDelay);
+    // The falling blocks at the end of a game are the scene's: the callback runs at once.
+    void showCubeDropDown(const std::function<void()>& done);
+    void testAllSetOne();
+    std::vector<NumberCube*> getTypesCubes(int kind, bool flag) const;
+    void onChangeMat();
+    void showMapStartAni(engine::FiniteTimeAction* finalStep);
+
     // Cells.
     NumberCube* addCube(int row, int column, int digit, bool countIt);
     void clearAllCubes();
     void bubbleRun();
     std::vector<IntVec2> getCubeRoundRC(IntVec2 position) const;
+
+    // Adding numbers and hints.
+    void addNewNumbers();
+    void rebornGame();
+    // Shows one open pair; false when none is left.
+    bool showMergeTips();
     void clearHintAnimate();
     void resetBtnTipShake();
+    bool isMapCanAddNums() const;
+
+    // The tutorial: the cells of the current step, the tapping finger and the instruction panel.
+    void updateGuideCubes();
+    void onGuideNext(int guideIndex, int step);
+    void showFingerClickAnim(bool show);
+    void updateGuideTips();
+    // World y half the panel's height below its top edge; −1 without a panel.
+    float getGuideBottomTipsMinY() const;
 
     // The board as plain digits, for the rules.
     board::DigitGrid toDigitGrid() const;
@@ -103,11 +130,14 @@ public:
     int getRowCount() const { return rowCount_; }
     int getColumnCount() const { return columnCount_; }
     std::vector<IntVec2>& guideCells() { return guideCells_; }
+    engine::Sprite* getFinger() const { return finger_; }
 
 private:
     void startQueuedAnimations();
     void updateMasks();
     void updateTipsShake(float dt);
+    void updateFinger(float dt);
+    void moveFingerTo(size_t target);
     void startMerge(NumberCube* first, NumberCube* second);
     void moveCellsUp();
     bool isInside(IntVec2 p) const;
@@ -128,6 +158,9 @@ private:
     int runningAnimations_ = 0;
     std::vector<MapAnimateItem> animationQueue_;
     std::vector<IntVec2> guideCells_;
+    bool fingerAllowed_ = false;
+    size_t fingerTarget_ = 0;
+    float fingerTimer_ = 0.0f;
     float idleTimer_ = 0.0f;
     bool tipsShakePosted_ = false;
     engine::Size rememberedInnerSize_;

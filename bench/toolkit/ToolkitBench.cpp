@@ -1,11 +1,18 @@
 #include <benchmark/benchmark.h>
 
+#include <string>
+
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/View.h"
+#include "engine/widgets/Label.h"
+#include "toolkit/LocalizedMgr.h"
 #include "toolkit/OVImageLabelSpriteFormated.h"
+#include "toolkit/UIConstants.h"
+#include "toolkit/UIResMgr.h"
 #include "toolkit/ZTUtilities.h"
 
 namespace {
@@ -51,6 +58,35 @@ void BM_CountingLabelFrame(benchmark::State& state) {
     benchmark::DoNotOptimize(label->getImageLabelCount());
 }
 BENCHMARK(BM_CountingLabelFrame);
+
+// A 40-character localized label, fitted into 300 points of width as the screens fit theirs.
+void BM_CreatFontLabel(benchmark::State& state) {
+    freshScene();
+    LocalizedMgr::setLanguages(LocalizedMgr::kGameLanguages, LocalizedMgr::kStringsFolder);
+    for (const LocalizedMgr::FontEntry& font : LocalizedMgr::kGameFonts) {
+        LocalizedMgr::setFont(font.code, font.file);
+    }
+    LocalizedMgr::setPreferredLanguage("en");
+    // "A new challenge every day. Win trophies!"
+    const std::string key = "daily_hint";
+    if (LocalizedMgr::getLocalizedString(key).size() != 40) {
+        state.SkipWithError("the English strings lack the 40-character text");
+        return;
+    }
+    size_t made = 0;
+    for (auto _ : state) {
+        engine::Label* label = UIResMgr::creatFontLabel(key, 40, 0, white_color, outline_color, 2,
+                                                        shadow_color, engine::Size(0, -1));
+        ZTUtilities::ScaleNodeHV(label, 300.0f, 60.0f);
+        benchmark::DoNotOptimize(label->getScale());
+        if (++made % 1024 == 0) {
+            state.PauseTiming();
+            engine::AutoreleasePool::getInstance().drain();
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_CreatFontLabel);
 
 }  // namespace
 

@@ -142,6 +142,17 @@ private:
     bool ok_ = false;
 };
 
+// Hands work to the SDK worker; false, with nothing queued, when its thread cannot be started.
+bool toWorker(const std::function<bool()>& work, const std::function<void(bool)>& done) {
+    try {
+        addAsyncTask(work, done);
+        return true;
+    } catch (const std::exception& e) {
+        Console::log("Sta: no worker: %s", e.what());
+        return false;
+    }
+}
+
 bool accepted(const std::shared_ptr<network::HttpResponse>& response) {
     if (!response || !response->isSucceed()) {
         return false;
@@ -420,20 +431,16 @@ void Sta::addEvent(const char* path, const char* json) {
         waitingInserts_.push_back(insert);
     }
     // Each record has a task of its own, so its completion runs in queue order; the first of them
-    // to run commits every insert waiting at that moment, and the others find theirs done.
-    try {
-        addAsyncTask(
-            [this, insert] {
-                if (!insert->done) {
-                    commitWaitingInserts();
-                }
-                return insert->ok;
-            },
-            [this](bool ok) { onInsertDone(ok); });
-    } catch (const std::exception& e) {
-        // No worker thread: the record waits for the next task that runs.
-        Console::log("Sta::addEvent: %s", e.what());
-    }
+    // to run commits every insert waiting at that moment, and the others find theirs done. Without a
+    // worker thread the record waits for the next task that runs.
+    toWorker(
+        [this, insert] {
+            if (!insert->done) {
+                commitWaitingInserts();
+            }
+            return insert->ok;
+        },
+        [this](bool ok) { onInsertDone(ok); });
 }
 
 void Sta::commitWaitingInserts() {
@@ -502,7 +509,7 @@ void Sta::checkDB() {
     }
     loading_ = true;
     auto loaded = std::make_shared<std::vector<DBData>>();
-    addAsyncTask(
+    const bool queued = toWorker(
         [this, loaded] {
             if (!selectStmt_.prepared()) {
                 return false;
@@ -514,6 +521,9 @@ void Sta::checkDB() {
             return selectStmt_.reset();
         },
         [this, loaded](bool ok) { onRowsLoaded(ok, std::move(*loaded)); });
+    if (!queued) {
+        onRowsLoaded(false, {});
+    }
 }
 
 void Sta::onRowsLoaded(bool ok, std::vector<DBData> loaded) {
@@ -605,18 +615,22 @@ void Sta::onRetry() {
 
 void Sta::deleteDB(int key) {
     deleting_ = true;
-    addAsyncTask(
+    auto onDeleted = [this](bool ok) {
+        deleting_ = false;
+        checkDB();
+        if (!ok) {
+            Error::handleError(Error::DatabaseError, kEvent, "deleteDB");
+        }
+    };
+    const bool queued = toWorker(
         [this, key] {
             bool ok = deleteStmt_.bindInt(1, key) && deleteStmt_.step() == SqlDatabase::Statement::Step::Done;
             return deleteStmt_.reset() && ok;
         },
-        [this](bool ok) {
-            deleting_ = false;
-            checkDB();
-            if (!ok) {
-                Error::handleError(Error::DatabaseError, kEvent, "deleteDB");
-            }
-        });
+        onDeleted);
+    if (!queued) {
+        onDeleted(false);
+    }
 }
 
 void Sta::pause() {

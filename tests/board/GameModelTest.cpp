@@ -143,7 +143,8 @@ TEST_F(GameModelTest, PrizeRoundIsDrawnFromTheFourthGameOn) {
         model()->initGameData();
         EXPECT_EQ(model()->getStarRound(), 38) << played;
         EXPECT_EQ(model()->getPrizeShowRound(), played > 2 ? 11 : -1) << played;
-        EXPECT_EQ(random->outputsDrawn() - before, played > 2 ? 2u : 1u) << played;
+        // The library of the first board takes one more, except in the player's first game.
+        EXPECT_EQ(random->outputsDrawn() - before, (played > 2 ? 2u : 1u) + (played > 0 ? 1u : 0u)) << played;
         random->clearScript();
     }
 }

@@ -10,6 +10,7 @@
 #include "engine/widgets/DrawNode.h"
 #include "engine/widgets/Sprite.h"
 #include "gamescene/BoardNotifications.h"
+#include "gamescene/CullWindow.h"
 #include "gamescene/GameMapLayer.h"
 #include "gamescene/NumberCube.h"
 #include "gamescene/ObtuseScrollView.h"
@@ -352,6 +353,27 @@ TEST_F(BoardHeight, LayoutOfTheBoard) {
     step();
     EXPECT_TRUE(board()->getTopMask()->isVisible());
     EXPECT_TRUE(board()->getBottomMask()->isVisible());
+}
+
+// The window is the board's visible height as it stands on the screen: scaled with the layer.
+TEST_F(BoardHeight, TheDrawnWindowFollowsTheBoardsScale) {
+    fill(std::vector<std::string>(40, "123456789"));
+    board()->setScale(0.5f);
+    ObtuseScrollView* view = board()->getScrollView();
+    // Row 20 at the top of the view: rows above it are scrolled out.
+    view->setInnerContainerPosition(engine::Vec2(0.0f, 870.0f - 43 * 72.5f + 20 * 72.5f));
+    step();
+    const float bottom = view->convertToWorldSpace(engine::Vec2(0.0f, 0.0f)).y;
+    const float top = bottom + 870.0f * 0.5f;
+    const uint64_t now = frame();
+    int farAboveTheScaledTop = 0;
+    for (int row = 0; row < 40; ++row) {
+        const float y = board()->getGridWorldPos(row, 0).y;
+        const bool near = y >= bottom - CullWindow::kMargin && y <= top + CullWindow::kMargin;
+        EXPECT_EQ(board()->getCube(row, 0)->getLastDrawnFrame() == now, near) << "row " << row << " at " << y;
+        farAboveTheScaledTop += !near && y > top && y <= bottom + 870.0f + CullWindow::kMargin;
+    }
+    EXPECT_GT(farAboveTheScaledTop, 0) << "rows an unscaled window would still draw";
 }
 
 TEST_F(BoardHeight, CellsFarOutsideTheViewAreNotDrawn) {

@@ -21,7 +21,7 @@ import urllib.request
 LOOPBACK = re.compile(r"^loopback server on 127\.0\.0\.1: plain (\d+), TLS (\d+), CA (.+)$")
 PACKAGED = re.compile(r"^app configuration of this run: .* \(packaged as (.+)\)$")
 COMMANDS = ["tap", "tap-text", "tap-picture", "tap-cell", "play-pair", "expect", "expect-gone", "open", "back",
-            "wait", "frames", "background", "foreground", "dump", "ad-fail", "purchase-fail", "help", "quit"]
+            "wait", "frames", "background", "foreground", "dump", "ad-fail", "purchase-fail", "attribution", "help", "quit"]
 
 
 def stack_trace(text):

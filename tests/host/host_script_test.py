@@ -13,9 +13,13 @@ CHECKS = {
         ("wait 0.4", ['text="Tips"', 'text="Play"', "Tap equal numbers"], ["commontip_TIPS"]),
         ("tap-text Play", ["claimed by ControlButton"], []),
     ],
+    "attribution.script": [
+        ("attribution", ["attribution: give the attribution JSON"], []),
+        ('attribution {"adid":"host1","network":"Organic"}', ['attribution reported as "attr"'], []),
+    ],
 }
 # After the last command: what the end of the run shows.
-FINAL = {"tip_dialog.script": ([], ["UI_CommonTipDialog"])}
+FINAL = {"tip_dialog.script": ([], ["UI_CommonTipDialog"]), "attribution.script": ([], [])}
 
 
 def blocks_of(lines):

@@ -5,6 +5,8 @@
 #include <thread>
 #include <vector>
 
+#include "sdk/config/AppConfigItem.h"
+#include "sdk/config/AppConfigManagerAux.h"
 #include "sdk/stats/IPServer.h"
 #include "tests/sdk_stats/StatsTestSupport.h"
 #include "tests/support/jvm/JavaHarness.h"
@@ -28,6 +30,13 @@ protected:
     }
 
     static IPServer* lookup() { return IPServer::getInstance(); }
+
+    // The app configuration's "/api_ip".
+    static void useServiceList(const std::string& text) {
+        auto item = std::make_shared<nimbo::AppConfigItem>();
+        item->setIPServers(text);
+        nimbo::AppConfigManagerAux::getInstance().install(item);
+    }
 
     // Runs one cycle to its end.
     void cycle() {
@@ -203,6 +212,48 @@ TEST_F(IPServerTest, StopEndsTheCycleButTheAnswerInFlightStillCounts) {
     ASSERT_TRUE(statstest::pump([] { return lookup()->status(); }));
     EXPECT_EQ(heard_, std::vector<bool>{true});
     EXPECT_EQ(server().requests().size(), 1u);
+}
+
+TEST_F(IPServerTest, TheConfiguredListReplacesTheBuiltInOneForTheWholeProcess) {
+    server().script("GET", "/geo", {answer(200, R"({"cc":"nl","countryCode":"US"})")});
+    useServiceList(server().plainUrl("/geo") + ",cc");
+    cycle();
+    EXPECT_EQ(targets(), std::vector<std::string>{"plain GET /geo"});
+    EXPECT_EQ(lookup()->get("country"), "NL") << "the configured field";
+
+    // The list was built by the first start: a later setting waits for the next process.
+    useServiceList(",off");
+    heard_.clear();
+    cycle();
+    EXPECT_EQ(heard_, std::vector<bool>{true});
+    EXPECT_EQ(server().requests().size(), 2u);
+}
+
+TEST_F(IPServerTest, AServiceOfAnotherSchemeFailsAndTheNextIsAsked) {
+    useServiceList("telnet://127.0.0.1:1/json,countryCode," + server().plainUrl("/json") + ",countryCode");
+    server().script("GET", "/json", {answer(200, R"({"countryCode":"se"})")});
+    cycle();
+    EXPECT_EQ(targets(), std::vector<std::string>{"plain GET /json"}) << "nothing leaves for telnet";
+    EXPECT_EQ(heard_, std::vector<bool>{true});
+    EXPECT_EQ(lookup()->get("country"), "SE");
+}
+
+TEST_F(IPServerTest, ASettingThatNamesNoServiceSwitchesTheLookupOffAtOnce) {
+    std::thread::id heardOn;
+    lookup()->setCallback([this, &heardOn](IPServer&, bool ok) {
+        heard_.push_back(ok);
+        heardOn = std::this_thread::get_id();
+    });
+    for (const char* setting : {",http://127.0.0.1/json", "off", "1"}) {
+        useServiceList(setting);
+        heard_.clear();
+        lookup()->start();
+        EXPECT_EQ(heard_, std::vector<bool>{false}) << setting << ": the listener hears it inside start";
+        EXPECT_EQ(heardOn, std::this_thread::get_id()) << setting;
+        EXPECT_FALSE(lookup()->isRunning()) << setting;
+    }
+    statstest::pumpFor(std::chrono::milliseconds(50));
+    EXPECT_TRUE(server().requests().empty());
 }
 
 TEST(IPServerList, TheTextFormNamesServicesAndTheirCountryFields) {

@@ -49,7 +49,8 @@ void tick() {
 //   witness file once its insert has been committed (a worker task queued after the insert runs only
 //   after it);
 // - "drain": only starts the recorder and ticks the loop, so rows left by earlier runs go out;
-// - "exit": queues records, lets a batch go out, queues more and returns at once.
+// - "exit": queues records, lets a batch go out until STA_CHILD_GO exists, queues more and returns
+//   at once.
 TEST(StaChildProcess, Run) {
     const std::string mode = env("STA_CHILD_MODE");
     if (mode.empty()) {
@@ -85,7 +86,12 @@ TEST(StaChildProcess, Run) {
         for (int n = 0; n < 100; ++n) {
             sta->onBonus("before", n);
         }
-        statstest::pumpFor(std::chrono::milliseconds(300));
+        // The parent says when the server holds this child's batch unanswered.
+        const std::string go = env("STA_CHILD_GO");
+        while (!std::filesystem::exists(go) && std::chrono::steady_clock::now() < until) {
+            tick();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         for (int n = 0; n < 100; ++n) {
             sta->onBonus("after", n);
         }
@@ -104,6 +110,7 @@ protected:
         vars.push_back("STA_CHILD_DIR=" + dir);
         vars.push_back("STA_CHILD_RUN=" + std::to_string(run));
         vars.push_back("STA_CHILD_WITNESS=" + witnessFile());
+        vars.push_back("STA_CHILD_GO=" + dir + "/go");
         vars.push_back("PUZZLE_LOOPBACK_PLAIN=" + std::to_string(server().plainPort()));
         vars.push_back("PUZZLE_LOOPBACK_TLS=" + std::to_string(server().tlsPort()));
         vars.push_back("PUZZLE_LOOPBACK_CA=" + server().caFile());
@@ -246,19 +253,31 @@ TEST_F(StaCrashTest, EveryCommittedRecordReachesTheServerAcrossKills) {
 TEST_F(StaCrashTest, AChildReturningFromMainWithWorkUnderWayExitsCleanly) {
     loopback::Answer slow;
     slow.body = "{}";
-    slow.delayBeforeStatus = std::chrono::milliseconds(1500);
+    slow.delayBeforeStatus = std::chrono::seconds(8);
     server().script("POST", kBatchRoute, {slow});
     constexpr int kRuns = 50;
     constexpr int kAtOnce = 10;
     for (int first = 0; first < kRuns; first += kAtOnce) {
         std::vector<pid_t> children;
+        std::vector<std::string> dirs;
         for (int run = first; run < first + kAtOnce; ++run) {
-            const std::string dir = jvm::writableDir() + "/exit-" + std::to_string(run);
-            std::filesystem::create_directories(dir);
-            children.push_back(spawn("exit", dir, run));
+            dirs.push_back(jvm::writableDir() + "/exit-" + std::to_string(run));
+            std::filesystem::create_directories(dirs.back());
+            children.push_back(spawn("exit", dirs.back(), run));
+            ASSERT_GT(children.back(), 0);
+        }
+        // Every child of the group has its batch at the server, unanswered, before it returns.
+        const size_t expected = static_cast<size_t>(first + kAtOnce);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (server().count("POST", kBatchRoute) < expected &&
+               std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_EQ(server().count("POST", kBatchRoute), expected) << "each child sends one batch";
+        for (const std::string& dir : dirs) {
+            std::ofstream(dir + "/go") << "go";
         }
         for (size_t i = 0; i < children.size(); ++i) {
-            ASSERT_GT(children[i], 0);
             int status = 0;
             ASSERT_EQ(::waitpid(children[i], &status, 0), children[i]);
             const int run = first + static_cast<int>(i);
@@ -266,8 +285,6 @@ TEST_F(StaCrashTest, AChildReturningFromMainWithWorkUnderWayExitsCleanly) {
             EXPECT_EQ(WEXITSTATUS(status), 0) << "run " << run;
         }
     }
-    EXPECT_GE(server().count("POST", kBatchRoute), static_cast<size_t>(kRuns))
-        << "every child had a batch in flight when it returned";
 }
 
 }  // namespace

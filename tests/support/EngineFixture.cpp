@@ -12,6 +12,9 @@
 #include "engine/scene/View.h"
 #include "engine/scheduler/Scheduler.h"
 #include "engine/textures/TextureCache.h"
+#if PUZZLE_FIXTURE_JVM
+#include "tests/support/jvm/JavaHarness.h"
+#endif
 
 namespace testsupport {
 
@@ -20,8 +23,14 @@ using engine::Director;
 void EngineFixture::SetUp() {
     engine::Log::setEcho(false);
     engine::Log::clear();
+#if PUZZLE_FIXTURE_JVM
+    // The folders the Java side was given for this case.
+    engine::FileUtils::getInstance()->setAssetRoot(jvm::assetRoot());
+    engine::FileUtils::getInstance()->setWritableDirectory(jvm::writableDir() + "/");
+#else
     engine::FileUtils::getInstance()->setAssetRoot(PUZZLE_ASSET_ROOT);
     engine::FileUtils::getInstance()->setWritableDirectory(writable_.path());
+#endif
     Director* director = Director::getInstance();
     if (!director->getView()) {
         engine::View* view = engine::View::create("HelloWorld");

@@ -57,7 +57,8 @@ protected:
     static size_t warningOrErrorLines();
     // A picture that exists only in memory.
     static void picture(const std::string& name, float width, float height);
-    // The engine's writable directory for this test.
+    // The engine's writable directory for this test (inside a JVM test program, the one the Java side
+    // was given instead).
     const TempDir& writable() const { return writable_; }
 
     TempDir writable_;

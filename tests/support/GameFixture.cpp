@@ -7,8 +7,11 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "BuildSettings.h"
+#include "activity/ActivityManager.h"
 #include "app/GameDataService.h"
 #include "board/CubeType.h"
+#include "board/GameDelegate.h"
 #include "board/GameModel.h"
 #include "engine/base/Log.h"
 #include "engine/platform/AudioPlayer.h"
@@ -21,6 +24,7 @@
 #include "gamescene/NumberCube.h"
 #include "host/native/PairPlayer.h"
 #include "host/native/PlayerHands.h"
+#include "sdk/core/StringUtil.h"
 #include "sdk/stats/Sta.h"
 #include "toolkit/LocalizedMgr.h"
 #if PUZZLE_FIXTURE_JVM
@@ -123,6 +127,10 @@ std::string GameFixture::writeAsset(const std::string& name, const std::string& 
     return assets_.write(name, text);
 }
 
+std::string GameFixture::writeScrambledAsset(const std::string& name, const std::string& plain) {
+    return writeAsset(name, nimbo::StringUtil::xorstr(plain, buildsettings::kS3EncryptedResKey));
+}
+
 bool GameFixture::screenShows(const std::string& text) {
     return engine::ScreenText::findByText(text, nullptr, engine::ScreenText::Match::Contains) != nullptr;
 }
@@ -178,6 +186,28 @@ std::vector<std::string> GameFixture::javaCalls() {
 
 void GameFixture::startNormalGame() {
     data()->SetGuided(true);
+    model()->initGameData();
+}
+
+void GameFixture::startChallenge(int year, int month, int day) {
+    data()->SetGuided(true);
+    GameDelegate::challengeYear = year;
+    GameDelegate::challengeMonth = month;
+    GameDelegate::challengeDay = day;
+    model()->initGameData();
+}
+
+void GameFixture::startCollectGame(int entry) {
+    std::string levels;
+    for (int board = 1; board <= 75; ++board) {
+        levels += (board > 1 ? "," : "") + std::to_string(board);
+    }
+    // The stored current activity of a fresh install is 0.
+    writeScrambledAsset("jsons/activity.txt", "{\"0\": {\"type\": 0, \"levels\": [" + levels + "]}}");
+    ActivityManager::instance()->openActivity();
+    data()->SetGuided(true);
+    GameDelegate::isActivityGameMode = true;
+    GameDelegate::activityLevelId = entry + 1;
     model()->initGameData();
 }
 

@@ -65,6 +65,8 @@ protected:
     static void setLanguage(const std::string& code);
     // Writes an asset of the test's own, found before the generated ones; its full path.
     std::string writeAsset(const std::string& name, const std::string& text);
+    // The same for a table the game reads scrambled: the plain text is scrambled with the build's key.
+    std::string writeScrambledAsset(const std::string& name, const std::string& plain);
 
     // --- The screen ---------------------------------------------------------------------------------
     // Opens a screen as the code that opens it would: T::create(args…) added to the running scene at
@@ -103,6 +105,12 @@ protected:
     // --- The board ----------------------------------------------------------------------------------
     // A player past the tutorial starting a normal game.
     static void startNormalGame();
+    // A player past the tutorial starting the daily challenge of a date.
+    static void startChallenge(int year, int month, int day);
+    // A player past the tutorial starting a postcard game on the collect board of a 0-based entry
+    // (0–29 leaves, 30–59 bubbles, 60–64 flowers, 65–74 target scores). It installs a test activity
+    // calendar whose current activity plays board n at level n + 1.
+    void startCollectGame(int entry);
     // A board on the running scene, stepped one frame; board() is it from then on.
     GameMapLayer* showBoard();
     GameMapLayer* board() const { return board_; }

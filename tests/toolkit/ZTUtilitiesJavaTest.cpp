@@ -5,19 +5,17 @@
 
 #include <string>
 
-#include "app/GameDataService.h"
 #include "engine/base/Random.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/KeyValueStore.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/GameFixture.h"
 #include "tests/support/jvm/JavaHarness.h"
 #include "toolkit/ZTUtilities.h"
 
 namespace {
 
 using jvm::JavaArgs;
+using ZTUtilitiesJava = testsupport::GameFixture;
 
-TEST(ZTUtilitiesJava, UpdateIsAVersionOtherThanTheOneRecorded) {
+TEST_F(ZTUtilitiesJava, UpdateIsAVersionOtherThanTheOneRecorded) {
     const struct {
         const char* recorded;
         const char* app;
@@ -28,27 +26,26 @@ TEST(ZTUtilitiesJava, UpdateIsAVersionOtherThanTheOneRecorded) {
         {"1.2.3", "", true},
     };
     for (const auto& c : cases) {
-        GameDataService::getGameInstance()->SetLastVersion(c.recorded);
+        data()->SetLastVersion(c.recorded);
         jvm::answer("QXJni", "getAppVersion", std::string("\"") + c.app + "\"");
         EXPECT_EQ(ZTUtilities::bUpdateUser(), c.updated) << c.recorded << " → " << c.app;
     }
 }
 
-TEST(ZTUtilitiesJava, ABAlertOnlyWhenTheIndexIsDrawnInTestMode) {
-    testsupport::TempDir assets;
-    engine::FileUtils::getInstance()->setAssetRoot(assets.path());
-    assets.write("test.json", R"({"GameTest": true})");
+TEST_F(ZTUtilitiesJava, ABAlertOnlyWhenTheIndexIsDrawnInTestMode) {
+    writeAsset("test.json", R"({"GameTest": true})");
     engine::Random::getInstance()->script({0});
     EXPECT_EQ(ZTUtilities::getAndSetABIndex(), 0);
     EXPECT_EQ(ZTUtilities::getAndSetABIndex(), 0);
     const std::vector<jvm::JavaCall> alerts = jvm::callsOf(jvm::take(), "QXJni", "showSystemAlert");
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_EQ(alerts[0].args, (JavaArgs{"ABTest", "abIndex(client) = 0", "ok"}));
-    EXPECT_EQ(engine::KeyValueStore::getInstance()->getInt("AB_INDEX", -1), 0);
+    EXPECT_EQ(store()->getInt("AB_INDEX", -1), 0);
 }
 
-TEST(ZTUtilitiesJava, UpdateOpensThisAppsStorePage) {
+TEST_F(ZTUtilitiesJava, UpdateOpensThisAppsStorePage) {
     ZTUtilities::GoToUpdate();
+    EXPECT_EQ(javaCalls(), std::vector<std::string>{"QXJni.gotoAppStore"});
     const std::vector<jvm::JavaCall> calls = jvm::callsOf(jvm::take(), "QXJni", "gotoAppStore");
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].args, (JavaArgs{""}));

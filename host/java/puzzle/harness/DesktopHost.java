@@ -427,6 +427,10 @@ public final class DesktopHost {
             case "purchase-fail":
                 Sandbox.failNextPurchase();
                 return 0;
+            case "attribution":
+                Sandbox.reportAttribution(c.rest);
+                System.out.println("attribution reported as \"attr\": " + c.rest);
+                return 2;
             case "help":
                 System.out.print(HostCommand.usage());
                 return 0;

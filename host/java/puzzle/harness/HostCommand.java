@@ -37,6 +37,7 @@ final class HostCommand {
         {"dump", "", "shows the screen"},
         {"ad-fail", "[nofill|noreward]", "the next ad fails so"},
         {"purchase-fail", "", "the next purchase fails"},
+        {"attribution", "JSON", "the attribution service learns the install's attribution late"},
         {"help", "", "lists the commands"},
         {"quit", "", "ends the app"},
     };
@@ -130,6 +131,11 @@ final class HostCommand {
             case "open":
                 if (rest.isEmpty()) {
                     throw bad("which screen?");
+                }
+                break;
+            case "attribution":
+                if (rest.isEmpty()) {
+                    throw bad("give the attribution JSON, for example attribution {\"adid\":\"a1b2\"}");
                 }
                 break;
             case "wait":

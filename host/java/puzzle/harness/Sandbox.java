@@ -63,6 +63,15 @@ public final class Sandbox {
         nextPurchaseFails = true;
     }
 
+    /**
+     * The attribution service learns the install's attribution after the start: from now on it answers
+     * this text, and it reports the change as the data "attr" from the callback thread.
+     */
+    public static void reportAttribution(String json) {
+        Script.setBehaviour("UnityAdjust", "adjustGetAttribution", (m, a) -> json);
+        JavaThreads.post(() -> Natives.invoke("UnityMessenger", "onDataDidChangeN", list("attr", json)));
+    }
+
     public static void install(String dataDir, boolean consent) {
         needConsent = consent;
         ownershipFile = Paths.get(dataDir, "sandbox-purchases.txt");
