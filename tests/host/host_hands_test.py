@@ -146,6 +146,7 @@ REFUSALS = [
     ("no frames", [], "frames 0\n", 2, "line 1: frames: N is a whole number from 1 to 36000"),
     ("cell of a negative row", [], "tap-cell -1 0\n", 2, "line 1: tap-cell: ROW is a whole number from 0 up"),
     ("play-pair of no moves", [], "play-pair 0\n", 2, "line 1: play-pair: N is a whole number from 1"),
+    ("attribution without its text", [], "attribution\n", 2, "line 1: attribution: give the attribution JSON"),
     ("failing expect", [], "frames 1\n# nothing shows it\nexpect PLAY\n", 1, 'line 3: expect "PLAY" failed'),
     ("failing expect-gone", [], "open createCommonTipDialog 1\nwait 0.4\nexpect-gone Tips\n", 1,
      'line 3: expect-gone "Tips" failed'),

@@ -14,7 +14,6 @@ CHECKS = {
         ("tap-text Play", ["claimed by ControlButton"], []),
     ],
     "attribution.script": [
-        ("attribution", ["attribution: give the attribution JSON"], []),
         ('attribution {"adid":"host1","network":"Organic"}', ['attribution reported as "attr"'], []),
     ],
 }
