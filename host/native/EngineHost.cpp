@@ -5,10 +5,12 @@
 
 #include <jni.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
@@ -21,6 +23,7 @@
 #include "androidshim/AndroidLogSink.h"
 #include "engine/base/Random.h"
 #include "engine/events/Input.h"
+#include "engine/platform/AudioPlayer.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/JniRef.h"
 #include "engine/platform/JniUtil.h"
@@ -210,6 +213,26 @@ JNIEXPORT jstring JNICALL Java_puzzle_harness_EngineHost_nativeDump(JNIEnv* env,
     }
     out += director->getRunningScene() ? "\n" : ", no running scene\n";
     return text(env, out + engine::ScreenText::describeScreen());
+}
+
+JNIEXPORT jstring JNICALL Java_puzzle_harness_EngineHost_nativeSoundLines(JNIEnv* env, jclass) {
+    // Nothing is heard here, so what would be heard is written: every effect and every change of the
+    // music's volume, in order. The records only grow in the host; start again if they were taken.
+    static size_t told = 0;
+    const std::vector<engine::AudioRecord>& records = engine::AudioPlayer::getInstance()->records();
+    told = std::min(told, records.size());
+    std::string out;
+    for (; told < records.size(); ++told) {
+        const engine::AudioRecord& record = records[told];
+        if (record.kind == engine::AudioRecord::Kind::PlaySound) {
+            out += "sound: " + record.file + (record.missing ? " (no such file)" : "") + "\n";
+        } else if (record.kind == engine::AudioRecord::Kind::MusicVolume) {
+            char volume[32];
+            std::snprintf(volume, sizeof volume, "%g", static_cast<double>(record.gain));
+            out += std::string("music volume: ") + volume + "\n";
+        }
+    }
+    return text(env, out);
 }
 
 // The app's package and version name from the build settings: whose configuration files the loopback

@@ -86,8 +86,10 @@ struct CannedOptions {
     std::string package = "com.pellum.number_puzzle";
     std::string version = "1.0.0";
     std::string localListName = "ccbconfig";
-    std::string scrambleKey;       // key of the proxy route; empty leaves the proxy route out
-    std::string appConfig = "{}";  // the app-configuration document, fetched directly or through the proxy
+    std::string scrambleKey;  // key of the proxy route; empty leaves the proxy route out
+    // The bodies of the two configuration files; empty: the copies packaged with the app.
+    std::string appConfigDocument;
+    std::string remoteConfigDocument;
     std::vector<std::string> imageNames = {"one", "two", "three"};
 };
 

@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "loopback_server: cannot read the app configuration %s\n", argv[i]);
                 return 2;
             }
-            options.appConfig = text.str();
+            options.appConfigDocument = text.str();
         } else {
             usage();
             return 2;

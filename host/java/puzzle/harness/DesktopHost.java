@@ -359,6 +359,7 @@ public final class DesktopHost {
     }
 
     private void show() {
+        System.out.print(EngineHost.nativeSoundLines());
         System.out.print(EngineHost.nativeDump());
         System.out.flush();
     }

@@ -25,6 +25,12 @@ public final class EngineHost {
     /** The running screen through the engine's text view: its node tree, then a picture of it. */
     public static native String nativeDump();
 
+    /**
+     * One line for each sound effect played and each music-volume change since the last call
+     * ("sound: sound/popDialog.mp3", "music volume: 0.2"); "" when nothing was heard.
+     */
+    public static native String nativeSoundLines();
+
     /** "OPERATION NUMBERS…": opens a screen through its factory operation; what happened, in one line. */
     public static native String nativeOpen(String command);
 
