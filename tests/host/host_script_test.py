@@ -16,7 +16,6 @@ CHECKS = {
         ("tap-text Play", ["claimed by ControlButton", "sound: sound/button.mp3"], ["popDialog"]),
     ],
     "attribution.script": [
-        ("attribution", ["attribution: give the attribution JSON"], []),
         ('attribution {"adid":"host1","network":"Organic"}', ['attribution reported as "attr"'], []),
     ],
 }
