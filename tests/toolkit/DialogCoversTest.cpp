@@ -16,6 +16,7 @@
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/NineSliceSprite.h"
 #include "engine/widgets/Sprite.h"
+#include "tests/support/Backdrop.h"
 #include "tests/support/GameFixture.h"
 #include "toolkit/UIConstants.h"
 #include "toolkit/VoDialog.h"
@@ -29,21 +30,9 @@ using ZTUI::ZTPopLayer;
 
 class DialogCovers : public GameFixture {
 protected:
-    // A window-sized layer behind everything that claims any touch reaching it.
-    engine::Layer* addBackdrop() {
-        struct Backdrop : engine::Layer {
-            bool onTouchBegan(engine::Touch*, engine::Event*) override { return true; }
-        };
-        auto* backdrop = new Backdrop();
-        backdrop->init();
-        backdrop->autorelease();
-        backdrop->setTouchEnabled(true);
-        scene()->addChild(backdrop, -1);
-        return backdrop;
-    }
+    engine::Layer* addBackdrop() { return testsupport::Backdrop::addTo(scene()); }
     bool reachesBackdrop(const engine::Layer* backdrop) {
-        const engine::Input::Report report = tap(engine::Vec2(300, 300));
-        return !report.claimerNodes.empty() && report.claimerNodes.front() == backdrop;
+        return testsupport::Backdrop::claimedBy(tap(engine::Vec2(300, 300)), backdrop);
     }
     static engine::ControlButton* button() {
         return engine::ControlButton::create(engine::NineSliceSprite::create(UI_RES_CLOSE));
