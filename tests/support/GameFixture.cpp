@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 
 #include "BuildSettings.h"
 #include "activity/ActivityManager.h"
@@ -22,6 +23,8 @@
 #include "frame/TAPlayerSource.h"
 #include "gamescene/GameMapLayer.h"
 #include "gamescene/NumberCube.h"
+#include "sdk/config/AppConfigItem.h"
+#include "sdk/config/AppConfigManagerAux.h"
 #include "sdk/core/StringUtil.h"
 #include "sdk/stats/Sta.h"
 #include "toolkit/LocalizedMgr.h"
@@ -180,6 +183,14 @@ std::vector<std::string> GameFixture::javaCalls() {
     }
 #endif
     return calls;
+}
+
+void GameFixture::setGameSettings(const std::string& gameSettings) {
+    auto item = std::make_shared<nimbo::AppConfigItem>();
+    if (!gameSettings.empty() && !item->deserialize("{\"game_function_setting\":" + gameSettings + "}")) {
+        ADD_FAILURE() << "not a JSON object of settings: " << gameSettings;
+    }
+    nimbo::AppConfigManagerAux::getInstance().install(item);
 }
 
 void GameFixture::startNormalGame() {
