@@ -4,6 +4,7 @@
 #include <map>
 
 #include "app/Calendar.h"
+#include "app/DirectStoreKeys.h"
 #include "app/GameConstants.h"
 #include "app/GameDataService.h"
 #include "app/ProgressRules.h"
@@ -221,7 +222,7 @@ bool ZTUtilities::IsTestMode(const std::string& name) {
 // --- developer switches, A/B index and resources ---------------------------------------------------
 
 namespace {
-constexpr const char* kABIndexKey = "AB_INDEX";
+constexpr const char* kABIndexKey = directkeys::kAbIndex.text;
 constexpr const char* kResourceFolder = "ipad";
 constexpr float kLargeScreenTitleScale = 0.79f;
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "IntVec2.h"
+#include "app/DirectStoreKeys.h"
 #include "app/TestSwitches.h"
 #include "engine/base/RefVector.h"
 #include "engine/math/Color.h"
@@ -135,8 +136,8 @@ public:
 
     // --- Audio ---------------------------------------------------------------------------------------
     // The switches in the engine's store; a missing one reads true.
-    static constexpr const char* kPlaySoundKey = "PLAY_SOUND";
-    static constexpr const char* kPlayMusicKey = "PLAY_MUSIC";
+    static constexpr const char* kPlaySoundKey = directkeys::kPlaySound.text;
+    static constexpr const char* kPlayMusicKey = directkeys::kPlayMusic.text;
     // Plays a sound effect once; silent, returning 0, while "PLAY_SOUND" is off.
     static int playEffect(const std::string& file);
     // Stops the effect whatever the switches.

@@ -1,7 +1,9 @@
 #include "androidshim/AndroidLogSink.h"
 
+#include <atomic>
 #include <cstdio>
 #include <mutex>
+#include <thread>
 
 #include "android/log.h"
 
@@ -12,6 +14,9 @@ struct Sink {
     std::mutex mutex;
     std::vector<AndroidLogRecord> records;
     bool echo = false;
+    std::atomic<long long> delayMicros{0};
+    std::atomic<int> writing{0};
+    std::atomic<int> mostAtOnce{0};
 };
 
 Sink& sink() {
@@ -29,6 +34,17 @@ const char* priorityName(int priority) {
 
 void AndroidLogSink::write(int priority, const char* tag, const char* text) {
     Sink& s = sink();
+    const int atOnce = ++s.writing;
+    for (int most = s.mostAtOnce.load();
+         atOnce > most && !s.mostAtOnce.compare_exchange_weak(most, atOnce);) {
+    }
+    if (const long long delay = s.delayMicros.load(); delay > 0) {
+        std::this_thread::sleep_for(std::chrono::microseconds(delay));
+    }
+    struct Leave {
+        std::atomic<int>& writing;
+        ~Leave() { --writing; }
+    } leave{s.writing};
     std::lock_guard<std::mutex> lock(s.mutex);
     s.records.push_back(AndroidLogRecord{priority, tag ? tag : "", text ? text : ""});
     if (s.echo) {
@@ -55,6 +71,15 @@ void AndroidLogSink::clear() {
     Sink& s = sink();
     std::lock_guard<std::mutex> lock(s.mutex);
     s.records.clear();
+    s.mostAtOnce = 0;
+}
+
+void AndroidLogSink::setWriteDelay(std::chrono::microseconds delay) {
+    sink().delayMicros = delay.count();
+}
+
+int AndroidLogSink::mostWritesAtOnce() {
+    return sink().mostAtOnce.load();
 }
 
 void AndroidLogSink::setEcho(bool echo) {

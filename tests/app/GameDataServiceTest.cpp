@@ -380,7 +380,11 @@ TEST_F(DailyGoals, TodaysPrizeNumbersRestartOnANewDay) {
         int expected;
     };
     for (const Case& c : std::vector<Case>{
-             {"none", 0, 1}, {"today", kValentine - 3600, 3}, {"yesterday", kValentine - 86400, 1}}) {
+             {"none", 0, 1},
+             {"today", kValentine - 3600, 3},
+             {"yesterday", kValentine - 86400, 1},
+             // Only a later day restarts them: a stamp of tomorrow (the clock was set back) does not.
+             {"tomorrow", kValentine + 86400, 3}}) {
         store()->remove("BONUS_GOT_TIME_STAMP");
         store()->remove("BONUS_OPEN_TIME_STAMP");
         if (c.stampTime != 0) {

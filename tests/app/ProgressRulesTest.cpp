@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/PopupTaskFlags.h"
 #include "app/ProgressRules.h"
 #include "app/StatisticsMgr.h"
 #include "tests/support/GameFixture.h"
@@ -87,7 +88,10 @@ TEST_F(ProgressRules, DailyGiftScheduleOfANewAndThenAnEstablishedPlayer) {
         for (int i = 0; i < games; ++i) {
             // The game takes the pending reward prop.
             data()->removeRewardTool();
+            // The finish-layer task of the last game is over once the next game's gift has run.
+            PopupTaskFlags::haveFinish = true;
             progress::sendGiftPreGoGame();
+            EXPECT_FALSE(PopupTaskFlags::haveFinish);
             const int game = data()->getPlayTimes() + 1;
             for (BrPropId prop : data()->getRewardVector()) {
                 gifts.push_back("game " + std::to_string(game) + ": prop " + std::to_string(prop));

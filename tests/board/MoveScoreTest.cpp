@@ -40,6 +40,7 @@ TEST(MoveScore, PointsAndComboKindOfAMove) {
         {"one column, five rows apart", {1, 3}, {6, 3}, 0, false, 1, 4.0f, 2},
         {"one row, four columns apart", {3, 1}, {3, 5}, 0, false, 1, 4.0f, 0},
         {"neighbouring rows, far columns", {4, 8}, {5, 1}, 0, false, 1, 4.0f, 3},
+        {"neighbouring rows, two columns apart", {4, 3}, {5, 5}, 0, false, 1, 4.0f, 3},
         {"neighbouring rows, touching", {4, 8}, {5, 7}, 0, false, 1, 1.0f, 0},
         {"reading order across rows", {2, 7}, {4, 3}, 0, false, 1, 4.0f, 0},
     };

@@ -9,6 +9,7 @@
 
 #include "dialogs/UI_CommonTipDelegate.h"
 #include "engine/base/WeakPtr.h"
+#include "engine/textview/ScreenText.h"
 #include "eventExSubscription.h"
 #include "ingame/UI_ResueLayer.h"
 #include "shop/AdMgr.h"
@@ -65,6 +66,17 @@ TEST_F(TipDialog, HowToPlayReadsInTheLanguageAndPlayClosesItOnceItsAnimationHasR
     }
     EXPECT_EQ(sounds("sound/popDialog.mp3"), 2u);
     EXPECT_EQ(sounds("sound/button.mp3"), 2u);
+}
+
+TEST_F(TipDialog, TheCloseButtonClosesHowToPlayWithoutTellingTheOpener) {
+    OkCounter opener;
+    show<UI_CommonTipDialog>(1)->setDelegate(&opener);
+    step(0.3);
+    ASSERT_TRUE(engine::ScreenText::tapPicture(UI_RES_CLOSE).node) << screen();
+    tap("Play");
+    step(0.35);
+    EXPECT_FALSE(screenShows("Tips"));
+    EXPECT_EQ(opener.calls, 0);
 }
 
 TEST_F(TipDialog, NoVideoClosingResumesTheReviveLayerUnlessFreeCoinsAreOpen) {

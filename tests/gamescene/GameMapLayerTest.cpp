@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "board/MapMergeEndData.h"
 #include "engine/actions/Delay.h"
+#include "engine/base/RefPtr.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/widgets/DrawNode.h"
 #include "engine/widgets/Sprite.h"
 #include "gamescene/BoardNotifications.h"
+#include "gamescene/CullWindow.h"
 #include "gamescene/GameMapLayer.h"
 #include "gamescene/NumberCube.h"
 #include "gamescene/ObtuseScrollView.h"
@@ -226,7 +229,8 @@ TEST_F(BoardMoves, LeafItemsCountTowardTheTarget) {
 TEST_F(BoardMoves, DeletingRowsThreeAndFiveOfSevenPacksTheRest) {
     fill({"1........", "2........", "3........", "5xxxxxxxx", "x4.......", "5xxxxxxxx", "6........"});
     NumberCube* six = board()->getCube(6, 0);
-    NumberCube* deleted = board()->getCube(3, 1);
+    // Held here, so that it can be read after the board has let it go.
+    const engine::RefPtr<NumberCube> deleted(board()->getCube(3, 1));
     const MapMergeEndData record = play({3, 0}, {5, 0});
     EXPECT_EQ(record.deletedRows, 2);
     EXPECT_EQ(rows(), (std::vector<std::string>{"1", "2", "3", "x4", "6"}));
@@ -241,6 +245,13 @@ TEST_F(BoardMoves, DeletingRowsThreeAndFiveOfSevenPacksTheRest) {
 
 TEST_F(BoardMoves, InputStaysLockedExactlyWhileQueuedStepsRun) {
     fill({"1........", "5xxxxxxxx", "5", "2", "3", "4", "6", "7", "8", "9", "1", "2", "3", "4", "6"});
+    // Taps where the cells lie, without scrolling them into view: the board stays scrolled to its
+    // bottom, so that its height shrinks by an animation.
+    auto tapCell = [this](int row, int column) {
+        const engine::Input::Report report = tap(board()->getGridWorldPos(row, column));
+        const auto& claimers = report.claimerNodes;
+        return std::find(claimers.begin(), claimers.end(), board()) != claimers.end();
+    };
     tapCell(1, 0);
     tapCell(2, 0);
     bool flashed = false;
@@ -344,6 +355,27 @@ TEST_F(BoardHeight, LayoutOfTheBoard) {
     step();
     EXPECT_TRUE(board()->getTopMask()->isVisible());
     EXPECT_TRUE(board()->getBottomMask()->isVisible());
+}
+
+// The window is the board's visible height as it stands on the screen: scaled with the layer.
+TEST_F(BoardHeight, TheDrawnWindowFollowsTheBoardsScale) {
+    fill(std::vector<std::string>(40, "123456789"));
+    board()->setScale(0.5f);
+    ObtuseScrollView* view = board()->getScrollView();
+    // Row 20 at the top of the view: rows above it are scrolled out.
+    view->setInnerContainerPosition(engine::Vec2(0.0f, 870.0f - 43 * 72.5f + 20 * 72.5f));
+    step();
+    const float bottom = view->convertToWorldSpace(engine::Vec2(0.0f, 0.0f)).y;
+    const float top = bottom + 870.0f * 0.5f;
+    const uint64_t now = frame();
+    int farAboveTheScaledTop = 0;
+    for (int row = 0; row < 40; ++row) {
+        const float y = board()->getGridWorldPos(row, 0).y;
+        const bool near = y >= bottom - CullWindow::kMargin && y <= top + CullWindow::kMargin;
+        EXPECT_EQ(board()->getCube(row, 0)->getLastDrawnFrame() == now, near) << "row " << row << " at " << y;
+        farAboveTheScaledTop += !near && y > top && y <= bottom + 870.0f + CullWindow::kMargin;
+    }
+    EXPECT_GT(farAboveTheScaledTop, 0) << "rows an unscaled window would still draw";
 }
 
 TEST_F(BoardHeight, CellsFarOutsideTheViewAreNotDrawn) {

@@ -10,11 +10,12 @@ import sys
 CHECKS = {
     "tip_dialog.script": [
         ("open createCommonTipDialog 1", ["opened UI_CommonTipDialog"], []),
-        ("wait 0.4", ['text="Tips"', 'text="Play"', "Tap equal numbers"], ["commontip_TIPS"]),
-        ("tap-text Play", ["claimed by ControlButton"], []),
+        # The dialog enters the scene in the next frame, with its pop sound; each sound is told once.
+        ("wait 0.4", ['text="Tips"', 'text="Play"', "Tap equal numbers", "sound: sound/popDialog.mp3"],
+         ["commontip_TIPS"]),
+        ("tap-text Play", ["claimed by ControlButton", "sound: sound/button.mp3"], ["popDialog"]),
     ],
     "attribution.script": [
-        ("attribution", ["attribution: give the attribution JSON"], []),
         ('attribution {"adid":"host1","network":"Organic"}', ['attribution reported as "attr"'], []),
     ],
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,6 +18,9 @@ TEST(Console, TheRoutineLogWritesNothingAndTheDebugLogWritesWholeLines) {
     nimbo::Console::log("%s %d", "routine", 1);
     EXPECT_TRUE(AndroidLogSink::records().empty());
 
+    // Each write to the system log takes a while: without the console's lock the two writers would
+    // be inside it at once.
+    AndroidLogSink::setWriteDelay(std::chrono::microseconds(200));
     const std::string body(300, 'x');
     auto writer = [&body](char id) {
         for (int i = 0; i < 200; ++i) {
@@ -27,6 +31,8 @@ TEST(Console, TheRoutineLogWritesNothingAndTheDebugLogWritesWholeLines) {
     std::thread b(writer, 'b');
     a.join();
     b.join();
+    AndroidLogSink::setWriteDelay(std::chrono::microseconds(0));
+    EXPECT_EQ(AndroidLogSink::mostWritesAtOnce(), 1) << "one line at a time";
     const auto records = AndroidLogSink::take();
     ASSERT_EQ(records.size(), 400u);
     for (const auto& record : records) {

@@ -69,6 +69,13 @@ TEST_F(TimeManagerTest, RestartCallbacksRunAfterAbsencesLongerThanTheirInterval)
         SdkLoop::resume();
         EXPECT_EQ(ran, absence.expected) << "away " << absence.away << " s";
     }
+
+    // A resume does not forget the last pause: a second resume without a pause between measures the
+    // absence from that same pause.
+    ran.clear();
+    now_ += 10;
+    SdkLoop::resume();
+    EXPECT_EQ(ran, (std::vector<std::string>{"AppConfig", "Banner"})) << "7211 s since the last pause";
 }
 
 }  // namespace

@@ -23,6 +23,8 @@
 #include "frame/TAPlayerSource.h"
 #include "gamescene/GameMapLayer.h"
 #include "gamescene/NumberCube.h"
+#include "host/native/PairPlayer.h"
+#include "host/native/PlayerHands.h"
 #include "sdk/config/AppConfigItem.h"
 #include "sdk/config/AppConfigManagerAux.h"
 #include "sdk/core/StringUtil.h"
@@ -266,10 +268,32 @@ std::vector<std::string> GameFixture::rows() const {
     return text;
 }
 
+std::string GameFixture::grid() const {
+    return board_->describeText();
+}
+
 bool GameFixture::tapCell(int row, int column) {
-    const engine::Input::Report report = tap(board_->getGridWorldPos(row, column));
-    return std::find(report.claimerNodes.begin(), report.claimerNodes.end(), board_) !=
-           report.claimerNodes.end();
+    const hands::PlayerHands::CellTap tap = hands::PlayerHands::tapCell(board_, row, column);
+    return std::find(tap.report.claimerNodes.begin(), tap.report.claimerNodes.end(), board_) !=
+           tap.report.claimerNodes.end();
+}
+
+std::vector<std::string> GameFixture::playPair(int moves) {
+    std::vector<std::string> said;
+    hands::PairPlayer player(moves);
+    while (true) {
+        const hands::PairPlayer::State state = player.advance();
+        if (!player.said().empty()) {
+            said.push_back(player.said());
+        }
+        if (player.finished()) {
+            if (state == hands::PairPlayer::State::Failed) {
+                ADD_FAILURE() << player.said() << "; the screen:\n" << screen();
+            }
+            return said;
+        }
+        step();
+    }
 }
 
 int GameFixture::settle(int limit) {

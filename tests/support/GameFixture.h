@@ -124,8 +124,15 @@ protected:
     void fill(const std::vector<std::string>& rows);
     // The board as text rows, in the notation of fill(), without trailing empty cells and rows.
     std::vector<std::string> rows() const;
-    // Taps the centre of a cell on screen; true when the board claimed the touch.
+    // The board as the text view shows it (the desktop host's screen): its grid of cells and marks.
+    std::string grid() const;
+    // Taps the centre of a cell through the engine's input, as the desktop host's "tap-cell" does:
+    // its row is scrolled into view first. True when the board claimed the touch.
     bool tapCell(int row, int column);
+    // Plays up to `moves` moves as the desktop host's "play-pair" does: as a player following the hint
+    // would (the first open pair, else the add button), each once the board takes input, stopping at a
+    // game over; frames are stepped meanwhile. A line per move, then the line saying why it stopped.
+    std::vector<std::string> playPair(int moves = 1);
     // Steps frames until the board takes taps again (at most `limit` frames); the frames it took.
     int settle(int limit = 600);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,11 @@ public:
     // Echo every record to stderr as it is written (off by default; the desktop host turns it on).
     static void setEcho(bool echo);
     static void write(int priority, const char* tag, const char* text);
+
+    // Test seam: each write first waits this long, so that writers a caller does not keep apart are
+    // seen in the log at the same time; the most writes ever in progress at once (since clear()).
+    static void setWriteDelay(std::chrono::microseconds delay);
+    static int mostWritesAtOnce();
 };
 
 }  // namespace androidshim
