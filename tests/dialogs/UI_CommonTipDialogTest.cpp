@@ -9,7 +9,6 @@
 
 #include "dialogs/UI_CommonTipDelegate.h"
 #include "engine/base/WeakPtr.h"
-#include "engine/textview/ScreenText.h"
 #include "eventExSubscription.h"
 #include "ingame/UI_ResueLayer.h"
 #include "shop/AdMgr.h"
@@ -72,7 +71,7 @@ TEST_F(TipDialog, TheCloseButtonClosesHowToPlayWithoutTellingTheOpener) {
     OkCounter opener;
     show<UI_CommonTipDialog>(1)->setDelegate(&opener);
     step(0.3);
-    ASSERT_TRUE(engine::ScreenText::tapPicture(UI_RES_CLOSE).node) << screen();
+    ASSERT_TRUE(tapPicture(UI_RES_CLOSE));
     tap("Play");
     step(0.35);
     EXPECT_FALSE(screenShows("Tips"));

@@ -147,6 +147,15 @@ bool GameFixture::tap(const std::string& text) {
     return true;
 }
 
+bool GameFixture::tapPicture(const std::string& name) {
+    if (!engine::ScreenText::findByPicture(name)) {
+        ADD_FAILURE() << "no visible node shows the picture \"" << name << "\"; the screen:\n" << screen();
+        return false;
+    }
+    engine::ScreenText::tapPicture(name);
+    return true;
+}
+
 std::string GameFixture::screen() {
     return engine::ScreenText::describeScreen();
 }

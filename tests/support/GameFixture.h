@@ -87,6 +87,9 @@ protected:
     // engine's input. False, failing the test with the text view of the screen, when none shows it.
     using EngineFixture::tap;
     bool tap(const std::string& text);
+    // Taps by the picture a node shows (its full name, or its file name in any folder): the topmost
+    // visible button or menu item showing it, else the topmost node; fails like tap(text).
+    bool tapPicture(const std::string& name);
     // The text view of the running screen: its node tree, then its picture.
     static std::string screen();
     // Steps frames of 1/60 s until `seconds` of frame time have passed (one frame by default).
