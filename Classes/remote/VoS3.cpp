@@ -35,3 +35,31 @@ int VoS3::GetOcbTimesOneDay() {
 int VoS3::GetGameRemindCD() {
     return intSetting("02_RemindCD", 3);
 }
+
+int VoS3::GetMiniGameTimeForFinishInter() {
+    return intSetting("05_MiniGameTimeForFinishInter", 120);
+}
+
+int VoS3::GetMiniUseToolsForInter() {
+    return intSetting("05_MiniUseTooolsForInter", 300);
+}
+
+int VoS3::GetBannerAdStartLevel() {
+    return intSetting("06_bannerStartLevel", 2);
+}
+
+int VoS3::GetInterAdStartLevel() {
+    return intSetting("06_fullScreenAdStartLevel", 1);
+}
+
+int VoS3::GetMoreStartLevel() {
+    return intSetting("06_MoreStartLevel", 5);
+}
+
+int VoS3::GetMoreStartDay() {
+    return intSetting("06_MoreStartDay", 1);
+}
+
+int VoS3::GetBounsDisapreLevelNum() {
+    return intSetting("09_BounsDisapreLevelNum", 1);
+}

@@ -8,4 +8,11 @@ public:
     static int GetFlipRequestTypeDowngradeLevel();
     static int GetOcbTimesOneDay();
     static int GetGameRemindCD();
+    static int GetMiniGameTimeForFinishInter();
+    static int GetMiniUseToolsForInter();
+    static int GetBannerAdStartLevel();
+    static int GetInterAdStartLevel();
+    static int GetMoreStartLevel();
+    static int GetMoreStartDay();
+    static int GetBounsDisapreLevelNum();
 };
