@@ -50,6 +50,7 @@ final class HostCommand {
         {"noads-clear", "", "the store forgets every owned product"},
         {"ads", "", "prints the ready grades and the state of each ad slot"},
         {"attribution", "JSON", "the attribution service learns the install's attribution late"},
+        {"notifications", "", "lists the local notifications the app has scheduled and not cancelled"},
         {"help", "", "lists the commands"},
         {"quit", "", "ends the app"},
     };

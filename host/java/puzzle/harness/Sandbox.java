@@ -21,7 +21,8 @@ import java.util.concurrent.TimeUnit;
 
 /**
  * The desktop host's Java side: an ad layer and a store that behave like a sandbox, a share that
- * succeeds, and the responder and views that print what they are told.
+ * succeeds, the responder and views that print what they are told, and a notification service that
+ * keeps what is scheduled.
  *
  * <p>Ads: each of the four kinds (interstitial, rewarded video, big banner, native) is ready at a grade
  * (1 best, 2, 4) or not at all; all load at grade 1 shortly after the start, and a kind asked for
@@ -187,6 +188,7 @@ public final class Sandbox {
     /** The desktop host's sandbox: ads and store, the share, the responder and the views. */
     public static void install(String dataDir, boolean consent) {
         needConsent = consent;
+        Notifications.install();
         ownershipFile = Paths.get(dataDir, "sandbox-purchases.txt");
         loadOwnership();
         installAds();
