@@ -109,6 +109,24 @@ void videoOverlayClosed(const std::string& first, const std::string& second) {
     AdMgr::onRewardedVideoDidClose(first.c_str(), second.c_str());
 }
 
+// A pause or resume reaches a slot that is up, with an empty token or the slot's own.
+bool addressesSlot(bool up, const std::string& slotToken, const std::string& token) {
+    return up && (token.empty() || token == slotToken);
+}
+
+// Hides a slot that is up; with remove it is up no more, and a delayed start still pending finds
+// nothing to run.
+void hideSlot(bool& up, bool remove, void (*hide)(bool)) {
+    if (!up) {
+        return;
+    }
+    hide(remove);
+    if (remove) {
+        up = false;
+        AdMgr::sShowBBNativeCallback = nullptr;
+    }
+}
+
 int storedConsent() {
     return engine::KeyValueStore::getInstance()->getInt(kConsentKey, kConsentUnanswered);
 }
@@ -279,25 +297,17 @@ void AdMgr::showBBanner(float x, float y, float width, float height, const std::
 }
 
 void AdMgr::hideBBanner(bool remove) {
-    if (!bHaveBigBanner) {
-        return;
-    }
-    QXAD::hideBBanner(remove);
-    if (remove) {
-        bHaveBigBanner = false;
-        // A delayed start still pending finds nothing to run.
-        sShowBBNativeCallback = nullptr;
-    }
+    hideSlot(bHaveBigBanner, remove, &QXAD::hideBBanner);
 }
 
 void AdMgr::pauseBBanner(const std::string& token) {
-    if (bHaveBigBanner && (token.empty() || token == sBBanerToken)) {
+    if (addressesSlot(bHaveBigBanner, sBBanerToken, token)) {
         QXAD::hideBBanner(false);
     }
 }
 
 void AdMgr::resumeBBanner(const std::string& token) {
-    if (bHaveBigBanner && (token.empty() || token == sBBanerToken)) {
+    if (addressesSlot(bHaveBigBanner, sBBanerToken, token)) {
         QXAD::resumeBBanner("");
     }
 }
@@ -313,24 +323,17 @@ void AdMgr::showNative(float x, float y, float width, float height, const char* 
 }
 
 void AdMgr::hideNative(bool remove) {
-    if (!bHaveNative) {
-        return;
-    }
-    QXAD::hideNativeAd(remove);
-    if (remove) {
-        bHaveNative = false;
-        sShowBBNativeCallback = nullptr;
-    }
+    hideSlot(bHaveNative, remove, &QXAD::hideNativeAd);
 }
 
 void AdMgr::pauseNative(const std::string& token) {
-    if (bHaveNative && (token.empty() || token == sNativeToken)) {
+    if (addressesSlot(bHaveNative, sNativeToken, token)) {
         QXAD::hideNativeAd(false);
     }
 }
 
 void AdMgr::resumeNative(const std::string& token) {
-    if (bHaveNative && (token.empty() || token == sNativeToken)) {
+    if (addressesSlot(bHaveNative, sNativeToken, token)) {
         QXAD::showNativeAd("", "");
     }
 }

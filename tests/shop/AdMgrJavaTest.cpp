@@ -11,10 +11,11 @@
 #include "BuildSettings.h"
 #include "analytics/TAData.h"
 #include "bridge/QXAD.h"
-#include "eventExSubscription.h"
 #include "shop/AdLoading.h"
 #include "shop/AdMgr.h"
+#include "tests/support/AdEventLog.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/jvm/AdsSandbox.h"
 #include "tests/support/jvm/JavaHarness.h"
 
 namespace {
@@ -27,14 +28,9 @@ class AdsJava : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        jvm::callStaticVoid("puzzle/harness/Sandbox", "installAds", "()V");
+        adssandbox::install();
     }
-    // The kind (interstitial, video, bbanner, native) is ready for this grade mask (0: not at all).
-    static void ready(const char* kind, int grades) {
-        jvm::callStaticVoid("puzzle/harness/Sandbox", "setReady", "(Ljava/lang/String;I)V", {kind, grades});
-        jvm::drainJava();
-        jvm::take();
-    }
+    static void ready(const char* kind, int grades) { adssandbox::ready(kind, grades); }
     // The calls of those methods since the last take.
     static std::vector<JavaCall> calls(const std::string& cls, const std::string& method) {
         return jvm::callsOf(jvm::take(), cls, method);
@@ -151,25 +147,7 @@ TEST_F(AdsJava, TheReadyLevelIsTheBestGradeReady) {
 // Every ad callback of the messenger: the event and kind a screen hears, the attribution milestone of
 // a socially attributed install, and what a watched video counts.
 void checkCallbackTable(AdsJava& test, bool social) {
-    struct Heard {
-        std::vector<std::string> lines;
-        std::vector<engine::Subscription> subscriptions;
-    } heard;
-    const struct {
-        AdMgr::AdEvent* event;
-        const char* name;
-    } events[] = {{&AdMgr::sEventAdDidLoad, "DidLoad"},     {&AdMgr::sEventAdDidShow, "DidShow"},
-                  {&AdMgr::sEventAdDidClick, "DidClick"},   {&AdMgr::sEventAdDidClose, "DidClose"},
-                  {&AdMgr::sEventAdDidReward, "DidReward"}, {&AdMgr::sEventAdDidFinish, "DidFinish"}};
-    for (const auto& e : events) {
-        const std::string name = e.name;
-        heard.subscriptions.push_back(
-            eventExSubscription<std::function<void(AdTypes, std::string, std::string)>>(
-                *e.event, [&heard, name](AdTypes type, std::string a, std::string b) {
-                    heard.lines.push_back(name + "(" + std::to_string(static_cast<int>(type)) + ") " + a +
-                                          " " + b + (AdMgr::bWatchedVideo ? " watched" : ""));
-                }));
-    }
+    testsupport::AdEventLog heard;
     jvm::answer("UnityAdjust", "adjustGetAttribution",
                 social ? R"("{\"network\":\"Facebook Installs\"}")" : R"("{\"network\":\"Organic\"}")");
     GameFixture::data()->setPlayerLevel(6);
@@ -182,29 +160,29 @@ void checkCallbackTable(AdsJava& test, bool social) {
         std::string milestone;  // on a social install
         int rewardVideos;       // counted so far
     } rows[] = {
-        {"onBannerLoadedN", "DidLoad(1) b h", "", 0},
-        {"onBannerShownN", "DidShow(1) b h", banner, 0},
-        {"onBannerClickedN", "DidClick(1) b h", "", 0},
-        {"onBbannerLoadedN", "DidLoad(4) b h", "", 0},
-        {"onBbannerShownN", "DidShow(4) b h", "", 0},
-        {"onBbannerClickedN", "DidClick(4) b h", "", 0},
-        {"onNativeAdLoadedN", "DidLoad(32) b h", "", 0},
-        {"onNativeAdShownN", "DidShow(32) b h", "", 0},
-        {"onNativeAdClickedN", "DidClick(32) b h", "", 0},
-        {"onInterstitialLoadedN", "DidLoad(8) b h", "", 0},
-        {"onInterstitialShownN", "DidShow(8) b h", interstitial, 0},
-        {"onInterstitialClickedN", "DidClick(8) b h", "", 0},
-        {"onInterstitialDismissedN", "DidClose(8) b h", "", 0},
-        {"onRewardedVideoLoadedN", "DidLoad(16) b h", "", 0},
+        {"onBannerLoadedN", "DidLoad(1) b|h", "", 0},
+        {"onBannerShownN", "DidShow(1) b|h", banner, 0},
+        {"onBannerClickedN", "DidClick(1) b|h", "", 0},
+        {"onBbannerLoadedN", "DidLoad(4) b|h", "", 0},
+        {"onBbannerShownN", "DidShow(4) b|h", "", 0},
+        {"onBbannerClickedN", "DidClick(4) b|h", "", 0},
+        {"onNativeAdLoadedN", "DidLoad(32) b|h", "", 0},
+        {"onNativeAdShownN", "DidShow(32) b|h", "", 0},
+        {"onNativeAdClickedN", "DidClick(32) b|h", "", 0},
+        {"onInterstitialLoadedN", "DidLoad(8) b|h", "", 0},
+        {"onInterstitialShownN", "DidShow(8) b|h", interstitial, 0},
+        {"onInterstitialClickedN", "DidClick(8) b|h", "", 0},
+        {"onInterstitialDismissedN", "DidClose(8) b|h", "", 0},
+        {"onRewardedVideoLoadedN", "DidLoad(16) b|h", "", 0},
         // A new video clears the flag after its show is heard.
-        {"onRewardedVideoShownN", "DidShow(16) b h", "", 0},
-        {"onRewardedVideoCompletedN", "DidReward(16) b h watched", rewarded, 0},
+        {"onRewardedVideoShownN", "DidShow(16) b|h", "", 0},
+        {"onRewardedVideoCompletedN", "DidReward(16) b|h watched", rewarded, 0},
         // The close is heard with the flag cleared, and counts the watched video.
-        {"onRewardedVideoDismissedN", "DidClose(16) b h", "", 1},
-        {"onRewardedVideoClickedN", "DidClick(16) b h", "", 1},
+        {"onRewardedVideoDismissedN", "DidClose(16) b|h", "", 1},
+        {"onRewardedVideoClickedN", "DidClick(16) b|h", "", 1},
         // A video closed without its reward counts nothing.
-        {"onRewardedVideoShownN", "DidShow(16) b h", "", 1},
-        {"onRewardedVideoDismissedN", "DidClose(16) b h", "", 1},
+        {"onRewardedVideoShownN", "DidShow(16) b|h", "", 1},
+        {"onRewardedVideoDismissedN", "DidClose(16) b|h", "", 1},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.native);

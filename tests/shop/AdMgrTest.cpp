@@ -14,38 +14,14 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/View.h"
 #include "engine/widgets/Sprite.h"
-#include "eventExSubscription.h"
 #include "shop/AdLoading.h"
+#include "tests/support/AdEventLog.h"
 #include "tests/support/GameFixture.h"
 
 namespace {
 
+using testsupport::AdEventLog;
 using testsupport::GameFixture;
-
-// The events a screen hears, as "DidClose(8) token|second" lines.
-class Heard {
-public:
-    Heard() {
-        const struct {
-            AdMgr::AdEvent* event;
-            const char* name;
-        } events[] = {{&AdMgr::sEventAdDidShow, "DidShow"},
-                      {&AdMgr::sEventAdDidReward, "DidReward"},
-                      {&AdMgr::sEventAdDidClose, "DidClose"},
-                      {&AdMgr::sEventAdDidFinish, "DidFinish"}};
-        for (const auto& e : events) {
-            const std::string name = e.name;
-            subscriptions_.emplace_back(*e.event, [this, name](AdTypes type, std::string a, std::string b) {
-                lines.push_back(name + "(" + std::to_string(static_cast<int>(type)) + ") " + a + "|" + b +
-                                (AdMgr::bWatchedVideo ? " watched" : ""));
-            });
-        }
-    }
-    std::vector<std::string> lines;
-
-private:
-    std::vector<eventExSubscription<std::function<void(AdTypes, std::string, std::string)>>> subscriptions_;
-};
 
 class AdOverlay : public GameFixture {
 protected:
@@ -61,7 +37,7 @@ protected:
 };
 
 TEST_F(AdOverlay, AnInterstitialBehindTheOverlayClosesOnlyOnATapAfterItsFirstSecondsWithItsToken) {
-    Heard heard;
+    AdEventLog heard;
     QXAD::setIsPausedByApp(false);
     AdMgr::showInterstitialOnly("{\"id\":16,\"level\":4}", 0.0f);
     EXPECT_TRUE(QXAD::getIsPausedByApp());
@@ -88,7 +64,7 @@ TEST_F(AdOverlay, AnInterstitialBehindTheOverlayClosesOnlyOnATapAfterItsFirstSec
 }
 
 TEST_F(AdOverlay, ATapOnAVideosOverlayPaysItAsAWatchedVideoAndCountsIt) {
-    Heard heard;
+    AdEventLog heard;
     AdMgr::showRewardedVideo("{\"id\":8,\"level\":3}");
     step(1.7);
     tapOverlay();
@@ -101,7 +77,7 @@ TEST_F(AdOverlay, ATapOnAVideosOverlayPaysItAsAWatchedVideoAndCountsIt) {
 }
 
 TEST_F(AdOverlay, ASecondShowKeepsTheOneOverlayWithTheNewestCallbackAndToken) {
-    Heard heard;
+    AdEventLog heard;
     AdMgr::showRewardedVideo("first");
     step();
     AdMgr::showInterstitialOnly("second", 0.0f);
@@ -115,7 +91,7 @@ TEST_F(AdOverlay, ASecondShowKeepsTheOneOverlayWithTheNewestCallbackAndToken) {
 }
 
 TEST_F(AdOverlay, TheHostsCloseTakesTheOverlayDownAndAVideoClosedBeforeItsRewardCountsNothing) {
-    Heard heard;
+    AdEventLog heard;
     AdMgr::showRewardedVideo("v");
     step();
     AdMgr::onRewardedVideoDidShow("v", "host");
@@ -243,7 +219,7 @@ TEST_F(AdSlots, AConsentAnswerStaysAcrossAnUpdateWhileAnUnansweredOneCountsAsGra
 }
 
 TEST_F(AdSlots, TheSplashFinishIsAnEventOfItsOwn) {
-    Heard heard;
+    AdEventLog heard;
     AdMgr::onSplashDidFinish();
     EXPECT_FALSE(AdMgr::isNeedWaitSplashAd());
     EXPECT_EQ(heard.lines, (std::vector<std::string>{"DidFinish(64) |"}));

@@ -100,10 +100,8 @@ TEST_F(MoreGames, OnlyTheLastCloseCallbackOfTheCrossPromotionInterstitialRunsAnd
     EXPECT_EQ(ran, std::vector<std::string>{"second"});
 }
 
-class MoreGamesNeverFetched : public GameFixture {};
-
-TEST_F(MoreGamesNeverFetched, AStartLevelOf0NeverFetchesTheList) {
-    writeAsset("Configs/JSON/appconfig.json", R"({"game_function_setting": {"06_MoreStartLevel": 0}})");
+TEST_F(MoreGames, AStartLevelOf0NeverFetchesTheList) {
+    setGameSettings(R"({"06_MoreStartLevel": 0})");
     ASSERT_EQ(VoGameConfig::GetMoreStartLevel(), 0);
     for (int games : {0, 5, 1000}) {
         data()->setPlayTimes(games);
@@ -111,8 +109,8 @@ TEST_F(MoreGamesNeverFetched, AStartLevelOf0NeverFetchesTheList) {
     }
 }
 
-TEST_F(MoreGamesNeverFetched, AStartDayOtherThan1FetchesOnlyOnTheFirstStartOfADay) {
-    writeAsset("Configs/JSON/appconfig.json", R"({"game_function_setting": {"06_MoreStartDay": 2}})");
+TEST_F(MoreGames, AStartDayOtherThan1FetchesOnlyOnTheFirstStartOfADay) {
+    setGameSettings(R"({"06_MoreStartDay": 2})");
     data()->setPlayTimes(10);
     data()->setLastLoadGameTime(kValentine - 3600.0);
     EXPECT_FALSE(ZTUtilities::bShouldCacheMore());

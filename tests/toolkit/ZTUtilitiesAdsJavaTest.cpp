@@ -9,6 +9,7 @@
 
 #include "bridge/QXAD.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/jvm/AdsSandbox.h"
 #include "tests/support/jvm/JavaHarness.h"
 #include "toolkit/ZTUtilities.h"
 
@@ -21,14 +22,9 @@ class AdGating : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        jvm::callStaticVoid("puzzle/harness/Sandbox", "installAds", "()V");
+        adssandbox::install();
     }
-    // The kind (interstitial, video, bbanner, native) is ready for this grade mask (0: not at all).
-    static void ready(const char* kind, int grades) {
-        jvm::callStaticVoid("puzzle/harness/Sandbox", "setReady", "(Ljava/lang/String;I)V", {kind, grades});
-        jvm::drainJava();
-        jvm::take();
-    }
+    static void ready(const char* kind, int grades) { adssandbox::ready(kind, grades); }
     // How many times the interstitial placement was asked for since the last call: one per reported miss.
     static size_t missesReported() {
         size_t misses = 0;
