@@ -5,6 +5,7 @@
 
 #include "board/MapMergeEndData.h"
 #include "engine/actions/Delay.h"
+#include "engine/base/RefPtr.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/widgets/DrawNode.h"
 #include "engine/widgets/Sprite.h"
@@ -227,7 +228,8 @@ TEST_F(BoardMoves, LeafItemsCountTowardTheTarget) {
 TEST_F(BoardMoves, DeletingRowsThreeAndFiveOfSevenPacksTheRest) {
     fill({"1........", "2........", "3........", "5xxxxxxxx", "x4.......", "5xxxxxxxx", "6........"});
     NumberCube* six = board()->getCube(6, 0);
-    NumberCube* deleted = board()->getCube(3, 1);
+    // Held: the board lets go of a deleted cell once its flight is over.
+    const engine::RefPtr<NumberCube> deleted(board()->getCube(3, 1));
     const MapMergeEndData record = play({3, 0}, {5, 0});
     EXPECT_EQ(record.deletedRows, 2);
     EXPECT_EQ(rows(), (std::vector<std::string>{"1", "2", "3", "x4", "6"}));

@@ -62,18 +62,19 @@ TEST_F(DialogKit, ThePopLayerSwallowsTouchesInsideItWhileItAndItsAncestorsShow) 
         engine::Layer* backdrop = addBackdrop();
         engine::Node* parent = engine::Node::create();
         scene()->addChild(parent);
-        ZTPopLayer* pop = ZTPopLayer::create();
+        // Held: a self-dismissing layer frees itself when tapped.
+        const engine::RefPtr<ZTPopLayer> pop(ZTPopLayer::create());
         ASSERT_TRUE(pop);
         EXPECT_TRUE(pop->getIsSelfDismiss()) << "by default";
         pop->setContentSize(engine::Size(400.0f, 400.0f));
         pop->setIsSelfDismiss(c.selfDismiss);
         pop->setVisible(c.visible);
         parent->setVisible(c.parentVisible);
-        parent->addChild(pop);
+        parent->addChild(pop.get());
         step();
 
         const engine::Input::Report report = tap(c.inside ? engine::Vec2(200, 200) : engine::Vec2(600, 600));
-        EXPECT_EQ(claimedBy(report, pop), c.claimed);
+        EXPECT_EQ(claimedBy(report, pop.get()), c.claimed);
         EXPECT_EQ(claimedBy(report, backdrop), !c.claimed) << "what the layer does not claim reaches behind";
         EXPECT_EQ(pop->getParent() == parent, c.stays);
         parent->removeFromParent();
