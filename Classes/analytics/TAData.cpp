@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <type_traits>
 
+#include "app/DirectStoreKeys.h"
 #include "app/SafeNumbers.h"
 #include "app/ZTUtils.h"
 #include "bridge/QXAdjust.h"
@@ -19,12 +20,12 @@
 namespace {
 
 // The install's send switch: -1 (absent) not decided yet, 1 send, 0 never send.
-constexpr const char* kSendSwitchKey = "TASendData";
+constexpr const char* kSendSwitchKey = directkeys::kAnalyticsSendSwitch.text;
 // 1 once the install's first Launch has run.
-constexpr const char* kLaunchedKey = "TALaunched";
+constexpr const char* kLaunchedKey = directkeys::kAnalyticsLaunched.text;
 // Seconds since the epoch of the last Launch.
-constexpr const char* kLaunchTimeKey = "TALaunchTime";
-constexpr const char* kSoundKey = "PLAY_SOUND";
+constexpr const char* kLaunchTimeKey = directkeys::kAnalyticsLaunchTime.text;
+constexpr const char* kSoundKey = directkeys::kPlaySound.text;
 constexpr const char* kAppLaunchTimer = "TA_APP_LAUNCH";
 constexpr float kAppLaunchDelay = 2.0f;
 // The only data report the attribution listener reads.

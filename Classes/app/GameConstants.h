@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/DirectStoreKeys.h"
 #include "engine/math/Size.h"
 
 // Values shared by the game's source files. Being constants, they have internal linkage: each file
@@ -15,8 +16,8 @@ constexpr std::array<const char*, 7> kBonusLabels = {"", "5%", "10%", "15%", "20
 constexpr const char* kImagePrefix = "kolibo/";
 constexpr const char* kGameVersion = "1.0.0";
 // The saved game and the date of its last save in the key-value store.
-constexpr const char* kSavedGameKey = "GAME_DATA";
-constexpr const char* kSavedGameTimeKey = "GAME_DATA_TIME";
+constexpr const char* kSavedGameKey = directkeys::kSavedGame.text;
+constexpr const char* kSavedGameTimeKey = directkeys::kSavedGameTime.text;
 // Keys of the animation speed-up switches (GameDataService::getAnimAccelerate).
 constexpr const char* kAnimAccGameStart = "ANIM_ACC_GAME_START";
 constexpr const char* kAnimAccBestCup = "ANIM_ACC_BEST_CUP";

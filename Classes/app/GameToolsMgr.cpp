@@ -1,10 +1,11 @@
 #include "app/GameToolsMgr.h"
 
-#include <fmt/format.h>
+#include <fmt/printf.h>
 
 #include <algorithm>
 #include <string>
 
+#include "app/DirectStoreKeys.h"
 #include "app/GameDataService.h"
 #include "app/GameNotifications.h"
 #include "app/SafeNumbers.h"
@@ -21,12 +22,12 @@ constexpr int kPropReason = 99;
 constexpr double kTimedPropUnit = 60000.0;
 
 std::string countKey(BrPropId id) {
-    return fmt::format("KeyReWardProp{}_Count", id);
+    return fmt::sprintf(directkeys::kRewardPropCount.text, id);
 }
 
 std::string endTimeKey(BrPropId id, bool activity) {
-    return activity ? fmt::format("KeyReWardPropActivity{}_EndTime", id)
-                    : fmt::format("KeyReWardProp{}_EndTime", id);
+    return fmt::sprintf(activity ? directkeys::kActivityRewardPropEnd.text : directkeys::kRewardPropEnd.text,
+                        id);
 }
 
 engine::KeyValueStore* store() {

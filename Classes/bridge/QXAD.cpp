@@ -4,6 +4,8 @@
 #include "bridge/QXIAP.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/View.h"
+#include "sdk/config/AppConfig.h"
+#include "sdk/promo/OrvaneGameShow.h"
 
 bool QXAD::sIsPausedByApp = false;
 int QXAD::sCurrentLevel = -1;
@@ -180,4 +182,35 @@ bool QXAD::isNeedWaitSplashAd() {
 void QXAD::ocbShowInterstitial() {
     setIsPausedByApp(true);
     ocbShowInterstitialJNI("");
+}
+
+bool QXAD::hasMoreApps() {
+    return AppConfig::getInstance()->getIsMoreGame() && OrvaneGameShow::hasMore(true);
+}
+
+void QXAD::showStickee(bool show, int position) {
+    if (!AppConfig::getInstance()->getIsStickee()) {
+        return;
+    }
+    if (show) {
+        OrvaneGameShow::showStickee(position, "");
+    } else {
+        OrvaneGameShow::hideStickee();
+    }
+}
+
+void QXAD::showStartInterstritial(const std::function<void()>& onDone) {
+    if (QXIAP::isIAPNoAD() || !AppConfig::getInstance()->getIsStartInterstitial()) {
+        if (onDone) {
+            onDone();
+        }
+        return;
+    }
+    OrvaneGameShow::showStartInterstitial(
+        [onDone] {
+            if (onDone) {
+                onDone();
+            }
+        },
+        "");
 }

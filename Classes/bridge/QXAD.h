@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "bridge/AdTypes.h"
@@ -30,6 +31,13 @@ public:
     static void resumeBanner();
     // The banner's height in design units.
     static float getBannerHeight();
+
+    // The cross-promotion more-games list has entries with their icons, while the configuration's
+    // more-games switch is on (the façade is not asked while it is off).
+    static bool hasMoreApps();
+    // Shows (at that position) or hides the floating promoted-app icon, while the configuration's
+    // stickee switch is on; nothing otherwise.
+    static void showStickee(bool show, int position);
 
     static bool hasAd(const std::string& placement);
     static bool hasAdWithGrades(const std::string& placement, unsigned grades);
@@ -66,4 +74,7 @@ public:
     static bool isNeedWaitSplashAd();
 
     static void ocbShowInterstitial();
+    // The start interstitial, unless the no-ads product is owned or the configuration's switch is
+    // off; `onDone` runs once it is over (at once when none is shown).
+    static void showStartInterstritial(const std::function<void()>& onDone);
 };

@@ -1,6 +1,15 @@
 #include "bridge/QXSpread.h"
 
+#include <cstdlib>
+
 #include "bridge/JavaBoundary.h"
+#include "bridge/QXIAP.h"
+#include "sdk/config/AppConfig.h"
+#include "sdk/promo/OrvaneGameShow.h"
+
+void QXSpread::showMoreApp() {
+    OrvaneGameShow::showMore("");
+}
 
 std::string QXSpread::getAppPackage() {
     return getAppPackageJNI();
@@ -36,6 +45,21 @@ void QXSpread::showAmpwellAlert() {
 
 bool QXSpread::isAmpwellOpen() {
     return isAmpwellOpenJNI();
+}
+
+void QXSpread::loadChartBoost(bool /*ignored*/) {
+    if (QXIAP::isIAPNoAD()) {
+        return;
+    }
+    const float rate =
+        AppConfig::getInstance()->getGameFunctionSettingFloat("APPCONFIG_S3_ORVANE_CB_RATE", 0.0f);
+    // rand() scaled by 2^-31 into [0, 1).
+    const float draw = static_cast<float>(static_cast<double>(std::rand()) / 2147483648.0);
+    if (draw < rate && OrvaneGameShow::hasInterstitial()) {
+        OrvaneGameShow::showInterstitial("");
+        return;
+    }
+    loadChartBoostJNI();
 }
 
 void QXSpread::setLocalNotification(const std::string& text, long delaySeconds,

@@ -9,6 +9,8 @@
 // thread only.
 class QXSpread {
 public:
+    // The cross-promotion more-games view.
+    static void showMoreApp();
     static std::string getAppPackage();
     static std::string getAppVersion();
     static void gotoRateApp();
@@ -18,6 +20,10 @@ public:
     static bool shouldShowReward();
     static void showAmpwellAlert();
     static bool isAmpwellOpen();
+    // Unless the no-ads product is owned: the maker's own interstitial at the configured rate
+    // ("APPCONFIG_S3_ORVANE_CB_RATE", default 0) when one is cached, else the Java side's. The
+    // argument is not used.
+    static void loadChartBoost(bool ignored);
 
     // Replaces a pending notification of the same id; the delay is passed as a 32-bit int.
     static void setLocalNotification(const std::string& text, long delaySeconds, const std::string& ignored,

@@ -1,5 +1,6 @@
 #include "shop/AdMgr.h"
 
+#include "app/DirectStoreKeys.h"
 #include "engine/platform/KeyValueStore.h"
 
 AdMgr::AdEvent AdMgr::sEventAdDidLoad;
@@ -98,7 +99,7 @@ void AdMgr::onRewardedVideoDidClick(const char* first, const char* second) {
 
 void AdMgr::onConsentDismissWithResult(bool granted) {
     engine::KeyValueStore* store = engine::KeyValueStore::getInstance();
-    store->setInt("ad_gdpr", granted ? 1 : 0);
+    store->setInt(directkeys::kAdConsent.text, granted ? 1 : 0);
     (void)store->flush();
     // A copy: the receiver may replace itself.
     auto receiver = sConsentCallback;

@@ -2,6 +2,7 @@
 
 #include <rapidjson/document.h>
 
+#include "app/DirectStoreKeys.h"
 #include "bridge/QXAD.h"
 #include "engine/base/Json.h"
 #include "engine/platform/KeyValueStore.h"
@@ -13,7 +14,7 @@ std::map<std::string, std::string> IapMgr::sAllIapPrices;
 
 namespace {
 
-constexpr char kPricesKey[] = "IAPPrices";
+constexpr const char* kPricesKey = directkeys::kPrices.text;
 constexpr char kDefaultPrices[] =
     "{\"kolibo.coin1\":\"$1.99\",\"kolibo.coin2\":\"$5.99\",\"kolibo.coin3\":\"$9.99\","
     "\"kolibo.coin4\":\"$19.99\",\"kolibo.coin5\":\"$39.99\",\"kolibo.coin6\":\"$59.99\","

@@ -5,6 +5,8 @@
 
 #include <rapidjson/document.h>
 
+#include "app/DirectStoreKeys.h"
+
 // Parts of a device language tag that mean simplified Chinese, tried in this order.
 inline constexpr const char* kSimplifiedChineseMarkers[] = {"zh-Hans", "zh-CN"};
 
@@ -30,7 +32,7 @@ public:
         {"vi", "fonts/FrancoisOne-Regular.ttf"},
         {"th", "fonts/tahomabd.ttf"},
     };
-    static constexpr const char* kPreferredLanguageKey = "PREFERRED_LANGUAGE";
+    static constexpr const char* kPreferredLanguageKey = directkeys::kPreferredLanguage.text;
 
     static LocalizedMgr* getInstance();
 

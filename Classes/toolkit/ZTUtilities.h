@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "IntVec2.h"
+#include "app/DirectStoreKeys.h"
 #include "app/TestSwitches.h"
 #include "engine/base/RefVector.h"
 #include "engine/math/Color.h"
@@ -130,13 +131,35 @@ public:
     // 0.3 s first; then the delay, the callback, and the node leaves its parent. Nothing for null.
     static void DoCloseDialogAnim(engine::Node* node, std::function<void()> callback, float delay,
                                   bool scaleUp);
+    // After the delay, the node and its descendants fade from 0 back to their opacity (buttons to full)
+    // over the duration while the node grows from the start scale to its own.
+    static void DoAppearAnim(engine::Node* node, float delay, float duration, float startScale);
+    // After the delay, the node and its descendants fade out over the duration while the node scales to
+    // the end scale; then it leaves its parent, or only hides.
+    static void DoVanishAnim(engine::Node* node, float delay, float duration, float endScale, bool remove);
+    // Forever: to the scale over the duration and back to the node's own.
+    static void DoBreathAnim(engine::Node* node, float duration, float scale);
+    // The tutorial cover: a window-sized black layer fading in to the opacity over 0.3 s, added to the
+    // parent at z (the point is not used), that blocks every tap until removeColorPopLayer.
+    static engine::ColorLayer* addColorPopLayer(engine::Node* parent, float opacity,
+                                                const engine::Vec2& point, int z);
+    // Taps pass again at once; the cover fades out over 0.3 s and leaves. Nothing for null.
+    static void removeColorPopLayer(engine::ColorLayer* colorLayer);
+    // Opacity cascading on the node and every descendant.
+    static void recourseCascadeOpacityEnabled(engine::Node* node, bool enabled);
+    // Every descendant fades in as in the pop-in, over the duration, or fades out; the callback is not
+    // run.
+    static void NodeFadeAnim(float duration, engine::Node* node, bool fadeIn, std::function<void()> callback);
+    // Every descendant from 0 back to its opacity over the duration; or out.
+    static void NodePlayFadeIn(engine::Node* node, float duration);
+    static void NodePlayFadeOut(engine::Node* node, float duration);
     // Opens the common tip dialog of that type on the running scene at z-order 198.
     static void ShowTipDialog(int type);
 
     // --- Audio ---------------------------------------------------------------------------------------
     // The switches in the engine's store; a missing one reads true.
-    static constexpr const char* kPlaySoundKey = "PLAY_SOUND";
-    static constexpr const char* kPlayMusicKey = "PLAY_MUSIC";
+    static constexpr const char* kPlaySoundKey = directkeys::kPlaySound.text;
+    static constexpr const char* kPlayMusicKey = directkeys::kPlayMusic.text;
     // Plays a sound effect once; silent, returning 0, while "PLAY_SOUND" is off.
     static int playEffect(const std::string& file);
     // Stops the effect whatever the switches.

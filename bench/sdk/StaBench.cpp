@@ -3,9 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -45,16 +47,18 @@ void untilCommitted() {
             return true;
         },
         nullptr);
+    // Ticked now and then, not in a busy loop that would fight the worker for the loop's lock.
     while (!*reached) {
         nimbo::Schedule::getInstance()->update(0.0f);
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     nimbo::Schedule::getInstance()->update(0.0f);
 }
 
-// Level records built and queued, 1000 per iteration, until the worker has committed the last.
+// Level records built and queued, 5000 per iteration, until the worker has committed the last.
 void BM_StaRecord(benchmark::State& state) {
     Sta* sta = startedRecorder();
-    constexpr int kRecords = 1000;
+    constexpr int kRecords = 5000;
     int level = 0;
     for (auto _ : state) {
         for (int i = 0; i < kRecords; ++i) {

@@ -5,12 +5,15 @@
 
 #include <jni.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 #include <mutex>
 #include <sstream>
 #include <string>
@@ -18,7 +21,9 @@
 
 #include "BuildSettings.h"
 #include "androidshim/AndroidLogSink.h"
+#include "engine/base/Random.h"
 #include "engine/events/Input.h"
+#include "engine/platform/AudioPlayer.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/JniRef.h"
 #include "engine/platform/JniUtil.h"
@@ -27,6 +32,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/View.h"
 #include "engine/textview/ScreenText.h"
+#include "host/native/PairPlayer.h"
+#include "host/native/PlayerDataOption.h"
+#include "host/native/PlayerHands.h"
 #include "sdk/core/Clock.h"
 #include "sdk/core/SdkSettings.h"
 #include "sdk/stats/Sta.h"
@@ -48,6 +56,19 @@ std::int64_t systemMicros() {
 jstring text(JNIEnv* env, const std::string& value) {
     return engine::JniUtil::newString(env, value).release();
 }
+
+jobjectArray texts(JNIEnv* env, const std::vector<std::string>& values) {
+    engine::JniLocalRef<jclass> stringClass(env, env->FindClass("java/lang/String"));
+    jobjectArray array = env->NewObjectArray(static_cast<jsize>(values.size()), stringClass.get(), nullptr);
+    for (jsize i = 0; array && i < static_cast<jsize>(values.size()); ++i) {
+        env->SetObjectArrayElement(array, i,
+                                   engine::JniUtil::newString(env, values[static_cast<size_t>(i)]).get());
+    }
+    return array;
+}
+
+// The moves of the running "play-pair", if any.
+std::unique_ptr<hands::PairPlayer> gPairPlayer;
 
 // The screens the host's "open" command reaches, by their factory operation: the names of the whole
 // numbers the operation takes, the z-order its callers add the screen at, and the call. A screen that
@@ -194,17 +215,97 @@ JNIEXPORT jstring JNICALL Java_puzzle_harness_EngineHost_nativeDump(JNIEnv* env,
     return text(env, out + engine::ScreenText::describeScreen());
 }
 
+JNIEXPORT jstring JNICALL Java_puzzle_harness_EngineHost_nativeSoundLines(JNIEnv* env, jclass) {
+    // Nothing is heard here, so what would be heard is written: every effect and every change of the
+    // music's volume, in order. The records only grow in the host; start again if they were taken.
+    static size_t told = 0;
+    const std::vector<engine::AudioRecord>& records = engine::AudioPlayer::getInstance()->records();
+    told = std::min(told, records.size());
+    std::string out;
+    for (; told < records.size(); ++told) {
+        const engine::AudioRecord& record = records[told];
+        if (record.kind == engine::AudioRecord::Kind::PlaySound) {
+            out += "sound: " + record.file + (record.missing ? " (no such file)" : "") + "\n";
+        } else if (record.kind == engine::AudioRecord::Kind::MusicVolume) {
+            char volume[32];
+            std::snprintf(volume, sizeof volume, "%g", static_cast<double>(record.gain));
+            out += std::string("music volume: ") + volume + "\n";
+        }
+    }
+    return text(env, out);
+}
+
 // The app's package and version name from the build settings: whose configuration files the loopback
 // server serves, and the version the Java side reports unless the host is told another.
 JNIEXPORT jobjectArray JNICALL Java_puzzle_harness_EngineHost_nativeAppFacts(JNIEnv* env, jclass) {
-    const char* const arguments[] = {buildsettings::appPackageName, buildsettings::appVersionName};
-    const jsize count = static_cast<jsize>(sizeof arguments / sizeof arguments[0]);
-    engine::JniLocalRef<jclass> stringClass(env, env->FindClass("java/lang/String"));
-    jobjectArray array = env->NewObjectArray(count, stringClass.get(), nullptr);
-    for (jsize i = 0; array && i < count; ++i) {
-        env->SetObjectArrayElement(array, i, engine::JniUtil::newString(env, arguments[i]).get());
+    return texts(env, {buildsettings::appPackageName, buildsettings::appVersionName});
+}
+
+// Seeds the engine's random generator and the C library's rand().
+JNIEXPORT void JNICALL Java_puzzle_harness_EngineHost_nativeSeed(JNIEnv*, jclass, jlong seed) {
+    engine::Random::getInstance()->seed(static_cast<uint32_t>(seed));
+    std::srand(static_cast<unsigned>(seed));
+}
+
+// Checks one --player KEY=VALUE (reading a file it names); the error line, or "".
+JNIEXPORT jstring JNICALL Java_puzzle_harness_EngineHost_nativeCheckPlayerData(JNIEnv* env, jclass,
+                                                                               jstring assignment) {
+    return text(env, hands::PlayerDataOption::parse(engine::JniUtil::toUtf8(env, assignment)).error);
+}
+
+// Writes one checked --player KEY=VALUE to the engine's store and flushes it; the error line, or "".
+JNIEXPORT jstring JNICALL Java_puzzle_harness_EngineHost_nativeWritePlayerData(JNIEnv* env, jclass,
+                                                                               jstring assignment) {
+    const hands::PlayerDataOption::Parsed parsed =
+        hands::PlayerDataOption::parse(engine::JniUtil::toUtf8(env, assignment));
+    if (!parsed.error.empty()) {
+        return text(env, parsed.error);
     }
-    return array;
+    return text(env,
+                hands::PlayerDataOption::write(parsed) ? "" : "--player " + parsed.key + ": not written");
+}
+
+// Whether a visible node shows this text (exactly, or within a longer one), as "expect" reads it.
+JNIEXPORT jboolean JNICALL Java_puzzle_harness_EngineHost_nativeScreenShows(JNIEnv* env, jclass,
+                                                                            jstring shown) {
+    using engine::ScreenText;
+    return ScreenText::findByText(engine::JniUtil::toUtf8(env, shown), nullptr, ScreenText::Match::Contains)
+               ? JNI_TRUE
+               : JNI_FALSE;
+}
+
+// Taps the topmost button or menu item showing the picture, else the topmost node showing it.
+JNIEXPORT jstring JNICALL Java_puzzle_harness_EngineHost_nativeTapPicture(JNIEnv* env, jclass, jstring name) {
+    return text(env, engine::ScreenText::tapPicture(engine::JniUtil::toUtf8(env, name)).describe());
+}
+
+// Taps a cell of the board on screen, scrolling its row into view first.
+JNIEXPORT jstring JNICALL Java_puzzle_harness_EngineHost_nativeTapCell(JNIEnv* env, jclass, jint row,
+                                                                       jint column) {
+    return text(env, hands::PlayerHands::tapCell(hands::PlayerHands::findBoard(), row, column).said);
+}
+
+// Starts playing that many moves; nativePlayPairFrame then makes them, one frame at a time.
+JNIEXPORT void JNICALL Java_puzzle_harness_EngineHost_nativePlayPair(JNIEnv*, jclass, jint moves) {
+    gPairPlayer = std::make_unique<hands::PairPlayer>(moves);
+}
+
+// One frame of the running play-pair: {"waiting"|"moved"|"done"|"failed", what happened}.
+JNIEXPORT jobjectArray JNICALL Java_puzzle_harness_EngineHost_nativePlayPairFrame(JNIEnv* env, jclass) {
+    if (!gPairPlayer) {
+        return texts(env, {"done", "no play-pair is running"});
+    }
+    using State = hands::PairPlayer::State;
+    const State state = gPairPlayer->advance();
+    const char* name = state == State::Waiting ? "waiting"
+                       : state == State::Moved ? "moved"
+                       : state == State::Done  ? "done"
+                                               : "failed";
+    std::vector<std::string> answer = {name, gPairPlayer->said()};
+    if (gPairPlayer->finished()) {
+        gPairPlayer.reset();
+    }
+    return texts(env, answer);
 }
 
 // Fills the SDK settings' placeholders with the loopback server's ports and CA file. Answers the

@@ -4,13 +4,13 @@
 #include <android/asset_manager_jni.h>
 #include <jni.h>
 
-#include <exception>
 #include <string>
 
 #include "sdk/android/FileManagerAndroid.h"
 #include "sdk/android/JavaBoundary.h"
 #include "sdk/android/JavaCallHelper.h"
 #include "sdk/android/JavaStaticCall.h"
+#include "sdk/android/JniEntry.h"
 #include "sdk/core/Console.h"
 #include "sdk/core/DeviceInfoManager.h"
 #include "sdk/core/SdkLoop.h"
@@ -18,29 +18,7 @@
 #include "sdk/core/StringUtil.h"
 #include "sdk/stats/Sta.h"
 
-namespace {
-
-template <typename Result, typename Body>
-Result guarded(const char* entry, Result fallback, Body body) {
-    try {
-        return body();
-    } catch (const std::exception& e) {
-        nimbo::Console::log("%s raised: %s", entry, e.what());
-    } catch (...) {
-        nimbo::Console::log("%s raised", entry);
-    }
-    return fallback;
-}
-
-template <typename Body>
-void guarded(const char* entry, Body body) {
-    guarded<int>(entry, 0, [&body] {
-        body();
-        return 0;
-    });
-}
-
-}  // namespace
+using nimbo::guarded;
 
 extern "C" {
 

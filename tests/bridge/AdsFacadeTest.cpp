@@ -9,6 +9,7 @@
 
 #include "bridge/QXAD.h"
 #include "bridge/QXIAP.h"
+#include "bridge/QXSpread.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/View.h"
 #include "tests/support/jvm/JavaHarness.h"
@@ -129,6 +130,39 @@ TEST(AdsFacade, BannerHeightIsInDesignUnits) {
     // Without the Java method the 50-pixel fallback is scaled like an answer.
     jvm::hideClass(jvm::Role::Bridge, "QXJni");
     EXPECT_EQ(QXAD::getBannerHeight(), 100.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// With the packaged configuration (every cross-promotion switch off) and no campaign yet.
+TEST(AdsFacade, CrossPromotionOperationsFollowTheConfigurationSwitches) {
+    EXPECT_FALSE(QXAD::hasMoreApps());
+    jvm::take();
+    QXAD::showStickee(true, 2);
+    QXAD::showStickee(false, 2);
+    int done = 0;
+    QXAD::showStartInterstritial([&done] { ++done; });
+    EXPECT_EQ(done, 1) << "the switch is off: done at once";
+    jvm::answer("UnityIap", "isIAPNoAD", "true");
+    QXAD::showStartInterstritial([&done] { ++done; });
+    EXPECT_EQ(done, 2) << "no ads: done at once";
+    QXAD::showStartInterstritial({});
+    for (const jvm::JavaCall& call : jvm::take()) {
+        EXPECT_NE(call.cls, "QXJni") << call;
+    }
+}
+
+TEST(SpreadFacade, ChartBoostGoesToJavaAtRateZeroAndNowhereWithoutAds) {
+    jvm::take();
+    QXSpread::loadChartBoost(true);
+    EXPECT_EQ(jvm::callsOf(jvm::take(), "QXJni", "loadChartBoost").size(), 1u);
+    jvm::answer("UnityIap", "isIAPNoAD", "true");
+    QXSpread::loadChartBoost(false);
+    EXPECT_TRUE(jvm::callsOf(jvm::take(), "QXJni", "loadChartBoost").empty());
+    QXSpread::showMoreApp();  // no list yet: nothing to show, no Java call
+    EXPECT_TRUE(jvm::callsOf(jvm::take(), "QXJni", "showMoreApp").empty());
 }
 
 }  // namespace

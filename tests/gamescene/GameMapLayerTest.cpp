@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -228,7 +229,7 @@ TEST_F(BoardMoves, LeafItemsCountTowardTheTarget) {
 TEST_F(BoardMoves, DeletingRowsThreeAndFiveOfSevenPacksTheRest) {
     fill({"1........", "2........", "3........", "5xxxxxxxx", "x4.......", "5xxxxxxxx", "6........"});
     NumberCube* six = board()->getCube(6, 0);
-    // Held: the board lets go of a deleted cell once its flight is over.
+    // Held here, so that it can be read after the board has let it go.
     const engine::RefPtr<NumberCube> deleted(board()->getCube(3, 1));
     const MapMergeEndData record = play({3, 0}, {5, 0});
     EXPECT_EQ(record.deletedRows, 2);
@@ -244,6 +245,13 @@ TEST_F(BoardMoves, DeletingRowsThreeAndFiveOfSevenPacksTheRest) {
 
 TEST_F(BoardMoves, InputStaysLockedExactlyWhileQueuedStepsRun) {
     fill({"1........", "5xxxxxxxx", "5", "2", "3", "4", "6", "7", "8", "9", "1", "2", "3", "4", "6"});
+    // Taps where the cells lie, without scrolling them into view: the board stays scrolled to its
+    // bottom, so that its height shrinks by an animation.
+    auto tapCell = [this](int row, int column) {
+        const engine::Input::Report report = tap(board()->getGridWorldPos(row, column));
+        const auto& claimers = report.claimerNodes;
+        return std::find(claimers.begin(), claimers.end(), board()) != claimers.end();
+    };
     tapCell(1, 0);
     tapCell(2, 0);
     bool flashed = false;

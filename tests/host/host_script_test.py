@@ -10,16 +10,21 @@ import sys
 CHECKS = {
     "tip_dialog.script": [
         ("open createCommonTipDialog 1", ["opened UI_CommonTipDialog"], []),
-        ("wait 0.4", ['text="Tips"', 'text="Play"', "Tap equal numbers"], ["commontip_TIPS"]),
-        ("tap-text Play", ["claimed by ControlButton"], []),
+        # The dialog enters the scene in the next frame, with its pop sound; each sound is told once.
+        ("wait 0.4", ['text="Tips"', 'text="Play"', "Tap equal numbers", "sound: sound/popDialog.mp3"],
+         ["commontip_TIPS"]),
+        ("tap-text Play", ["claimed by ControlButton", "sound: sound/button.mp3"], ["popDialog"]),
     ],
     "attribution.script": [
-        ("attribution", ["attribution: give the attribution JSON"], []),
         ('attribution {"adid":"host1","network":"Organic"}', ['attribution reported as "attr"'], []),
+    ],
+    "notifications.script": [
+        ("notifications", ["no local notification pending"], ["local notifications pending"]),
     ],
 }
 # After the last command: what the end of the run shows.
-FINAL = {"tip_dialog.script": ([], ["UI_CommonTipDialog"]), "attribution.script": ([], [])}
+FINAL = {"tip_dialog.script": ([], ["UI_CommonTipDialog"]), "attribution.script": ([], []),
+         "notifications.script": ([], [])}
 
 
 def blocks_of(lines):

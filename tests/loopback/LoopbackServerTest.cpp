@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -194,10 +196,19 @@ TEST(LoopbackServer, EntityTagsDatesAndScrambledBodies) {
     EXPECT_EQ(back, "{\"a\":1}");
 }
 
+std::string packagedConfig(const std::string& name) {
+    std::ifstream in(std::string(PACKAGED_CONFIGS) + "/" + name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 TEST(LoopbackServer, CannedAnswersOfEveryExchange) {
     Server server;
     server.setClock(5000);
     server.installCannedDefaults();
+    const std::string appConfig = packagedConfig("appconfig.json");
+    const std::string remoteConfig = packagedConfig("remoteconfig.json");
     const struct {
         const char* method;
         std::string url;
@@ -220,8 +231,11 @@ TEST(LoopbackServer, CannedAnswersOfEveryExchange) {
         {"POST", server.tlsUrl("/app/start"), "{\"mode\":\"banner\"}", nullptr},
         {"POST", server.tlsUrl("/app/start"), "{\"mode\":\"native\"}", nullptr},
         {"POST", server.tlsUrl("/app/more"), "{}", nullptr},
-        {"GET", server.tlsUrl("/pellumres/projconfig2/com.pellum.number_puzzle/1.0.0.json"), "", "{}"},
-        {"GET", server.tlsUrl("/pellumres/projconfig9/com.pellum.number_puzzle/app.json"), "", "{}"},
+        // The configuration files are the documents packaged with the app.
+        {"GET", server.tlsUrl("/pellumres/projconfig2/com.pellum.number_puzzle/1.0.0.json"), "",
+         appConfig.c_str()},
+        {"GET", server.tlsUrl("/pellumres/projconfig9/com.pellum.number_puzzle/app.json"), "",
+         remoteConfig.c_str()},
         {"GET", server.tlsUrl("/pellumres/ccbconfig/config/android/ccbconfig.json"), "", "[]"},
     };
     for (const auto& c : cases) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 
 #include "BuildSettings.h"
 #include "activity/ActivityManager.h"
@@ -22,6 +23,10 @@
 #include "frame/TAPlayerSource.h"
 #include "gamescene/GameMapLayer.h"
 #include "gamescene/NumberCube.h"
+#include "host/native/PairPlayer.h"
+#include "host/native/PlayerHands.h"
+#include "sdk/config/AppConfigItem.h"
+#include "sdk/config/AppConfigManagerAux.h"
 #include "sdk/core/StringUtil.h"
 #include "sdk/stats/Sta.h"
 #include "toolkit/LocalizedMgr.h"
@@ -145,6 +150,15 @@ bool GameFixture::tap(const std::string& text) {
     return true;
 }
 
+bool GameFixture::tapPicture(const std::string& name) {
+    if (!engine::ScreenText::findByPicture(name)) {
+        ADD_FAILURE() << "no visible node shows the picture \"" << name << "\"; the screen:\n" << screen();
+        return false;
+    }
+    engine::ScreenText::tapPicture(name);
+    return true;
+}
+
 std::string GameFixture::screen() {
     return engine::ScreenText::describeScreen();
 }
@@ -180,6 +194,14 @@ std::vector<std::string> GameFixture::javaCalls() {
     }
 #endif
     return calls;
+}
+
+void GameFixture::setGameSettings(const std::string& gameSettings) {
+    auto item = std::make_shared<nimbo::AppConfigItem>();
+    if (!gameSettings.empty() && !item->deserialize("{\"game_function_setting\":" + gameSettings + "}")) {
+        ADD_FAILURE() << "not a JSON object of settings: " << gameSettings;
+    }
+    nimbo::AppConfigManagerAux::getInstance().install(item);
 }
 
 void GameFixture::startNormalGame() {
@@ -255,10 +277,32 @@ std::vector<std::string> GameFixture::rows() const {
     return text;
 }
 
+std::string GameFixture::grid() const {
+    return board_->describeText();
+}
+
 bool GameFixture::tapCell(int row, int column) {
-    const engine::Input::Report report = tap(board_->getGridWorldPos(row, column));
-    return std::find(report.claimerNodes.begin(), report.claimerNodes.end(), board_) !=
-           report.claimerNodes.end();
+    const hands::PlayerHands::CellTap tap = hands::PlayerHands::tapCell(board_, row, column);
+    return std::find(tap.report.claimerNodes.begin(), tap.report.claimerNodes.end(), board_) !=
+           tap.report.claimerNodes.end();
+}
+
+std::vector<std::string> GameFixture::playPair(int moves) {
+    std::vector<std::string> said;
+    hands::PairPlayer player(moves);
+    while (true) {
+        const hands::PairPlayer::State state = player.advance();
+        if (!player.said().empty()) {
+            said.push_back(player.said());
+        }
+        if (player.finished()) {
+            if (state == hands::PairPlayer::State::Failed) {
+                ADD_FAILURE() << player.said() << "; the screen:\n" << screen();
+            }
+            return said;
+        }
+        step();
+    }
 }
 
 int GameFixture::settle(int limit) {

@@ -1,6 +1,8 @@
 // The canned answers of every exchange of the SDK (see README.md), installed by
 // Server::installCannedDefaults. A test replaces any of them by scripting the same route.
 #include <cstdint>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include <zlib.h>
@@ -54,6 +56,14 @@ Answer json(std::function<std::string(const Request&)> body) {
     answer.headers = {"Content-Type: application/json"};
     answer.bodyFrom = std::move(body);
     return answer;
+}
+
+// A configuration document as packaged with the app; "{}" when it cannot be read.
+std::string packaged(const std::string& name) {
+    std::ifstream in(std::string(LOOPBACK_PACKAGED_CONFIGS) + "/" + name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return in ? text.str() : "{}";
 }
 
 Answer json(const std::string& body) {
@@ -121,19 +131,21 @@ void Server::installCannedDefaults(const CannedOptions& options) {
 
     // Storage bucket: the two configuration files and the local list, each with an entity tag, and
     // the proxy that serves a bucket file scrambled.
-    Answer appConfig = json("{}");
+    Answer appConfig =
+        json(options.appConfigDocument.empty() ? packaged("appconfig.json") : options.appConfigDocument);
     appConfig.etag = "appconfig-1";
     const std::string appConfigPath =
         "/pellumres/projconfig2/" + options.package + "/" + options.version + ".json";
     script("GET", appConfigPath, {appConfig});
-    Answer remoteConfig = json("{}");
+    Answer remoteConfig = json(options.remoteConfigDocument.empty() ? packaged("remoteconfig.json")
+                                                                    : options.remoteConfigDocument);
     remoteConfig.etag = "remoteconfig-1";
     script("GET", "/pellumres/projconfig9/" + options.package + "/app.json", {remoteConfig});
     Answer localList = json("[]");
     localList.etag = "ccbconfig-1";
     script("GET", "/pellumres/ccbconfig/config/android/" + options.localListName + ".json", {localList});
     if (!options.scrambleKey.empty()) {
-        Answer proxied = json("{}");
+        Answer proxied = json(appConfig.body);
         proxied.scrambleKey = options.scrambleKey;
         script("GET", "/op/s3_res?url=" + tlsUrl(appConfigPath), {proxied});
     }

@@ -87,6 +87,9 @@ struct CannedOptions {
     std::string version = "1.0.0";
     std::string localListName = "ccbconfig";
     std::string scrambleKey;  // key of the proxy route; empty leaves the proxy route out
+    // The bodies of the two configuration files; empty: the copies packaged with the app.
+    std::string appConfigDocument;
+    std::string remoteConfigDocument;
     std::vector<std::string> imageNames = {"one", "two", "three"};
 };
 

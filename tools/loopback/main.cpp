@@ -6,6 +6,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -15,7 +17,9 @@
 namespace {
 
 void usage() {
-    std::fprintf(stderr, "usage: loopback_server [--package NAME] [--version VERSION] [--list NAME]\n");
+    std::fprintf(
+        stderr,
+        "usage: loopback_server [--package NAME] [--version VERSION] [--list NAME] [--app-config FILE]\n");
 }
 
 }  // namespace
@@ -32,6 +36,15 @@ int main(int argc, char** argv) {
             options.version = argv[++i];
         } else if (std::strcmp(argv[i], "--list") == 0 && hasValue) {
             options.localListName = argv[++i];
+        } else if (std::strcmp(argv[i], "--app-config") == 0 && hasValue) {
+            std::ifstream file(argv[++i], std::ios::binary);
+            std::ostringstream text;
+            text << file.rdbuf();
+            if (!file) {
+                std::fprintf(stderr, "loopback_server: cannot read the app configuration %s\n", argv[i]);
+                return 2;
+            }
+            options.appConfigDocument = text.str();
         } else {
             usage();
             return 2;

@@ -273,6 +273,14 @@ void fireOn(const std::string& thread, const std::string& cls, const std::string
                    {thread, cls, method, argsJson(args)});
 }
 
+std::string callOn(const std::string& thread, const std::string& cls, const std::string& method,
+                   const JavaArgs& args) {
+    return callStaticString(
+        "puzzle/harness/JavaThreads", "callOn",
+        "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;",
+        {thread, cls, method, argsJson(args)});
+}
+
 void drainJava() {
     std::string failures = callStaticString("puzzle/harness/JavaThreads", "drain", "()Ljava/lang/String;");
     if (failures != "[]") {

@@ -43,6 +43,10 @@ void fire(const std::string& cls, const std::string& method, const JavaArgs& arg
 void fireOn(const std::string& thread, const std::string& cls, const std::string& method,
             const JavaArgs& args = {});
 void drainJava();
+// Calls a stand-in native on a fresh Java thread of that name and waits: its result as JSON ("null"
+// for a void native), or "" after a failure, which fails the test.
+std::string callOn(const std::string& thread, const std::string& cls, const std::string& method,
+                   const JavaArgs& args = {});
 
 std::vector<engine::LogRecord> engineLog();
 std::vector<androidshim::AndroidLogRecord> androidLog();

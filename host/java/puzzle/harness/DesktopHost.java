@@ -4,134 +4,196 @@ import java.io.BufferedReader;
 import java.io.IOException;
 import java.io.InputStreamReader;
 import java.nio.charset.StandardCharsets;
+import java.nio.file.DirectoryStream;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.nio.file.Paths;
+import java.util.ArrayList;
 import java.util.Collections;
 import java.util.Comparator;
+import java.util.List;
 import java.util.Set;
 import java.util.concurrent.LinkedBlockingQueue;
 import java.util.stream.Stream;
 
 /**
- * The desktop host: plays the app's activity. It loads the product library, starts the loopback server
- * and points the SDK at it, sets the context, starts the SDK loop and the engine, then runs the
- * engine's frames at 60 per second on this thread (the engine thread) and the commands of the terminal
- * or a script between frames, showing the screen through the engine's text view after each command.
+ * The desktop host: plays the app's activity. It loads the product library and the host's own natives,
+ * starts the loopback server and points the SDK at it, sets the context, writes the player's data it
+ * was given, starts the SDK loop and the engine, then runs the engine's frames at 60 per second on this
+ * thread (the engine thread) and the commands of the terminal or a script between frames, showing the
+ * screen through the engine's text view after each command. Bad input gets one line and no start.
  */
 public final class DesktopHost {
     private static final float FRAME = 1.0f / 60;
-    /** The longest "background SECONDS" (about 30 years), so the clocks stay far from overflowing. */
-    private static final double MAX_AWAY = 1e9;
-    private static final String USAGE = "usage: run.sh [--script FILE] [--fresh] [--data DIR] [--size WxH]"
-        + " [--consent] [--trace-java]\n"
-        + "commands: tap X Y | tap-text TEXT | open OPERATION [NUMBERS] | back | wait SECONDS | frames N | background [SECONDS]"
-        + " | foreground | dump | ad-fail nofill|noreward | purchase-fail | attribution JSON | help | quit";
+    /** Where the SDK finds the app configuration packaged with the app, under the asset root. */
+    private static final String PACKAGED_APP_CONFIG = "Configs/JSON/appconfig.json";
 
-    private final LinkedBlockingQueue<String> commands = new LinkedBlockingQueue<>();
+    private final LinkedBlockingQueue<HostCommand> commands = new LinkedBlockingQueue<>();
     private boolean ended;
     private long frames;
+    private int exitCode;
     private LoopbackProcess loopback;
 
     private DesktopHost() {}
 
-    public static void main(String[] args) throws Exception {
+    public static void main(String[] args) {
         DesktopHost host = new DesktopHost();
         // Also on an interrupt: the server would end with its input anyway, but not wait for it.
         Runtime.getRuntime().addShutdownHook(new Thread(host::stopLoopback, "loopback-stop"));
-        int code = host.run(args);
+        int code;
+        try {
+            code = host.run(args);
+        } catch (BadInput e) {
+            System.err.println("run.sh: " + e.getMessage());
+            code = 2;
+        } catch (IOException | RuntimeException e) {
+            System.err.println("run.sh: " + e.getMessage());
+            code = 1;
+        } catch (InterruptedException e) {
+            code = 1;
+        }
         host.stopLoopback();
         System.exit(code);
     }
 
-    private int run(String[] args) throws Exception {
-        String script = null;
-        String data = null;
-        boolean fresh = false;
-        boolean consent = false;
-        int width = 1080;
-        int height = 1920;
-        for (int i = 0; i < args.length; i++) {
-            switch (args[i]) {
-                case "--script":
-                    script = args[++i];
-                    break;
-                case "--fresh":
-                    fresh = true;
-                    break;
-                case "--data":
-                    data = args[++i];
-                    break;
-                case "--size": {
-                    String[] wh = args[++i].split("x");
-                    width = Integer.parseInt(wh[0]);
-                    height = Integer.parseInt(wh[1]);
-                    break;
-                }
-                case "--consent":
-                    consent = true;
-                    break;
-                case "--trace-java":
-                    Calls.setTrace(true);
-                    break;
-                default:
-                    System.err.println(USAGE);
-                    return 2;
-            }
+    private int run(String[] args) throws BadInput, IOException, InterruptedException {
+        HostOptions options = HostOptions.parse(args);
+        if (options.help) {
+            System.out.print(HostOptions.usage() + HostCommand.usage());
+            return 0;
         }
+        List<HostCommand> script = options.script == null ? null : readScript(options.script);
         String product = System.getProperty("puzzle.product");
         String hostLibrary = System.getProperty("puzzle.host");
         String assetRoot = System.getProperty("puzzle.assets");
         String loopbackProgram = System.getProperty("puzzle.loopback");
         if (product == null || hostLibrary == null || assetRoot == null || loopbackProgram == null) {
-            System.err.println("the properties puzzle.product, puzzle.host, puzzle.assets and puzzle.loopback"
+            throw new BadInput("the properties puzzle.product, puzzle.host, puzzle.assets and puzzle.loopback"
                 + " name the product library, the host's natives, the assets and the loopback server program");
-            return 2;
         }
-        Path dataDir = dataDirectory(data, fresh);
-        System.out.println("data folder: " + dataDir);
-
         NativeLoader.load(product);
         NativeLoader.load(hostLibrary);
-        if (!startLoopback(loopbackProgram)) {
+        for (String assignment : options.players) {
+            String error = EngineHost.nativeCheckPlayerData(assignment);
+            if (!error.isEmpty()) {
+                throw new BadInput(error);
+            }
+        }
+        String[] facts = EngineHost.nativeAppFacts();
+        String version = options.appVersion != null ? options.appVersion : facts[1];
+
+        Path dataDir = dataDirectory(options.data, options.fresh);
+        System.out.println("data folder: " + dataDir);
+        String runAssets = assetRoot;
+        if (options.appConfig != null) {
+            runAssets = assetsWithAppConfig(Paths.get(assetRoot), options.appConfig).toString();
+            System.out.println("app configuration of this run: " + options.appConfig + " (packaged as "
+                + Paths.get(runAssets, PACKAGED_APP_CONFIG) + ")");
+        }
+        if (!startLoopback(loopbackProgram, facts[0], version, options.appConfig)) {
             return 1;
         }
-        Environment.createContext(assetRoot, dataDir.toString());
+        Environment.createContext(runAssets, dataDir.toString());
         Environment.setSdkContext();
         Environment.finishSetUp();
-        Sandbox.install(dataDir.toString(), consent);
+        for (String assignment : options.players) {
+            String error = EngineHost.nativeWritePlayerData(assignment);
+            if (!error.isEmpty()) {
+                System.err.println("run.sh: " + error);
+                return 1;
+            }
+            System.out.println("player data: " + assignment);
+        }
+        if (options.seed != null) {
+            EngineHost.nativeSeed(options.seed);
+            System.out.println("random seed: " + options.seed);
+        }
+        Script.setBehaviour("QXJni", "getAppVersion", (m, a) -> version);
+        Script.setBehaviour("NBHelper", "getAppVersion", (m, a) -> version);
+        System.out.println("app version: " + version);
+        Sandbox.install(dataDir.toString(), options.consent);
+        Calls.setTrace(options.traceJava);
         Calls.setPrinted(Set.of("QXJni", "UnityIap", "UnityShare", "UnityFB", "UnityGame", "UnitySystem",
             "OrvaneGameShowResponder", "NBScreenShower", "NBStickeeShower", "NBBannerShower",
             "NBMoreShower"));
         startSdkLoop();
         Natives.invoke("OrvaneGameShow", "start", Collections.emptyList());
         Natives.invoke("RemoteConfig", "start", Collections.emptyList());
-        EngineHost.nativeStart(Environment.context(), assetRoot, width, height);
-        System.out.println("started at " + width + " x " + height);
+        EngineHost.nativeStart(Environment.context(), runAssets, options.width, options.height);
+        System.out.println("started at " + options.width + " x " + options.height);
         show();
 
         if (script != null) {
-            for (String line : Files.readAllLines(Paths.get(script), StandardCharsets.UTF_8)) {
-                commands.add(line);
-            }
-            commands.add("quit");
+            commands.addAll(script);
+            commands.add(HostCommand.parse("quit", "the end of the script"));
         } else {
             Thread reader = new Thread(this::readTerminal, "terminal");
             reader.setDaemon(true);
             reader.start();
         }
-        return loop();
+        int code = loop();
+        return code != 0 ? code : exitCode;
+    }
+
+    /** Every line of the script, checked before anything starts. */
+    private static List<HostCommand> readScript(String file) throws BadInput {
+        List<String> lines;
+        try {
+            lines = Files.readAllLines(Paths.get(file), StandardCharsets.UTF_8);
+        } catch (IOException e) {
+            throw new BadInput("--script: cannot read " + file + " (" + e.getMessage() + ")");
+        }
+        List<HostCommand> parsed = new ArrayList<>();
+        for (int i = 0; i < lines.size(); i++) {
+            HostCommand command = HostCommand.parse(lines.get(i), file + " line " + (i + 1));
+            if (command != null) {
+                parsed.add(command);
+            }
+        }
+        return parsed;
+    }
+
+    /**
+     * The asset root of a run with its own app configuration: links to every asset, with the packaged
+     * app configuration replaced by a copy of the file, in a folder removed when the host ends.
+     */
+    private static Path assetsWithAppConfig(Path root, Path appConfig) throws IOException {
+        Path run = Files.createTempDirectory("number-puzzle-assets-");
+        Runtime.getRuntime().addShutdownHook(new Thread(() -> removeTree(run)));
+        String[] parts = PACKAGED_APP_CONFIG.split("/");
+        Path from = root;
+        Path to = run;
+        for (int depth = 0; depth < parts.length; depth++) {
+            if (Files.isDirectory(from)) {
+                try (DirectoryStream<Path> entries = Files.newDirectoryStream(from)) {
+                    for (Path entry : entries) {
+                        if (!entry.getFileName().toString().equals(parts[depth])) {
+                            Files.createSymbolicLink(to.resolve(entry.getFileName().toString()), entry);
+                        }
+                    }
+                }
+            }
+            from = from.resolve(parts[depth]);
+            to = to.resolve(parts[depth]);
+            if (depth + 1 < parts.length) {
+                Files.createDirectories(to);
+            }
+        }
+        Files.copy(appConfig, to);
+        return run;
     }
 
     /** Starts the server and fills the SDK settings with its ports and CA, before any SDK code runs. */
-    private boolean startLoopback(String program) {
+    private boolean startLoopback(String program, String appPackage, String version, Path appConfig) {
+        List<String> arguments = new ArrayList<>(List.of("--package", appPackage, "--version", version));
+        if (appConfig != null) {
+            arguments.addAll(List.of("--app-config", appConfig.toString()));
+        }
         LoopbackProcess server;
         try {
-            String[] facts = EngineHost.nativeAppFacts();
-            server =
-                LoopbackProcess.start(program, new String[] {"--package", facts[0], "--version", facts[1]});
+            server = LoopbackProcess.start(program, arguments.toArray(new String[0]));
         } catch (IOException e) {
-            System.err.println("cannot start the loopback server: " + e.getMessage());
+            System.err.println("run.sh: cannot start the loopback server: " + e.getMessage());
             return false;
         }
         synchronized (this) {
@@ -142,7 +204,8 @@ public final class DesktopHost {
         String statistics =
             EngineHost.nativeUseLoopback(server.plainPort(), server.tlsPort(), server.caFile());
         if (statistics.isEmpty()) {
-            System.err.println("the SDK settings were fixed before the loopback server was handed to them");
+            System.err.println(
+                "run.sh: the SDK settings were fixed before the loopback server was handed to them");
             return false;
         }
         System.out.println("SDK statistics server: " + statistics);
@@ -174,6 +237,7 @@ public final class DesktopHost {
         return Files.createDirectories(root.resolve("number-puzzle"));
     }
 
+    /** Removes a folder and what is in it; links are removed, never followed. */
     private static void removeTree(Path dir) {
         try (Stream<Path> paths = Files.walk(dir)) {
             paths.sorted(Comparator.reverseOrder()).forEach(p -> p.toFile().delete());
@@ -182,17 +246,30 @@ public final class DesktopHost {
         }
     }
 
+    /** Terminal lines, each checked as it comes: a bad one is told and skipped. */
     private void readTerminal() {
         try (BufferedReader in =
                  new BufferedReader(new InputStreamReader(System.in, StandardCharsets.UTF_8))) {
             String line;
+            int number = 0;
             while ((line = in.readLine()) != null) {
-                commands.add(line);
+                try {
+                    HostCommand command = HostCommand.parse(line, "line " + ++number);
+                    if (command != null) {
+                        commands.add(command);
+                    }
+                } catch (BadInput e) {
+                    System.out.println(e.getMessage());
+                }
             }
         } catch (IOException e) {
             System.err.println("terminal: " + e.getMessage());
         }
-        commands.add("quit");
+        try {
+            commands.add(HostCommand.parse("quit", "the end of the input"));
+        } catch (BadInput e) {
+            throw new IllegalStateException(e);
+        }
     }
 
     private static void startSdkLoop() {
@@ -219,31 +296,48 @@ public final class DesktopHost {
         }
     }
 
-    /** Frames at 60 per second; a command runs between two frames and may hold the next ones back. */
+    /**
+     * Frames at 60 per second; a command runs between two frames and may hold the next ones back: a
+     * wait for a number of frames, or a play-pair that makes its moves frame by frame.
+     */
     private int loop() throws InterruptedException {
         long next = System.nanoTime();
         int waitFrames = 0;
+        boolean playing = false;
         boolean quitting = false;
         long quitFrames = 0;
         while (!ended) {
-            if (waitFrames == 0 && !quitting) {
-                String command = commands.poll();
-                while (command != null && (command.isBlank() || command.trim().startsWith("#"))) {
-                    command = commands.poll();
-                }
+            if (waitFrames == 0 && !playing && !quitting) {
+                HostCommand command = commands.poll();
                 if (command != null) {
-                    command = command.trim();
-                    System.out.println("> " + command);
-                    if (command.equals("quit")) {
+                    System.out.println("> " + command.text);
+                    if (command.name.equals("quit")) {
                         JavaThreads.post(
                             () -> Natives.invoke("UnityMessenger", "onAppQuitN", Collections.emptyList()));
                         quitting = true;
                     } else {
                         waitFrames = execute(command);
-                        if (waitFrames == 0) {
+                        playing = command.name.equals("play-pair");
+                        if (waitFrames == 0 && !playing) {
                             show();
                         }
+                        if (exitCode != 0) {
+                            quitting = true;
+                            JavaThreads.post(()
+                                                 -> Natives.invoke("UnityMessenger", "onAppQuitN",
+                                                     Collections.emptyList()));
+                        }
                     }
+                }
+            }
+            if (playing) {
+                String[] frame = EngineHost.nativePlayPairFrame();
+                if (!frame[1].isEmpty()) {
+                    System.out.println(frame[1]);
+                }
+                if (frame[0].equals("done") || frame[0].equals("failed")) {
+                    playing = false;
+                    show();
                 }
             }
             ended = EngineHost.nativeStep(FRAME);
@@ -252,7 +346,7 @@ public final class DesktopHost {
                 show();
             }
             if (quitting && ++quitFrames > 600) {
-                System.err.println("the engine did not end within 10 s of the quit request");
+                System.err.println("run.sh: the engine did not end within 10 s of the quit request");
                 return 1;
             }
             next += 1_000_000_000L / 60;
@@ -265,84 +359,87 @@ public final class DesktopHost {
     }
 
     private void show() {
+        System.out.print(EngineHost.nativeSoundLines());
         System.out.print(EngineHost.nativeDump());
         System.out.flush();
     }
 
-    /** Runs one command; the number of frames to run before the next one. */
-    private int execute(String command) {
-        String[] words = command.split("\\s+", 2);
-        String rest = words.length > 1 ? words[1] : "";
-        try {
-            switch (words[0]) {
-                case "tap": {
-                    String[] xy = rest.split("\\s+");
-                    System.out.println(
-                        EngineHost.nativeTap(Float.parseFloat(xy[0]), Float.parseFloat(xy[1])));
+    /** Runs one checked command; the number of frames to run before the next one. */
+    private int execute(HostCommand c) {
+        switch (c.name) {
+            case "tap":
+                System.out.println(EngineHost.nativeTap((float) c.x, (float) c.y));
+                return 0;
+            case "tap-text":
+                System.out.println(EngineHost.nativeTapText(c.rest));
+                return 0;
+            case "tap-picture":
+                System.out.println(EngineHost.nativeTapPicture(c.rest));
+                return 0;
+            case "tap-cell":
+                System.out.println(EngineHost.nativeTapCell(c.first, c.second));
+                return 0;
+            case "play-pair":
+                EngineHost.nativePlayPair(c.first);
+                return 0;
+            case "expect":
+            case "expect-gone": {
+                boolean shown = EngineHost.nativeScreenShows(c.rest);
+                if (shown == c.name.equals("expect")) {
+                    System.out.println(c.name + ": " + (shown ? "shown" : "not shown") + ": " + c.rest);
                     return 0;
                 }
-                case "tap-text":
-                    System.out.println(EngineHost.nativeTapText(rest));
-                    return 0;
-                case "open":
-                    System.out.println(EngineHost.nativeOpen(rest));
-                    return 0;
-                case "back":
-                    JavaThreads.post(
-                        () -> Natives.invoke("UnityMessenger", "onBackPressedN", Collections.emptyList()));
-                    return 2;
-                case "wait":
-                    return Math.max(1, Math.round(Float.parseFloat(rest) * 60));
-                case "frames":
-                    return Math.max(1, Integer.parseInt(rest));
-                case "background": {
-                    double seconds = rest.isEmpty() ? 0 : Double.parseDouble(rest);
-                    if (!(seconds >= 0 && seconds <= MAX_AWAY)) {
-                        System.out.println(
-                            "background: the time away is 0 to " + (long) MAX_AWAY + " seconds");
-                        return 0;
-                    }
-                    long away = Math.round(seconds);
-                    EngineHost.nativePause();
-                    Natives.invoke("OrvaneGameShow", "onAppDidEnterBackground", Collections.emptyList());
-                    Natives.invoke("OrvaneGameShow", "nativeOnPause", Collections.emptyList());
-                    if (!rest.isEmpty()) {
-                        System.out.println("away " + away + " s: " + EngineHost.nativeAdvanceClocks(away));
-                    }
-                    return 0;
-                }
-                case "foreground":
-                    Natives.invoke("OrvaneGameShow", "nativeOnResume", Collections.emptyList());
-                    Natives.invoke("OrvaneGameShow", "onAppDidEnterForeground", Collections.emptyList());
-                    EngineHost.nativeResume();
-                    return 0;
-                case "dump":
-                    return 0;
-                case "ad-fail":
-                    Sandbox.failNextAd(rest.isEmpty() ? "nofill" : rest);
-                    return 0;
-                case "purchase-fail":
-                    Sandbox.failNextPurchase();
-                    return 0;
-                case "attribution":
-                    if (rest.isEmpty()) {
-                        System.out.println(
-                            "attribution: give the attribution JSON, for example attribution {\"adid\":\"a1b2\"}");
-                        return 0;
-                    }
-                    Sandbox.reportAttribution(rest);
-                    System.out.println("attribution reported as \"attr\": " + rest);
-                    return 2;
-                case "help":
-                    System.out.println(USAGE);
-                    return 0;
-                default:
-                    System.out.println("unknown command; " + USAGE);
-                    return 0;
+                System.out.println(c.where + ": " + c.name + " \"" + c.rest
+                    + "\" failed: " + (shown ? "a visible node still shows it" : "no visible node shows it")
+                    + "; the screen:");
+                System.err.println("run.sh: " + c.where + ": " + c.name + " \"" + c.rest + "\" failed");
+                exitCode = 1;
+                return 0;
             }
-        } catch (RuntimeException e) {
-            System.out.println("command failed: " + e);
-            return 0;
+            case "open":
+                System.out.println(EngineHost.nativeOpen(c.rest));
+                return 0;
+            case "back":
+                JavaThreads.post(
+                    () -> Natives.invoke("UnityMessenger", "onBackPressedN", Collections.emptyList()));
+                return 2;
+            case "wait":
+                return Math.max(1, (int) Math.round(c.seconds * 60));
+            case "frames":
+                return c.first;
+            case "background": {
+                EngineHost.nativePause();
+                Natives.invoke("OrvaneGameShow", "onAppDidEnterBackground", Collections.emptyList());
+                Natives.invoke("OrvaneGameShow", "nativeOnPause", Collections.emptyList());
+                if (c.seconds >= 0) {
+                    long away = Math.round(c.seconds);
+                    System.out.println("away " + away + " s: " + EngineHost.nativeAdvanceClocks(away));
+                }
+                return 0;
+            }
+            case "foreground":
+                Natives.invoke("OrvaneGameShow", "nativeOnResume", Collections.emptyList());
+                Natives.invoke("OrvaneGameShow", "onAppDidEnterForeground", Collections.emptyList());
+                EngineHost.nativeResume();
+                return 0;
+            case "ad-fail":
+                Sandbox.failNextAd(c.rest.isEmpty() ? "nofill" : c.rest);
+                return 0;
+            case "purchase-fail":
+                Sandbox.failNextPurchase();
+                return 0;
+            case "attribution":
+                Sandbox.reportAttribution(c.rest);
+                System.out.println("attribution reported as \"attr\": " + c.rest);
+                return 2;
+            case "notifications":
+                System.out.print(Notifications.list());
+                return 0;
+            case "help":
+                System.out.print(HostCommand.usage());
+                return 0;
+            default: // dump
+                return 0;
         }
     }
 }

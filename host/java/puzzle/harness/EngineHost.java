@@ -25,11 +25,41 @@ public final class EngineHost {
     /** The running screen through the engine's text view: its node tree, then a picture of it. */
     public static native String nativeDump();
 
+    /**
+     * One line for each sound effect played and each music-volume change since the last call
+     * ("sound: sound/popDialog.mp3", "music volume: 0.2"); "" when nothing was heard.
+     */
+    public static native String nativeSoundLines();
+
     /** "OPERATION NUMBERS…": opens a screen through its factory operation; what happened, in one line. */
     public static native String nativeOpen(String command);
 
     /** The app's package name and version name, from the build settings. */
     public static native String[] nativeAppFacts();
+
+    /** Seeds the engine's random generator and rand(). */
+    public static native void nativeSeed(long seed);
+
+    /** Checks one "KEY=VALUE" of --player (reading a file it names); the error line, or "". */
+    public static native String nativeCheckPlayerData(String assignment);
+
+    /** Writes one "KEY=VALUE" of --player to the engine's store; the error line, or "". */
+    public static native String nativeWritePlayerData(String assignment);
+
+    /** Whether a visible node shows this text, exactly or within a longer one. */
+    public static native boolean nativeScreenShows(String text);
+
+    /** Taps the topmost button or menu item showing the picture, else the topmost node; what was tapped. */
+    public static native String nativeTapPicture(String name);
+
+    /** Taps a cell of the board on screen, its row scrolled into view first; what was tapped. */
+    public static native String nativeTapCell(int row, int column);
+
+    /** Starts playing that many moves as a player following the hint would. */
+    public static native void nativePlayPair(int moves);
+
+    /** One frame of the play-pair: {"waiting"|"moved"|"done"|"failed", what happened or ""}. */
+    public static native String[] nativePlayPairFrame();
 
     /**
      * Hands the loopback server's ports and CA file to the SDK's settings; the SDK's statistics root

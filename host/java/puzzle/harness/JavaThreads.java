@@ -68,6 +68,31 @@ public final class JavaThreads {
     }
 
     /**
+     * Calls a stand-in native on a fresh thread of the given name, waits for it and returns its result
+     * as JSON (null for a void native); a failure is thrown here.
+     */
+    @SuppressWarnings("unchecked")
+    public static String callOn(String thread, String cls, String method, String args) throws Throwable {
+        List<Object> list = (List<Object>) Json.parse(args);
+        Object[] result = new Object[1];
+        Throwable[] failure = new Throwable[1];
+        Thread t = new Thread(() -> {
+            try {
+                result[0] = Natives.invoke(cls, method, list);
+            } catch (Throwable e) {
+                failure[0] = e;
+            }
+        }, thread);
+        t.setDaemon(true);
+        t.start();
+        t.join();
+        if (failure[0] != null) {
+            throw failure[0];
+        }
+        return Json.write(result[0]);
+    }
+
+    /**
      * Waits until every queued task and named thread has finished, including tasks they queued in turn,
      * and returns the failures since the last drain as a JSON array of texts.
      */

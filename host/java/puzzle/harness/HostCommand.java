@@ -1,0 +1,205 @@
+package puzzle.harness;
+
+import java.util.LinkedHashMap;
+import java.util.Map;
+
+/**
+ * One command of the desktop host, from a script line or the terminal, parsed and checked before it
+ * runs: its name, its line, and its arguments in the form the command takes.
+ */
+final class HostCommand {
+    /** The longest "wait", in seconds, and the most "frames" one command may run. */
+    static final double MAX_WAIT = 600;
+    static final int MAX_FRAMES = 36000;
+    /** The most moves of one "play-pair". */
+    static final int MAX_MOVES = 10000;
+    /** The longest "background SECONDS" (about 30 years), so the clocks stay far from overflowing. */
+    static final double MAX_AWAY = 1e9;
+
+    /** Command, its arguments, what it does. */
+    private static final String[][] TABLE = {
+        {"tap", "X Y", "taps a design point"},
+        {"tap-text", "TEXT", "taps the node showing TEXT (exactly, else the topmost one containing it)"},
+        {"tap-picture", "NAME",
+            "taps the topmost button or menu item showing the picture NAME (a file name, or its path)"},
+        {"tap-cell", "ROW COL", "taps a cell of the board, scrolling its row into view first"},
+        {"play-pair", "[N]",
+            "plays N moves (default 1) as a player following the hint: the first open pair, else the add button"},
+        {"expect", "TEXT", "fails the run unless a visible node shows TEXT"},
+        {"expect-gone", "TEXT", "fails the run while a visible node shows TEXT"},
+        {"open", "OPERATION [NUMBERS]",
+            "opens a screen through its factory operation (for screens play cannot reach yet)"},
+        {"back", "", "the back key"},
+        {"wait", "SECONDS", "runs the frames of that many seconds (at most 600)"},
+        {"frames", "N", "runs N frames (at most 36000)"},
+        {"background", "[SECONDS]", "the app goes to the background, its clocks moved that far ahead"},
+        {"foreground", "", "the app comes back"},
+        {"dump", "", "shows the screen"},
+        {"ad-fail", "[nofill|noreward]", "the next ad fails so"},
+        {"purchase-fail", "", "the next purchase fails"},
+        {"attribution", "JSON", "the attribution service learns the install's attribution late"},
+        {"notifications", "", "lists the local notifications the app has scheduled and not cancelled"},
+        {"help", "", "lists the commands"},
+        {"quit", "", "ends the app"},
+    };
+    private static final Map<String, String[]> BY_NAME = new LinkedHashMap<>();
+
+    static {
+        for (String[] row : TABLE) {
+            BY_NAME.put(row[0], row);
+        }
+    }
+
+    final String name;
+    final String text;
+    /** Where it came from, for messages: "script line 4" or "line 4". */
+    final String where;
+    /** The rest of the line after the name, trimmed. */
+    final String rest;
+    double x;
+    double y;
+    int first;
+    int second;
+    double seconds;
+
+    private HostCommand(String name, String text, String where, String rest) {
+        this.name = name;
+        this.text = text;
+        this.where = where;
+        this.rest = rest;
+    }
+
+    /** Null for a blank line or a comment. */
+    static HostCommand parse(String line, String where) throws BadInput {
+        String text = line.trim();
+        if (text.isEmpty() || text.startsWith("#")) {
+            return null;
+        }
+        String[] words = text.split("\\s+", 2);
+        String name = words[0];
+        String rest = words.length > 1 ? words[1].trim() : "";
+        if (!BY_NAME.containsKey(name)) {
+            throw new BadInput(where + ": unknown command " + name + "; did you mean "
+                + BadInput.nearest(name, BY_NAME.keySet()) + "? (help lists the commands)");
+        }
+        HostCommand c = new HostCommand(name, text, where, rest);
+        c.check();
+        return c;
+    }
+
+    static String usage() {
+        StringBuilder out = new StringBuilder("commands:\n");
+        for (String[] row : TABLE) {
+            String head = row[0] + (row[1].isEmpty() ? "" : " " + row[1]);
+            out.append(String.format("  %-28s %s%n", head, row[2]));
+        }
+        return out.toString();
+    }
+
+    private BadInput bad(String message) {
+        String[] row = BY_NAME.get(name);
+        return new BadInput(where + ": " + name + ": " + message + " (" + name
+            + (row[1].isEmpty() ? "" : " " + row[1]) + ")");
+    }
+
+    private void check() throws BadInput {
+        String[] words = rest.isEmpty() ? new String[0] : rest.split("\\s+");
+        switch (name) {
+            case "tap":
+                needWords(words, 2);
+                x = number(words[0], "X");
+                y = number(words[1], "Y");
+                break;
+            case "tap-text":
+            case "tap-picture":
+            case "expect":
+            case "expect-gone":
+                if (rest.isEmpty()) {
+                    throw bad("which " + (name.equals("tap-picture") ? "picture" : "text") + "?");
+                }
+                break;
+            case "tap-cell":
+                needWords(words, 2);
+                first = whole(words[0], "ROW", 0, Integer.MAX_VALUE);
+                second = whole(words[1], "COL", 0, Integer.MAX_VALUE);
+                break;
+            case "play-pair":
+                if (words.length > 1) {
+                    throw bad("takes at most one number");
+                }
+                first = words.length == 0 ? 1 : whole(words[0], "N", 1, MAX_MOVES);
+                break;
+            case "open":
+                if (rest.isEmpty()) {
+                    throw bad("which screen?");
+                }
+                break;
+            case "attribution":
+                if (rest.isEmpty()) {
+                    throw bad("give the attribution JSON, for example attribution {\"adid\":\"a1b2\"}");
+                }
+                break;
+            case "wait":
+                needWords(words, 1);
+                seconds = number(words[0], "SECONDS");
+                if (seconds < 0 || seconds > MAX_WAIT) {
+                    throw bad("waits 0 to " + (long) MAX_WAIT + " seconds, not " + words[0]);
+                }
+                break;
+            case "frames":
+                needWords(words, 1);
+                first = whole(words[0], "N", 1, MAX_FRAMES);
+                break;
+            case "background":
+                if (words.length > 1) {
+                    throw bad("takes at most one number");
+                }
+                seconds = words.length == 0 ? -1 : number(words[0], "SECONDS");
+                if (words.length == 1 && (seconds < 0 || seconds > MAX_AWAY)) {
+                    throw bad("the time away is 0 to " + (long) MAX_AWAY + " seconds, not " + words[0]);
+                }
+                break;
+            case "ad-fail":
+                if (words.length > 1 || (words.length == 1 && !words[0].matches("nofill|noreward"))) {
+                    throw bad("fails with nofill or noreward, not " + rest);
+                }
+                break;
+            default:
+                if (words.length > 0) {
+                    throw bad("takes no arguments");
+                }
+                break;
+        }
+    }
+
+    private void needWords(String[] words, int count) throws BadInput {
+        if (words.length != count) {
+            throw bad("takes " + count + (count == 1 ? " argument" : " arguments") + ", not " + words.length);
+        }
+    }
+
+    private double number(String word, String what) throws BadInput {
+        try {
+            double value = Double.parseDouble(word);
+            if (Double.isFinite(value) && !word.matches(".*[a-zA-Z].*")) {
+                return value;
+            }
+        } catch (NumberFormatException e) {
+            // told below
+        }
+        throw bad(what + " is a number, not " + word);
+    }
+
+    private int whole(String word, String what, int low, int high) throws BadInput {
+        try {
+            long value = Long.parseLong(word);
+            if (value >= low && value <= high) {
+                return (int) value;
+            }
+        } catch (NumberFormatException e) {
+            // told below
+        }
+        throw bad(what + " is a whole number from " + low
+            + (high == Integer.MAX_VALUE ? " up" : " to " + high) + ", not " + word);
+    }
+}

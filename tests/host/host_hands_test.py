@@ -1,0 +1,200 @@
+#!/usr/bin/env python3
+"""The desktop host as a player's hands, run headless.
+
+  host_hands_test.py LAUNCHER script SCRIPT   runs SCRIPT with every start-up option and checks what each
+                                              option and command did, the loopback server's app
+                                              configuration included, then relaunches on the same data
+  host_hands_test.py LAUNCHER refusals        one table of bad input, each row a run of its own: one clear
+                                              line, the right exit code, no Java stack trace; and --help
+"""
+
+import os
+import re
+import shutil
+import ssl
+import subprocess
+import sys
+import tempfile
+import threading
+import urllib.request
+
+LOOPBACK = re.compile(r"^loopback server on 127\.0\.0\.1: plain (\d+), TLS (\d+), CA (.+)$")
+PACKAGED = re.compile(r"^app configuration of this run: .* \(packaged as (.+)\)$")
+COMMANDS = ["tap", "tap-text", "tap-picture", "tap-cell", "play-pair", "expect", "expect-gone", "open", "back",
+            "wait", "frames", "background", "foreground", "dump", "ad-fail", "purchase-fail", "attribution", "notifications",
+            "help", "quit"]
+
+
+def stack_trace(text):
+    return "Exception in thread" in text or "\tat " in text or "Exception:" in text
+
+
+def run_live(command, on_line):
+    """Runs the host, handing each line of its output to on_line while it runs."""
+    host = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    out, err = [], []
+    errors = threading.Thread(target=lambda: err.extend(host.stderr), daemon=True)
+    errors.start()
+    for line in host.stdout:
+        out.append(line.rstrip("\n"))
+        on_line(out[-1])
+    code = host.wait(timeout=120)
+    errors.join(timeout=10)
+    return code, out, "".join(err)
+
+
+def block_after(lines, command):
+    start = lines.index("> " + command) + 1
+    end = next((i for i in range(start, len(lines)) if lines[i].startswith("> ")), len(lines))
+    return lines[start:end]
+
+
+def check_script(launcher, script):
+    failures = []
+    work = tempfile.mkdtemp(prefix="host-hands-")
+    data = os.path.join(work, "player")
+    saved = os.path.join(work, "saved.json")
+    config = os.path.join(work, "appconfig.json")
+    with open(saved, "w") as f:
+        f.write('{"round":3}')
+    config_text = '{"game_function_setting":{"probe":"served"}}'
+    with open(config, "w") as f:
+        f.write(config_text)
+    probes = {}
+
+    def on_line(line):
+        match = LOOPBACK.match(line)
+        if match:
+            tls, ca = int(match.group(2)), match.group(3)
+            url = "https://127.0.0.1:%d/pellumres/projconfig2/com.pellum.number_puzzle/2.5.0.json" % tls
+            try:
+                with urllib.request.urlopen(url, timeout=10, context=ssl.create_default_context(cafile=ca)) as r:
+                    probes["served"] = r.read().decode()
+            except OSError as e:
+                probes["served"] = "unreachable: %s" % e
+        match = PACKAGED.match(line)
+        if match:
+            with open(match.group(1)) as f:
+                probes["packaged"] = f.read()
+
+    options = ["--data", data, "--seed", "7", "--player", "My_Coins=321", "--tutorial-done", "--saved-game", saved,
+               "--app-config", config, "--app-version", "2.5.0", "--size", "750x1334", "--script", script]
+    code, out, err = run_live([launcher] + options, on_line)
+    if code != 0:
+        failures.append("the host exited with %d" % code)
+    if stack_trace("\n".join(out) + err):
+        failures.append("a Java stack trace was printed")
+    for line in ("player data: My_Coins=321", "player data: GAME_GUIDED=true", "player data: GAME_DATA=@" + saved,
+                 "random seed: 7", "app version: 2.5.0", "started at 750 x 1334"):
+        if line not in out:
+            failures.append("missing from the output: %r" % line)
+    for what in ("served", "packaged"):
+        if probes.get(what) != config_text:
+            failures.append("the %s app configuration is %r, not the file's" % (what, probes.get(what)))
+    expected = {
+        "expect Tips": "expect: shown: Tips",
+        "tap-cell 0 0": "no board on screen",
+        "play-pair 2": "no board on screen after 0 moves",
+        "tap-picture x.png": "tapped ControlButton",
+        "expect-gone Tips": "expect-gone: not shown: Tips",
+    }
+    for command, said in expected.items():
+        try:
+            block = block_after(out, command)
+        except ValueError:
+            failures.append("no command %r in the output" % command)
+            continue
+        if not block or not block[0].startswith(said):
+            failures.append("after %r: %r, not %r" % (command, block[:1], said))
+    journal = os.path.join(data, "engine-store.journal")
+    stored = open(journal, "rb").read() if os.path.exists(journal) else b""
+    for key in (b"My_Coins", b"GAME_GUIDED", b'{"round":3}'):
+        if key not in stored:
+            failures.append("the store in --data lacks %r" % key)
+
+    # A relaunch on the same data folder meets the same player.
+    with open(os.path.join(work, "again.script"), "w") as f:
+        f.write("frames 1\n")
+    code, out, err = run_live([launcher, "--data", data, "--script", os.path.join(work, "again.script")],
+                              lambda line: None)
+    if code != 0 or "data folder: " + data not in out:
+        failures.append("the relaunch on the same data folder failed (%d)" % code)
+    if b"My_Coins" not in open(journal, "rb").read():
+        failures.append("the relaunch lost the player's data")
+    shutil.rmtree(work, ignore_errors=True)
+    return failures
+
+
+# Each row a run of its own: name, arguments, script text (None: no script), exit code, the fragment of
+# the one line on standard error.
+REFUSALS = [
+    ("unknown option", ["--sed", "3"], None, 2, "unknown option --sed; did you mean --seed?"),
+    ("option without its value", ["--seed"], None, 2, "--seed needs N"),
+    ("side of 0", ["--size", "0x1920"], None, 2, "--size: each side is a whole number of pixels from 1"),
+    ("size without a height", ["--size", "1080"], None, 2, "--size takes WIDTHxHEIGHT"),
+    ("seed not a number", ["--seed", "seven"], None, 2, "--seed takes a whole number from 0 to 4294967295"),
+    ("unknown player key", ["--player", "NO_SUCH_KEY=1"], None, 2, '"NO_SUCH_KEY" is a key of neither'),
+    ("player value of the wrong type", ["--player", "My_Coins=lots"], None, 2, "the value is a whole number"),
+    ("player without a value", ["--player", "My_Coins"], None, 2, "--player takes KEY=VALUE"),
+    ("missing saved game", ["--saved-game", "/no/saved.json"], None, 2, "--saved-game: cannot read the file"),
+    ("missing script", ["--script", "/no/such.script"], None, 2, "--script: cannot read the file"),
+    ("missing app configuration", ["--app-config", "/no/appconfig.json"], None, 2, "--app-config: cannot read"),
+    ("empty app version", ["--app-version", ""], None, 2, "--app-version needs a version"),
+    ("two data folders", ["--fresh", "--data", "/tmp/x"], None, 2, "--fresh and --data both name"),
+    ("unknown command", [], "frames 1\ntap-txt PLAY\n", 2, "line 2: unknown command tap-txt; did you mean tap-text?"),
+    ("wait not a number", [], "wait soon\n", 2, "line 1: wait: SECONDS is a number, not soon"),
+    ("wait too long", [], "wait 601\n", 2, "line 1: wait: waits 0 to 600 seconds"),
+    ("no frames", [], "frames 0\n", 2, "line 1: frames: N is a whole number from 1 to 36000"),
+    ("cell of a negative row", [], "tap-cell -1 0\n", 2, "line 1: tap-cell: ROW is a whole number from 0 up"),
+    ("play-pair of no moves", [], "play-pair 0\n", 2, "line 1: play-pair: N is a whole number from 1"),
+    ("attribution without its text", [], "attribution\n", 2, "line 1: attribution: give the attribution JSON"),
+    ("notifications of something", [], "notifications all\n", 2, "line 1: notifications: takes no arguments"),
+    ("failing expect", [], "frames 1\n# nothing shows it\nexpect PLAY\n", 1, 'line 3: expect "PLAY" failed'),
+    ("failing expect-gone", [], "open createCommonTipDialog 1\nwait 0.4\nexpect-gone Tips\n", 1,
+     'line 3: expect-gone "Tips" failed'),
+]
+
+
+def check_refusals(launcher):
+    failures = []
+    work = tempfile.mkdtemp(prefix="host-refusals-")
+    for name, args, script, code, fragment in REFUSALS:
+        command = [launcher] + args
+        if script is not None:
+            path = os.path.join(work, name.replace(" ", "-") + ".script")
+            with open(path, "w") as f:
+                f.write(script)
+            command += ["--fresh", "--script", path]
+        run = subprocess.run(command, capture_output=True, text=True, timeout=120)
+        told = [line for line in run.stderr.splitlines() if line.startswith("run.sh: ")]
+        if run.returncode != code:
+            failures.append("%s: exit %d, not %d" % (name, run.returncode, code))
+        if len(told) != 1 or fragment not in told[0]:
+            failures.append("%s: told %r, not one line with %r" % (name, told, fragment))
+        if stack_trace(run.stdout + run.stderr):
+            failures.append("%s: a Java stack trace was printed" % name)
+        if code == 2 and run.stderr.strip() != (told[0] if told else ""):
+            failures.append("%s: more than the one line on standard error: %r" % (name, run.stderr[-300:]))
+        if code == 1:
+            after = run.stdout.split(" failed: ", 1)
+            if len(after) < 2 or "\nframe " not in after[1]:
+                failures.append("%s: the screen was not shown after the failing line" % name)
+    shutil.rmtree(work, ignore_errors=True)
+    run = subprocess.run([launcher, "--help"], capture_output=True, text=True, timeout=60)
+    if run.returncode != 0 or run.stderr or not run.stdout.startswith("usage:"):
+        failures.append("--help: exit %d, stderr %r" % (run.returncode, run.stderr[:200]))
+    for command in COMMANDS:
+        if "\n  " + command + " " not in run.stdout:
+            failures.append("--help does not list the command %r" % command)
+    return failures
+
+
+def main(launcher, mode, *rest):
+    failures = check_script(launcher, rest[0]) if mode == "script" else check_refusals(launcher)
+    for failure in failures:
+        print("FAIL:", failure)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:]))
