@@ -173,6 +173,10 @@ TEST_F(GameModelDealWithoutAssets, AMissingTablesFileDealsAtRandom) {
     digits = model()->getInitTables();
     EXPECT_EQ(digits.size(), 81u);
     EXPECT_TRUE(allDigits(digits));
+    // The file is looked for again at the next game start.
+    writeScrambledAsset(board::kMapTablesAsset, R"([{"table_id": 901, "lib_id": 1, "tables": [4, 5, 6]}])");
+    startNormalGame();
+    EXPECT_EQ(model()->getInitTables(), (std::vector<int32_t>{4, 5, 6}));
 }
 
 TEST_F(GameModelDeal, EndedGamesMoveTheLibraryOffsets) {
