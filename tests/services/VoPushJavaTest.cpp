@@ -200,7 +200,8 @@ TEST_F(Push, TheCountStartsAgainOnANewLocalDay) {
         store()->setInt(VoPush::kPauseTimesKey, c.stored);
         now += 100;
         setClock(now);
-        push()->UpdatePauseTimes();
+        push()->pause();
+        EXPECT_EQ(notifications().size(), 14u) << c.when;
         EXPECT_EQ(store()->getInt(VoPush::kPauseTimesKey), c.after) << c.when;
         const double reset = c.after == 1 ? now : c.reset;
         EXPECT_EQ(store()->getDouble(VoPush::kUpdateTimeKey), reset) << c.when;
