@@ -28,6 +28,7 @@ FLOORS = {
     "remote": 1,
     # 2. Managers and services.
     "activity": 2,
+    "gameflow": 2,
     "services": 2,
     "shop": 2,
     "toolkit": 2,
@@ -57,6 +58,9 @@ EXCEPTIONS = [
     ("board/SavedGame", "activity/ActivityManager", "only the ranking match's games are saved, under its id"),
     ("board/GameModel", "services/StaMgr", "a finished game's level is a milestone of the attribution events"),
     ("bridge/QXIAP", "toolkit/ZTAutoWarnVideo", "a successful purchase takes down the video warning bar"),
+    ("toolkit/ZTUtilitiesFlights", "hall/UI_HallScene", "coin flights land on the live hall's coin icon"),
+    ("toolkit/ZTUtilitiesFlights", "shopui/UI_GameCenterScene",
+     "coin flights land on the live more-games screen's coin icon, before the hall's"),
 ]
 
 # Units that count as one (a key table and its service).
