@@ -5,15 +5,11 @@
 #include <algorithm>
 #include <string>
 
-#include "app/GameDataService.h"
+#include "BoardOnScene.h"
 #include "board/GameModel.h"
 #include "board/SavedGame.h"
-#include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/View.h"
 #include "gamescene/GameMapLayer.h"
 #include "gamescene/NumberCube.h"
 #include "sdk/stats/Sta.h"
@@ -23,20 +19,9 @@ namespace {
 
 // A normal game whose 96 × 9 board is full, a third of it dead: a document of about 30 kB.
 GameMapLayer* fullBoard() {
-    engine::Log::setEcho(false);
-    engine::FileUtils::getInstance()->setAssetRoot(PUZZLE_ASSET_ROOT);
-    engine::Director* director = engine::Director::getInstance();
-    if (!director->getView()) {
-        engine::View* view = engine::View::create("bench");
-        view->setFrameSize(engine::Size(1080.0f, 1920.0f));
-        director->setView(view);
-    }
-    GameDataService::getGameInstance()->SetGuided(true);
+    boardbench::setUpEngine();
     GameModel::getInstance()->initGameData();
-    engine::Scene* scene = engine::Scene::create();
-    director->replaceScene(scene);
-    GameMapLayer* board = GameMapLayer::create();
-    scene->addChild(board);
+    GameMapLayer* board = boardbench::boardOnNewScene();
     for (int r = 0; r < board->getRowCount(); ++r) {
         for (int c = 0; c < board->getColumnCount(); ++c) {
             NumberCube* cube = board->addCube(r, c, (r * 7 + c) % 9 + 1, false);
