@@ -7,5 +7,6 @@ public:
     virtual ~UITaskBase() = default;
     virtual bool bShowPopTaskUI() = 0;
     virtual void ShowTaskUI() = 0;
+    // Asks UITaskMgr for the next task (defined in UITaskMgr.cpp).
     virtual void TaskUIEnd();
 };

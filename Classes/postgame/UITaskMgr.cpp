@@ -9,6 +9,11 @@ UITaskMgr* UITaskMgr::getGameInstance() {
     return instance;
 }
 
+// A task's end asks the queue for the next task; defined with the queue, which the tasks come from.
+void UITaskBase::TaskUIEnd() {
+    UITaskMgr::getGameInstance()->ShowTaskUI();
+}
+
 void UITaskMgr::initTask() {
     next_ = 0;
     stopped_ = false;

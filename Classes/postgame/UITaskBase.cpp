@@ -1,7 +1,0 @@
-#include "postgame/UITaskBase.h"
-
-#include "postgame/UITaskMgr.h"
-
-void UITaskBase::TaskUIEnd() {
-    UITaskMgr::getGameInstance()->ShowTaskUI();
-}
