@@ -36,14 +36,15 @@ std::vector<std::string> listEntries(const std::string& list) {
     return entries;
 }
 
-}  // namespace
-
-std::string VoGameConfig::deviceCountry() {
+// The device's country code, upper case, as the country rules compare it.
+std::string deviceCountry() {
     std::string code = OrvaneGameShow::getCountryCode();
     std::transform(code.begin(), code.end(), code.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return code;
 }
+
+}  // namespace
 
 bool VoGameConfig::GetISAuditedVersion() {
     return VoS3::GetISAuditedVersion() != 0;

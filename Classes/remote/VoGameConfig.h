@@ -23,7 +23,4 @@ public:
     static int GetRateInStoreProb();
     // Whether the rating prompt may show by itself: not in the countries of the hidden list ("[US,GB]").
     static bool GetAutoShowRate();
-
-    // The device's country code, upper case, as the country rules compare it.
-    static std::string deviceCountry();
 };

@@ -17,6 +17,8 @@ public:
     // number truncated toward zero, or the default when the configuration lacks the key or the
     // truncated number does not fit an int.
     static int intSetting(const std::string& key, int defaultValue);
+
+private:
     static float floatSetting(const std::string& key, float defaultValue);
     static std::string textSetting(const std::string& key, const std::string& defaultValue);
 };

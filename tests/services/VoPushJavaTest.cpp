@@ -200,7 +200,8 @@ TEST_F(Push, TheCountStartsAgainOnANewLocalDay) {
         store()->setInt(VoPush::kPauseTimesKey, c.stored);
         now += 100;
         setClock(now);
-        push()->UpdatePauseTimes();
+        push()->pause();
+        EXPECT_EQ(notifications().size(), 14u) << c.when;
         EXPECT_EQ(store()->getInt(VoPush::kPauseTimesKey), c.after) << c.when;
         const double reset = c.after == 1 ? now : c.reset;
         EXPECT_EQ(store()->getDouble(VoPush::kUpdateTimeKey), reset) << c.when;
@@ -537,6 +538,36 @@ TEST_F(Push, TheSmallOperations) {
         R"({"APPCONFIG_S3_PUSH_22_PushTrackMins": 1e12, "APPCONFIG_S3_PUSH_22_PushPausedMins": 2.9})");
     EXPECT_EQ(push()->GetPushTrackMins(), 60);
     EXPECT_EQ(push()->GetPushPausedMins(), 2);
+}
+
+// The desktop host's notification service keeps what the app schedules until it cancels it.
+TEST_F(Push, TheSandboxKeepsWhatIsPending) {
+    jvm::callStaticVoid("puzzle/harness/Notifications", "install", "()V");
+    const auto pending = [] {
+        const std::string text =
+            jvm::callStaticString("puzzle/harness/Notifications", "list", "()Ljava/lang/String;");
+        std::vector<std::string> lines;
+        for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+            lines.push_back(text.substr(start, end - start));
+        }
+        return lines;
+    };
+    EXPECT_EQ(pending(), std::vector<std::string>{"no local notification pending"});
+
+    setClock(local(2024, 2, 14, 8, 0));
+    push()->pause();
+    push()->SetDailyBonusPush(false);
+    std::vector<std::string> lines = pending();
+    ASSERT_EQ(lines.size(), 16u);
+    EXPECT_EQ(lines[0], "15 local notifications pending");
+    EXPECT_EQ(lines[1], "  11003 once in 90000 s: @string/DailyBonusReadyText");
+    EXPECT_EQ(lines[2].rfind("  11013 every Sunday (1) at 12:30: ", 0), 0u) << lines[2];
+    EXPECT_EQ(lines[9].rfind("  11713 every Monday (2) at 20:30: ", 0), 0u) << lines[9];
+    EXPECT_EQ(lines[15].rfind("  12313 every Sunday (1) at 16:00: ", 0), 0u) << lines[15];
+
+    push()->resume();
+    EXPECT_EQ(pending(), (std::vector<std::string>{"1 local notification pending",
+                                                   "  11003 once in 90000 s: @string/DailyBonusReadyText"}));
 }
 
 }  // namespace
