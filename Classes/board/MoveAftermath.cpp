@@ -40,9 +40,9 @@ std::vector<engine::Vec2> collectFlightStarts(const MapMergeEndData& move) {
     return starts;
 }
 
-bool prizeButtonDue(const GameModel& game, bool bonusAllowed) {
+bool prizeButtonDue(const GameModel& game) {
     return !game.getIsGameOver() && game.getPrizeShowRound() >= 1 &&
-           game.getOperateTimes() >= game.getPrizeShowRound() && bonusAllowed;
+           game.getOperateTimes() >= game.getPrizeShowRound();
 }
 
 }  // namespace aftermath

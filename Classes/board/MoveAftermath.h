@@ -28,8 +28,8 @@ bool claimCombo(GameModel& game, int kind);
 // the second's, each only when it gave at least one.
 std::vector<engine::Vec2> collectFlightStarts(const MapMergeEndData& move);
 
-// Whether the prize button is due after this move: the game goes on, the prize round is set and the
-// moves of the game have reached it, and the bonus gate (`bonusAllowed`) is open.
-bool prizeButtonDue(const GameModel& game, bool bonusAllowed);
+// Whether the prize button is due after this move, as far as the game goes: it goes on, the prize
+// round is set and the moves of the game have reached it. (The bonus gate of the ads decides last.)
+bool prizeButtonDue(const GameModel& game);
 
 }  // namespace aftermath

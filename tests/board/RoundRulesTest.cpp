@@ -126,15 +126,14 @@ TEST_F(RoundRulesTest, ThePrizeButtonIsDueOnceTheMovesReachThePrizeRound) {
     startNormalGame();
     model()->setPrizeShowRound(3);
     model()->setOperateTimes(2);
-    EXPECT_FALSE(aftermath::prizeButtonDue(*model(), true));
+    EXPECT_FALSE(aftermath::prizeButtonDue(*model()));
     model()->setOperateTimes(3);
-    EXPECT_TRUE(aftermath::prizeButtonDue(*model(), true));
-    EXPECT_FALSE(aftermath::prizeButtonDue(*model(), false));
+    EXPECT_TRUE(aftermath::prizeButtonDue(*model()));
     model()->setOperateTimes(9);
-    EXPECT_TRUE(aftermath::prizeButtonDue(*model(), true));
+    EXPECT_TRUE(aftermath::prizeButtonDue(*model()));
     model()->setIsGameOver(true);
-    EXPECT_FALSE(aftermath::prizeButtonDue(*model(), true));
+    EXPECT_FALSE(aftermath::prizeButtonDue(*model()));
     model()->setIsGameOver(false);
     model()->setPrizeShowRound(0);
-    EXPECT_FALSE(aftermath::prizeButtonDue(*model(), true));
+    EXPECT_FALSE(aftermath::prizeButtonDue(*model()));
 }
