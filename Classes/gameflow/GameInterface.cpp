@@ -5,13 +5,11 @@
 
 #include <fmt/format.h>
 
-#include "activity/ActivityManager.h"
-#include "app/DirectStoreKeys.h"
 #include "app/ZTUtils.h"
 #include "board/GameDelegate.h"
 #include "board/GameModel.h"
+#include "board/SavedGame.h"
 #include "engine/events/NotificationCenter.h"
-#include "engine/platform/KeyValueStore.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "toolkit/UIConstants.h"
@@ -20,8 +18,6 @@
 namespace {
 
 constexpr float kSceneFadeSeconds = 0.3f;
-// Ranking-match activity games are saved like normal games; other activity games never are.
-constexpr int kRankingMatch = 1;
 
 // The score brackets: each runs from the bound before it (+ 1; 1 for the first) up to its bound, and
 // the share of players beaten grows linearly across it.
@@ -98,11 +94,8 @@ void GameInterface::SetVanishedBox(bool vanished) {
 }
 
 void GameInterface::ClearGameData(bool force) {
-    const GameModel* game = GameModel::getInstance();
-    const bool saved = !game->getIsChallenge() && (!game->getIsActivityMode() ||
-                                                   ActivityManager::instance()->getType() == kRankingMatch);
-    if (force || saved) {
-        engine::KeyValueStore::getInstance()->remove(directkeys::kSavedGame.text);
+    if (force || SavedGame::isClearable(*GameModel::getInstance())) {
+        SavedGame::remove();
     }
 }
 

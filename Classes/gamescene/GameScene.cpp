@@ -14,6 +14,8 @@
 #include "board/GameModel.h"
 #include "board/MoveAftermath.h"
 #include "board/RoundRules.h"
+#include "board/SavedGame.h"
+#include "bridge/QXAD.h"
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"
 #include "engine/actions/FadeIn.h"
@@ -26,12 +28,10 @@
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
 #include "engine/base/Create.h"
-#include "engine/base/Json.h"
 #include "engine/base/WeakPtr.h"
 #include "engine/events/CustomListener.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/NotificationCenter.h"
-#include "engine/platform/KeyValueStore.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/ClippingNode.h"
 #include "engine/widgets/Label.h"
@@ -50,6 +50,8 @@
 #include "ingame/GameAnimLayer.h"
 #include "ingame/GameUILayer.h"
 #include "sdk/stats/Sta.h"
+#include "shop/OcbMgr.h"
+#include "toolkit/ADType.h"
 #include "toolkit/LocalizedMgr.h"
 #include "toolkit/UIConstants.h"
 #include "toolkit/UIResMgr.h"
@@ -207,6 +209,14 @@ bool GameScene::init() {
         addChild(testInfo_, 30);
         initTestButtons(bottomRect.getMaxY());
     }
+    if (ZTUtilities::ShouldShowAD(ADType::Banner)) {
+        QXAD::showBanner(false, QXAD::getToken(1, player()->getPlayTimes() + 2));
+    } else {
+        QXAD::hideBanner();
+    }
+    if (ZTUtilities::bShouldCacheMore()) {
+        initMoreGame();
+    }
     return true;
 }
 
@@ -237,16 +247,13 @@ void GameScene::dealOrRestore(float topMinY) {
     }
     // A normal or ranking-match game goes on from its saved game: a stored JSON object. Anything else
     // stored there is not a saved game; a fresh board is dealt and the text stays until the first save.
-    const std::string saved =
-        engine::KeyValueStore::getInstance()->getString(directkeys::kSavedGame.text, "");
-    if (!saved.empty()) {
-        rapidjson::Document document;
-        if (engine::Json::parse(document, saved) && document.IsObject()) {
-            restored_ = true;
-            restoreGame(document);
-            checkGameOver();
-            return;
-        }
+    rapidjson::Document document;
+    SavedGame::parse(SavedGame::storedText(), document);
+    if (document.IsObject()) {
+        restored_ = true;
+        restoreGame(document);
+        checkGameOver();
+        return;
     }
     board_->initMap(0);
 }
@@ -531,7 +538,7 @@ void GameScene::update(float dt) {
 // --- The start ---------------------------------------------------------------------------------------
 
 void GameScene::gameStart() {
-    model()->setIsGameStart(true);
+    model()->gameStart();
     board_->onGameStart();
     updateLeftPropCnt();
     if (tutorial_ || bars_->getIsGiftCDBox()) {
@@ -677,7 +684,7 @@ void GameScene::onMergeNumberEnd(void* payload) {
             checkGameOver();
         }
     }
-    if (aftermath::prizeButtonDue(*game)) {
+    if (aftermath::prizeButtonDue(*game) && ZTUtilities::shouldShowBouns(true)) {
         game->setBoxStatus(2);
         prizeCloseCall(false, 0);
     }
@@ -1046,7 +1053,12 @@ void GameScene::updateLeftPropCnt() {
 
 void GameScene::showAddNumberTips() {}
 
-void GameScene::restoreGame(const rapidjson::Document&) {
+void GameScene::restoreGame(const rapidjson::Document& document) {
+    if (!document.IsObject()) {
+        return;
+    }
+    SavedGame::readModel(document, *model());
+    board_->restoreGame(document);
     bars_->updateScore(0.0f);
     progressBar_->updateRound();
 }
@@ -1106,6 +1118,7 @@ engine::Vec2 GameScene::getBagWorldPos() {
 }
 
 void GameScene::onGuidePraiseClosed() {
+    model()->gameOver();
     UI_Creator::createHallScene(1);
 }
 
