@@ -134,6 +134,18 @@ engine::Vec2 centreOf(const engine::Node* node) {
     return engine::Vec2(size.width / 2.0f, size.height / 2.0f);
 }
 
+// The badge of a prop button at that point of it, with its count (0 until the counts are shown).
+engine::Label* addBadge(engine::ControlButton* button, const engine::Vec2& at, engine::Sprite*& badge) {
+    badge = gamePicture("tishi.png");
+    badge->setPosition(at);
+    button->addChild(badge);
+    engine::Label* count =
+        UIResMgr::creatStringLabel("0", 30, 0, white_color, white_color, 0, shadow_color, kShadowOffset);
+    count->setPosition(centreOf(badge));
+    badge->addChild(count);
+    return count;
+}
+
 }  // namespace
 
 GameScene::~GameScene() = default;
@@ -271,13 +283,7 @@ void GameScene::initPropBtns() {
     addButton_->setVisible(!tutorial_ && (!game->isCollectMode() || game->isCollectTargetScore()));
     addChild(addButton_, kButtonZ);
     const engine::Size addSize = addButton_->getContentSize();
-    addBadge_ = gamePicture("tishi.png");
-    addBadge_->setPosition(addSize.width - 13.0f, addSize.height - 13.0f);
-    addButton_->addChild(addBadge_);
-    addCount_ =
-        UIResMgr::creatStringLabel("0", 30, 0, white_color, white_color, 0, shadow_color, kShadowOffset);
-    addCount_->setPosition(centreOf(addBadge_));
-    addBadge_->addChild(addCount_);
+    addCount_ = addBadge(addButton_, engine::Vec2(addSize.width - 13.0f, addSize.height - 13.0f), addBadge_);
 
     tipsButton_ = pictureButton("daoju_dengpao.png");
     tipsButton_->setPosition(bars_->getBottomLeftWorldPos() + engine::Vec2(25.0f, 25.0f));
@@ -287,13 +293,8 @@ void GameScene::initPropBtns() {
     tipsButton_->setVisible(!tutorial_);
     addChild(tipsButton_, kButtonZ + 1);
     const engine::Size tipsSize = tipsButton_->getContentSize();
-    tipsBadge_ = gamePicture("tishi.png");
-    tipsBadge_->setPosition(tipsSize.width - 48.0f, tipsSize.height - 30.0f);
-    tipsButton_->addChild(tipsBadge_);
     tipsCount_ =
-        UIResMgr::creatStringLabel("0", 30, 0, white_color, white_color, 0, shadow_color, kShadowOffset);
-    tipsCount_->setPosition(centreOf(tipsBadge_));
-    tipsBadge_->addChild(tipsCount_);
+        addBadge(tipsButton_, engine::Vec2(tipsSize.width - 48.0f, tipsSize.height - 30.0f), tipsBadge_);
     tipsPlus_ = pictureButton("addProp.png");
     tipsPlus_->setPosition(tipsBadge_->getPosition());
     tipsPlus_->addHandler(
