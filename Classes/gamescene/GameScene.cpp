@@ -163,6 +163,7 @@ bool GameScene::init() {
 
     background_ = ZTBgLayer::layerWithFile(ZTUtilities::getBgName());
     if (background_) {
+        refreshBg();
         addChild(background_, 0);
     }
     bars_ = GameUILayer::create();
