@@ -12,6 +12,8 @@ public:
     virtual bool getIsOpen() const { return isOpen_; }
     virtual int getID() const { return id_; }
     virtual int getType() const { return type_; }
+    // The new-reward red dot; no activity loaded has a reward to show.
+    virtual bool getIsTips() const { return false; }
 
     // Runs the manager's initialisation again, as when timed activities are switched on for the player.
     void openActivity();

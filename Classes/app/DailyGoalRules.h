@@ -13,4 +13,9 @@ constexpr int kSecondMergeGoal = 200;
 // How many of today's four goals are not reached yet, 0 to 4; claimed rewards do not count.
 int todoTasks();
 
+// count: how many of the four goals are reached or credited, at most 3 (the chests they earn);
+// flags[i]: 1 for goal i reached and not credited yet, else 0. True when a goal waits to be credited
+// or an earned chest is still closed.
+bool queryTask(int& count, int (&flags)[4]);
+
 }  // namespace dailygoals

@@ -1,11 +1,22 @@
 #pragma once
 
-#include "engine/scene/Layer.h"
-#include "ingame/UI_LevelUpDelegate.h"
+#include "engine/widgets/ControlButton.h"
+#include "toolkit/OVImageLabelSprite.h"
+#include "toolkit/VoDialog.h"
 
-// The player level-up dialog. So far only what the code that opens it relies on: it opens, closes
-// and hands back its delegate. Its content comes with the in-game screens.
-class UI_LevelUpDialog : public engine::Layer {
+class OVImageLabelSpriteFormated;
+class UI_LevelUpDelegate;
+
+namespace engine {
+class Label;
+}  // namespace engine
+
+// The player's new level after a game. Building it applies the level-up: the experience of the next
+// level comes off the stored experience and the level goes up by one (800 stays 800), whether or not
+// the player confirms. The confirm button closes it in 0.3 s, and then the delegate hears
+// LevelUpSuccess once. The game scene opens it at z-order 99 when the experience bar went through a
+// level.
+class UI_LevelUpDialog : public VoDialog {
 public:
     UI_LevelUpDialog() = default;
     // Null when init fails.
@@ -14,7 +25,22 @@ public:
     const char* kindName() const override { return "UI_LevelUpDialog"; }
 
     UI_LevelUpDelegate* getDelegate() const { return delegate_; }
+    int getNewLevel() const { return newLevel_; }
+
+    // The confirm button; toCloseMenuItem closes alike with the close sound (no button calls it).
+    void toUpgrade(engine::Ref* sender, engine::ControlEvent event);
+    void toCloseMenuItem(engine::Ref* sender, engine::ControlEvent event);
+
+    // The picture fonts of big and small numbers; no screen shows them.
+    static OVImageLabelSpriteFormated* font_big_number(OVImageLabelSpriteFileType fileType,
+                                                       OVImageLabelSpriteTextAlignment alignment);
+    static OVImageLabelSpriteFormated* font_small_number(OVImageLabelSpriteFileType fileType,
+                                                         OVImageLabelSpriteTextAlignment alignment);
 
 private:
+    void close(engine::Ref* sender, const char* sound);
+
     UI_LevelUpDelegate* delegate_ = nullptr;
+    int newLevel_ = 0;
+    bool closing_ = false;
 };

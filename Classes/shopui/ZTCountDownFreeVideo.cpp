@@ -1,6 +1,7 @@
 #include "shopui/ZTCountDownFreeVideo.h"
 
 #include "engine/base/Create.h"
+#include "remote/VoGameConfig.h"
 #include "shopui/SideButton.h"
 
 ZTCountDownFreeVideo* ZTCountDownFreeVideo::create(engine::Ref* target, const engine::ControlHandler& handler,
@@ -13,4 +14,16 @@ bool ZTCountDownFreeVideo::init(engine::Ref* target, const engine::ControlHandle
     inPropBar_ = inPropBar;
     return sidebutton::build(this, inPropBar ? "UI/start/Bonus1.png" : "UI/newgame/dikuang2.png", target,
                              handler, event, kButtonTag);
+}
+
+void ZTCountDownFreeVideo::setButtonEnabel(bool enabled) {
+    if (auto* button = dynamic_cast<engine::ControlButton*>(getChildByTag(kButtonTag))) {
+        button->setEnabled(enabled);
+    }
+}
+
+void ZTCountDownFreeVideo::playVideoFinsh() {
+    setButtonEnabel(false);
+    const float rest = static_cast<float>(VoGameConfig::GetVideoCountDownTime());
+    scheduleOnce([this](float) { setButtonEnabel(true); }, rest, "freeVideoRest");
 }

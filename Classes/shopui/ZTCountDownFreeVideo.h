@@ -20,6 +20,11 @@ public:
     const char* kindName() const override { return "ZTCountDownFreeVideo"; }
 
     bool isInPropBar() const { return inPropBar_; }
+    // The button takes taps, or not.
+    void setButtonEnabel(bool enabled);
+    // A watched video: the button rests for the configured time ("08_VideoCountDownTime", 120 s unless
+    // set), then takes taps again.
+    void playVideoFinsh();
 
 private:
     bool inPropBar_ = true;

@@ -60,6 +60,12 @@ const std::vector<Font>& fonts() {
          {{"x", "UI/font/green_x.png"}, {"%", "UI/font/green_fenhao.png"}, {"-", "UI/font/green_jian.png"}}},
         {ImageFont::UILightGreen, "UI/font/green1_%d.png",
          {{"+", "UI/font/green1_jia.png"}, {"%", "UI/font/green1_fenhao.png"}}},
+        {ImageFont::BigNumber, "UI/specialBuy/b_%d.png",
+         {{".", "UI/specialBuy/b_dd.png"}, {"$", "UI/specialBuy/b_q1.png"}, {"r", "UI/specialBuy/b_q2.png"},
+          {"o", "UI/specialBuy/b_q3.png"}, {"y", "UI/specialBuy/b_q4.png"}}},
+        {ImageFont::SmallNumber, "UI/specialBuy/s_%d.png",
+         {{".", "UI/specialBuy/s_dd.png"}, {"$", "UI/specialBuy/s_q1.png"}, {"r", "UI/specialBuy/s_q2.png"},
+          {"o", "UI/specialBuy/s_q3.png"}, {"y", "UI/specialBuy/s_q4.png"}}},
     };
     return kFonts;
 }

@@ -27,6 +27,9 @@ enum class ImageFont {
     UIWhiteMBold,
     UIGreen,
     UILightGreen,
+    // The level-up dialog's big and small numbers.
+    BigNumber,
+    SmallNumber,
 };
 
 namespace imagefonts {

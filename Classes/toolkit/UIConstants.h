@@ -103,3 +103,5 @@ constexpr const char* NOTICE_GAME_GUIDE_SKIP = "NOTICE_GAME_GUIDE_SKIP";
 // Custom events of the bars: the bonus button was tapped; the count-down gift box has closed.
 constexpr const char* GAME_SHOW_BONUS_LAYER = "game_show_bonus_layer";
 constexpr const char* GAME_GIFT_CD_BOX_END = "game_gift_cd_box_end";
+// Observed by the bars (their menu dot); nothing posts it.
+constexpr const char* NOTIFICATION_NEWGAMESCENECLOSE = "NOTIFICATION_NEWGAMESCENECLOSE";
