@@ -20,15 +20,15 @@
 #include "engine/actions/Spawn.h"
 #include "engine/base/Create.h"
 #include "engine/base/Random.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/ColorLayer.h"
+#include "engine/scene/Director.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ParticleSystem.h"
 #include "engine/widgets/SkeletonNode.h"
 #include "engine/widgets/Sprite.h"
+#include "toolkit/OVImageLabelSpriteFormated.h"
 #include "toolkit/UIResMgr.h"
 #include "toolkit/UI_Creator.h"
-#include "toolkit/OVImageLabelSpriteFormated.h"
 #include "toolkit/ZTUtilities.h"
 
 namespace {
@@ -183,27 +183,29 @@ void GameAnimLayer::flyStar(const engine::Vec2& from, const engine::Vec2& to, st
         star->addChild(trail, -1);
     }
     const engine::Vec2 control((start.x + end.x) / 2.0f, start.y - 100.0f);
-    star->runAction(engine::Sequence::create(
-        {engine::Delay::create(0.1f), engine::BezierTo::create(1.0f, engine::BezierConfig{control, control, end}),
-         engine::Call::create([done = std::move(done)] {
-             if (done) {
-                 done();
-             }
-         }),
-         engine::RemoveSelf::create()}));
+    star->runAction(
+        engine::Sequence::create({engine::Delay::create(0.1f),
+                                  engine::BezierTo::create(1.0f, engine::BezierConfig{control, control, end}),
+                                  engine::Call::create([done = std::move(done)] {
+                                      if (done) {
+                                          done();
+                                      }
+                                  }),
+                                  engine::RemoveSelf::create()}));
 }
 
 void GameAnimLayer::flyScoreParticle(const engine::Vec2& from, const engine::Vec2& to) {
     engine::Random* random = engine::Random::getInstance();
     const int count = random->intInRange(3, 5);
     const float scale = 0.3f + static_cast<float>(random->unit()) * 0.5f;
-    ZTUtilities::flySpriteToTarget(count, from, to, std::string(kImagePrefix) + "lizi_yuan.png", 0.0f, scale, scale,
-                                   nullptr);
+    ZTUtilities::flySpriteToTarget(count, from, to, std::string(kImagePrefix) + "lizi_yuan.png", 0.0f, scale,
+                                   scale, nullptr);
 }
 
 void GameAnimLayer::showCollectTrasure(bool skipFlight, const engine::Vec2& from, const engine::Vec2& to,
                                        std::function<void()> done) {
-    engine::SkeletonNode* chest = engine::SkeletonNode::create("spines/baoxiang1.json", "spines/baoxiang1.atlas", 1.0f);
+    engine::SkeletonNode* chest =
+        engine::SkeletonNode::create("spines/baoxiang1.json", "spines/baoxiang1.atlas", 1.0f);
     chest->setPosition(convertToNodeSpace(from));
     chest->playAnimation(0, "dakai", false);
     chest->queueAnimation(0, "daiji", true, 0.0f);
@@ -223,13 +225,16 @@ void GameAnimLayer::showCollectTrasure(bool skipFlight, const engine::Vec2& from
         wheel->setScale(0.0f);
         layer->addChild(wheel);
         const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-        const engine::Vec2 middle = layer->convertToNodeSpace(engine::Vec2(visible.width / 2.0f, visible.height / 2.0f));
+        const engine::Vec2 middle =
+            layer->convertToNodeSpace(engine::Vec2(visible.width / 2.0f, visible.height / 2.0f));
         wheel->runAction(engine::Sequence::create(
-            {engine::Spawn::create({engine::MoveTo::create(0.5f, middle), engine::ScaleTo::create(0.5f, 2.0f)}),
+            {engine::Spawn::create(
+                 {engine::MoveTo::create(0.5f, middle), engine::ScaleTo::create(0.5f, 2.0f)}),
              engine::Delay::create(0.5f), engine::Call::create([self, wheel, to] {
                  if (GameAnimLayer* still = self.get()) {
-                     wheel->runAction(engine::Spawn::create(
-                         {engine::MoveTo::create(0.5f, still->convertToNodeSpace(to)), engine::ScaleTo::create(0.5f, 0.0f)}));
+                     wheel->runAction(
+                         engine::Spawn::create({engine::MoveTo::create(0.5f, still->convertToNodeSpace(to)),
+                                                engine::ScaleTo::create(0.5f, 0.0f)}));
                  }
              }),
              engine::Delay::create(0.5f), engine::Call::create([done] {
@@ -240,9 +245,9 @@ void GameAnimLayer::showCollectTrasure(bool skipFlight, const engine::Vec2& from
              }),
              engine::RemoveSelf::create()}));
     };
-    chest->runAction(engine::Sequence::create({engine::Delay::create(1.0f),
-                                               engine::Call::create([chest, flight] { flight(chest); }),
-                                               engine::ScaleTo::create(1.0f, 0.0f), engine::RemoveSelf::create()}));
+    chest->runAction(engine::Sequence::create(
+        {engine::Delay::create(1.0f), engine::Call::create([chest, flight] { flight(chest); }),
+         engine::ScaleTo::create(1.0f, 0.0f), engine::RemoveSelf::create()}));
 }
 
 void GameAnimLayer::showBestScoreAtStart() {
@@ -274,11 +279,13 @@ void GameAnimLayer::showBestScoreAtStart() {
     beat->setPosition(window.width / 2.0f, window.height / 2.0f + 50.0f);
     beat->setScale(0.0f);
     cover->addChild(beat);
-    beat->runAction(engine::Sequence::create({engine::Delay::create(1.9f), engine::ScaleTo::create(0.15f, 1.1f),
-                                              engine::ScaleTo::create(0.15f, 0.95f), engine::ScaleTo::create(0.1f, 1.05f),
-                                              engine::ScaleTo::create(0.1f, 1.0f)}));
+    beat->runAction(
+        engine::Sequence::create({engine::Delay::create(1.9f), engine::ScaleTo::create(0.15f, 1.1f),
+                                  engine::ScaleTo::create(0.15f, 0.95f), engine::ScaleTo::create(0.1f, 1.05f),
+                                  engine::ScaleTo::create(0.1f, 1.0f)}));
 
     cover->runAction(engine::Sequence::create(
-        {engine::Delay::create(3.1f), engine::Call::create([cover] { ZTUtilities::NodePlayFadeOut(cover, 0.3f); }),
+        {engine::Delay::create(3.1f),
+         engine::Call::create([cover] { ZTUtilities::NodePlayFadeOut(cover, 0.3f); }),
          engine::ScaleTo::create(0.3f, 0.0f), engine::RemoveSelf::create()}));
 }

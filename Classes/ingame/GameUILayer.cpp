@@ -156,8 +156,8 @@ engine::ControlButton* button(engine::NineSliceSprite* background, GameUILayer* 
 }
 
 engine::Label* buttonText(const std::string& key, float width, const engine::Color4B& outline) {
-    engine::Label* text =
-        UIResMgr::creatFontLabel(key, 24, 0, white_color, outline, 2, shadow_color, engine::Size(0.0f, -1.0f));
+    engine::Label* text = UIResMgr::creatFontLabel(key, 24, 0, white_color, outline, 2, shadow_color,
+                                                   engine::Size(0.0f, -1.0f));
     text->setDimensions(width, 30.0f);
     text->setOverflow(engine::Label::Overflow::Shrink);
     text->setHorizontalAlignment(engine::TextHAlignment::Center);
@@ -333,7 +333,8 @@ void GameUILayer::buildSettleBar() {
 
     engine::Sprite* back = picture("UI/start/dt_hz_jindut2.png");
     back->setAnchorPoint(engine::Vec2(0.0f, 0.5f));
-    back->setPosition(background->convertToNodeSpace(settleBadge_->convertToWorldSpace(engine::Vec2(340.0f, 47.0f))));
+    back->setPosition(
+        background->convertToNodeSpace(settleBadge_->convertToWorldSpace(engine::Vec2(340.0f, 47.0f))));
     background->addChild(back);
     const engine::Size backSize = back->getContentSize();
     expBar_ = engine::ProgressTimer::create(picture("UI/start/dt_hz_jindut1.png"));
@@ -415,7 +416,8 @@ void GameUILayer::buildBottomBar() {
     leftPauseHolder_->setPosition(76.0f, leftSize.height / 2.0f + 5.0f);
     leftPauseHolder_->setVisible(false);
     left->addChild(leftPauseHolder_);
-    engine::ControlButton* leftPause = button(slices(prefixed("zanting.png")), this, &GameUILayer::onPauseBtnClick);
+    engine::ControlButton* leftPause =
+        button(slices(prefixed("zanting.png")), this, &GameUILayer::onPauseBtnClick);
     const engine::Size holder = leftPauseHolder_->getContentSize();
     leftPause->setPosition(holder.width / 2.0f, holder.height / 2.0f);
     leftPauseHolder_->addChild(leftPause);
@@ -437,8 +439,7 @@ void GameUILayer::buildBottomBar() {
     freeVideoHolder_->setVisible(false);
     freeVideoContainer_->addChild(freeVideoHolder_);
     freeVideoButton_ = static_cast<ZTCountDownFreeVideo*>(UI_Creator::createCountDownFreeVideo(
-        this,
-        [this](engine::Ref* sender, engine::ControlEvent event) { onFreeCoinBtnClick(sender, event); },
+        this, [this](engine::Ref* sender, engine::ControlEvent event) { onFreeCoinBtnClick(sender, event); },
         engine::ControlEvent::TouchUpInside, true));
     if (freeVideoButton_) {
         freeVideoButton_->setScale(0.45f);
@@ -544,10 +545,8 @@ void GameUILayer::listen() {
         keepUntilExit(centre->subscribe(observer.name, [this, refresh](void*) { (this->*refresh)(); }));
     }
     engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-    engine::CustomListener* achieve =
-        engine::CustomListener::create(gamenotifications::kAchieveValueChanged, [this](engine::CustomEvent*) {
-            refreshMenuTip();
-        });
+    engine::CustomListener* achieve = engine::CustomListener::create(
+        gamenotifications::kAchieveValueChanged, [this](engine::CustomEvent*) { refreshMenuTip(); });
     dispatcher->addListenerWithFixedPriority(achieve, 1);
     keepUntilExit(engine::Subscription([dispatcher, achieve] { dispatcher->removeListener(achieve); }));
 }
@@ -579,45 +578,48 @@ void GameUILayer::switchUIStyle(int style, std::function<void()> done) {
     }
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     const engine::Vec2 away(visible.width / 2.0f, visible.height + kTopHeight / 2.0f);
-    const engine::Vec2 shown(visible.width / 2.0f, visible.height - kTopHeight / 2.0f - ZTUtilities::GetSafeHeightTop());
+    const engine::Vec2 shown(visible.width / 2.0f,
+                             visible.height - kTopHeight / 2.0f - ZTUtilities::GetSafeHeightTop());
     auto tagged = [](engine::Node* node, engine::Action* action) {
         action->setTag(kStyleActionTag);
         node->runAction(action);
     };
     auto hideTop = [&] {
-        return engine::Sequence::create({engine::MoveTo::create(kStyleSeconds, away), engine::Hide::create()});
+        return engine::Sequence::create(
+            {engine::MoveTo::create(kStyleSeconds, away), engine::Hide::create()});
     };
     auto showTop = [&] {
-        return engine::Sequence::create({engine::Show::create(), engine::MoveTo::create(kStyleSeconds, shown)});
+        return engine::Sequence::create(
+            {engine::Show::create(), engine::MoveTo::create(kStyleSeconds, shown)});
     };
     const float bagWidth = bag_->getContentSize().width;
     if (style == kSettleStyle) {
         tagged(settleTopNode_, showTop());
         tagged(topNode_, hideTop());
-        tagged(bottomNode_,
-               engine::Sequence::create({engine::MoveTo::create(
-                                             kStyleSeconds, engine::Vec2(visible.width / 2.0f, -kBottomHeight / 2.0f)),
-                                         engine::Hide::create()}));
+        tagged(bottomNode_, engine::Sequence::create(
+                                {engine::MoveTo::create(kStyleSeconds, engine::Vec2(visible.width / 2.0f,
+                                                                                    -kBottomHeight / 2.0f)),
+                                 engine::Hide::create()}));
         tagged(bag_, engine::MoveTo::create(kStyleSeconds,
                                             engine::Vec2(-bagWidth / 2.0f - 10.0f, bag_->getPosition().y)));
     } else {
         tagged(settleTopNode_, hideTop());
         tagged(topNode_, showTop());
-        tagged(bottomNode_,
-               engine::Sequence::create(
-                   {engine::Show::create(),
-                    engine::MoveTo::create(kStyleSeconds,
-                                           engine::Vec2(visible.width / 2.0f, ZTUtilities::GetBannerAndSafeHeight(false) +
-                                                                                  kBottomHeight / 2.0f))}));
-        tagged(bag_,
-               engine::MoveTo::create(kStyleSeconds, engine::Vec2(bagWidth / 2.0f + 10.0f, bag_->getPosition().y)));
+        tagged(bottomNode_, engine::Sequence::create(
+                                {engine::Show::create(),
+                                 engine::MoveTo::create(
+                                     kStyleSeconds, engine::Vec2(visible.width / 2.0f,
+                                                                 ZTUtilities::GetBannerAndSafeHeight(false) +
+                                                                     kBottomHeight / 2.0f))}));
+        tagged(bag_, engine::MoveTo::create(kStyleSeconds,
+                                            engine::Vec2(bagWidth / 2.0f + 10.0f, bag_->getPosition().y)));
     }
-    runAction(engine::Sequence::create({engine::Delay::create(kStyleCallbackSeconds),
-                                        engine::Call::create([done = std::move(done)] {
-                                            if (done) {
-                                                done();
-                                            }
-                                        })}));
+    runAction(engine::Sequence::create(
+        {engine::Delay::create(kStyleCallbackSeconds), engine::Call::create([done = std::move(done)] {
+             if (done) {
+                 done();
+             }
+         })}));
     uiStyle_ = style;
 }
 
@@ -646,7 +648,8 @@ engine::Vec2 GameUILayer::getBonusBtnWorldPos() const {
         return worldOf(freeVideoButton_);
     }
     const engine::Size size = freeVideoHolder_->getContentSize();
-    return freeVideoHolder_->convertToWorldSpace(engine::Vec2(size.width / 2.0f - 18.0f, size.height / 2.0f + 16.0f));
+    return freeVideoHolder_->convertToWorldSpace(
+        engine::Vec2(size.width / 2.0f - 18.0f, size.height / 2.0f + 16.0f));
 }
 
 engine::Vec2 GameUILayer::getScoreWorldPos() const {
@@ -700,8 +703,9 @@ void GameUILayer::updateLevelAndExp(int level, float percent) {
         GameDataService* player = GameDataService::getGameInstance();
         level = player->getPlayerLevel();
         const int need = ZTUtilities::getUpgradeNeedEx(-1);
-        percent = need > 0 ? static_cast<float>(player->getExperUpdateNum()) * 100.0f / static_cast<float>(need)
-                           : 0.0f;
+        percent = need > 0
+                      ? static_cast<float>(player->getExperUpdateNum()) * 100.0f / static_cast<float>(need)
+                      : 0.0f;
     }
     if (level > kHighestLevel) {
         return;
@@ -727,8 +731,8 @@ std::string GameUILayer::getBestScoreTitleString() const {
 void GameUILayer::refreshTopScoreTitle(bool force) {
     if (bestTitle_) {
         const std::string title = getBestScoreTitleString();
-        const bool changed =
-            bestTitle_->getFontConfig().fontFilePath == LocalizedMgr::getFont() && bestTitle_->getText() != title;
+        const bool changed = bestTitle_->getFontConfig().fontFilePath == LocalizedMgr::getFont() &&
+                             bestTitle_->getText() != title;
         styleTitle(bestTitle_, 140.0f, 100.0f);
         if (bestLabel_) {
             bestTitle_->setPositionX(bestLabel_->getPositionX());
@@ -739,10 +743,10 @@ void GameUILayer::refreshTopScoreTitle(bool force) {
         } else {
             const float scale = bestTitle_->getScaleX();
             engine::Label* label = bestTitle_;
-            bestTitle_->runAction(engine::Sequence::create(
-                {engine::ScaleTo::create(0.2f, 0.0f, scale),
-                 engine::Call::create([label, title] { label->setText(title); }),
-                 engine::ScaleTo::create(0.2f, scale, scale)}));
+            bestTitle_->runAction(
+                engine::Sequence::create({engine::ScaleTo::create(0.2f, 0.0f, scale),
+                                          engine::Call::create([label, title] { label->setText(title); }),
+                                          engine::ScaleTo::create(0.2f, scale, scale)}));
         }
     }
     if (scoreTitle_) {
@@ -756,9 +760,9 @@ void GameUILayer::refreshTopScoreTitle(bool force) {
 
 std::string GameUILayer::challengeTitleText() const {
     GameModel* game = GameModel::getInstance();
-    return fmt::format("{0} {1}",
-                       LocalizedMgr::getLocalizedString(fmt::format("chart_month_{}", game->getChallengeMonth())),
-                       game->getChallengeDay());
+    return fmt::format(
+        "{0} {1}", LocalizedMgr::getLocalizedString(fmt::format("chart_month_{}", game->getChallengeMonth())),
+        game->getChallengeDay());
 }
 
 std::string GameUILayer::activityTitleText() const {
@@ -889,7 +893,8 @@ void GameUILayer::showBonus() {
     showingBonus_ = true;
     bonusButton_->stopAllActions();
     bonusButton_->setScale(0.0f);
-    bonusButton_->runAction(engine::Sequence::create({engine::Show::create(), engine::ScaleTo::create(0.3f, 1.0f)}));
+    bonusButton_->runAction(
+        engine::Sequence::create({engine::Show::create(), engine::ScaleTo::create(0.3f, 1.0f)}));
     if (bonusWheel_) {
         UI_Creator::dialSpineDoAnim(bonusWheel_, 2, false);
     }
@@ -901,7 +906,8 @@ void GameUILayer::hideBonus() {
     }
     showingBonus_ = false;
     bonusButton_->stopAllActions();
-    bonusButton_->runAction(engine::Sequence::create({engine::ScaleTo::create(0.3f, 0.0f), engine::Hide::create()}));
+    bonusButton_->runAction(
+        engine::Sequence::create({engine::ScaleTo::create(0.3f, 0.0f), engine::Hide::create()}));
 }
 
 void GameUILayer::setButtonsOfFreeVideo(bool enabled) {
@@ -922,10 +928,10 @@ void GameUILayer::onFreeCoinBtnClick(engine::Ref*, engine::ControlEvent) {
         videoRewarded_ = false;
         setButtonsOfFreeVideo(false);
         if (!rewardListener_.isActive()) {
-            rewardListener_ = AdSubscription(
-                AdMgr::sEventAdDidReward, [this](AdTypes kind, std::string placement, std::string extra) {
-                    OnVideoDidReward(kind, placement, extra);
-                });
+            rewardListener_ = AdSubscription(AdMgr::sEventAdDidReward,
+                                             [this](AdTypes kind, std::string placement, std::string extra) {
+                                                 OnVideoDidReward(kind, placement, extra);
+                                             });
         }
         if (!videoCloseListener_.isActive()) {
             videoCloseListener_ = AdSubscription(
@@ -945,7 +951,8 @@ void GameUILayer::onFreeCoinBtnClick(engine::Ref*, engine::ControlEvent) {
         ZTUtilities::setInterVideoPlayTime();
         AdMgr::showInterstitialOnly(QXAD::getToken(kFreeCoinsInterToken, level), 0.0f);
     } else {
-        nimbo::OrvaneSta::getInstance()->onAdPresent(videoToken, nimbo::OrvaneSta::RewardedVideo, false, nullptr);
+        nimbo::OrvaneSta::getInstance()->onAdPresent(videoToken, nimbo::OrvaneSta::RewardedVideo, false,
+                                                     nullptr);
         QXAD::enablePlacementSubs(AdMgr::kVideoPlacement);
         ZTUtilities::ShowTipDialog(0);
     }
@@ -975,7 +982,8 @@ void GameUILayer::OnVideoDidClose(AdTypes kind, const std::string&, const std::s
     }
 }
 
-void GameUILayer::OnInterstitialDidClose(AdTypes kind, const std::string& placement, const std::string& extra) {
+void GameUILayer::OnInterstitialDidClose(AdTypes kind, const std::string& placement,
+                                         const std::string& extra) {
     if (kind != AdTypes::Interstitial) {
         return;
     }
@@ -1044,15 +1052,15 @@ void GameUILayer::rewardExp(int amount, std::function<void()> arrived, std::func
     const engine::Vec2 target = convertToNodeSpace(getBadgeIconWorldPos());
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     ZTUtilities::flyGemsToTop(amount, engine::Vec2(visible.width / 2.0f, visible.height / 2.0f), target,
-                              LocalizedMgr::getLocalizedFile("UI/start/exp.png"), 0.0f, 0.4f, 0.65f, false, 15,
-                              50.0f, 30.0f);
-    runAction(engine::Sequence::create({engine::Delay::create(kExpFlightSeconds),
-                                        engine::Call::create([this, arrived = std::move(arrived)] {
-                                            if (arrived) {
-                                                arrived();
-                                            }
-                                            onExpFlyEnd();
-                                        })}));
+                              LocalizedMgr::getLocalizedFile("UI/start/exp.png"), 0.0f, 0.4f, 0.65f, false,
+                              15, 50.0f, 30.0f);
+    runAction(engine::Sequence::create(
+        {engine::Delay::create(kExpFlightSeconds), engine::Call::create([this, arrived = std::move(arrived)] {
+             if (arrived) {
+                 arrived();
+             }
+             onExpFlyEnd();
+         })}));
 }
 
 void GameUILayer::onExpFlyEnd() {
@@ -1069,7 +1077,10 @@ void GameUILayer::onExpFlyEnd() {
         }
     }
     const float start = expBar_->getPercentage();
-    const float final = need > 0 ? static_cast<float>(experience) * 100.0f / static_cast<float>(need) : 0.0f;
+    // At the top level the stored experience may exceed a level's; the bar stops full.
+    const float final =
+        need > 0 ? std::min(static_cast<float>(experience) * 100.0f / static_cast<float>(need), 100.0f)
+                 : 0.0f;
     engine::FiniteTimeAction* doneStep = engine::Call::create([this, gained] {
         if (levelUpCallback_) {
             levelUpCallback_(gained);

@@ -105,9 +105,10 @@ bool UI_LevelUpDialog::init() {
     shrinkInto(reach, box.width * 0.8f, 94.0f);
     reach->setPosition(box.width / 2.0f, 154.0f);
     inner->addChild(reach, 3);
-    const std::string line = fmt::format("{}{}", LocalizedMgr::getLocalizedString("upgrade_LEVEL"), newLevel_);
-    engine::Label* levelLine = UIResMgr::creatStringLabel(line, 50, 0, kLevelColour, white_color, 0, shadow_color,
-                                                          engine::Size(0.0f, -1.0f));
+    const std::string line =
+        fmt::format("{}{}", LocalizedMgr::getLocalizedString("upgrade_LEVEL"), newLevel_);
+    engine::Label* levelLine = UIResMgr::creatStringLabel(line, 50, 0, kLevelColour, white_color, 0,
+                                                          shadow_color, engine::Size(0.0f, -1.0f));
     levelLine->setAnchorPoint(engine::Vec2(0.5f, 1.0f));
     levelLine->setPosition(box.width / 2.0f, 116.0f);
     inner->addChild(levelLine, 3);
@@ -118,8 +119,9 @@ bool UI_LevelUpDialog::init() {
 
     engine::ControlButton* confirm =
         engine::ControlButton::create(engine::NineSliceSprite::create(UI_BUTTON_BLUE));
-    confirm->addHandler(engine::ControlEvent::TouchUpInside,
-                        [this](engine::Ref* sender, engine::ControlEvent event) { toUpgrade(sender, event); });
+    confirm->addHandler(
+        engine::ControlEvent::TouchUpInside,
+        [this](engine::Ref* sender, engine::ControlEvent event) { toUpgrade(sender, event); });
     confirm->setPosition(frame.width / 2.0f, 140.0f);
     background->addChild(confirm);
     const engine::Size button = confirm->getContentSize();
@@ -161,7 +163,7 @@ void UI_LevelUpDialog::close(engine::Ref* sender, const char* sound) {
                 delegate->LevelUpSuccess();
             }
         },
-        0.0f, false);
+        0.0f, true);
 }
 
 OVImageLabelSpriteFormated* UI_LevelUpDialog::font_big_number(OVImageLabelSpriteFileType fileType,

@@ -8,13 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "activity/ActivityManager.h"
 #include "app/GameDataService.h"
 #include "board/GameDelegate.h"
+#include "daily/UI_DailyChallengeScene.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/textview/ScreenText.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressTimer.h"
+#include "gamescene/GameScene.h"
+#include "ingame/UI_LevelUpDelegate.h"
+#include "ingame/UI_LevelUpDialog.h"
 #include "tests/support/GameFixture.h"
 #include "toolkit/LocalizedMgr.h"
 #include "toolkit/ZTUtilities.h"
@@ -65,9 +70,15 @@ TEST_F(GameUILayerTest, EachKindOfGameShowsItsTitlesAndScores) {
         GameDelegate::isActivityGameMode = false;
         GameDelegate::challengeYear = 0;
         switch (c.game) {
-            case 0: startNormalGame(); break;
-            case 2: startCollectGame(2); break;
-            default: startChallenge(2024, 3, 14); break;
+            case 0:
+                startNormalGame();
+                break;
+            case 2:
+                startCollectGame(2);
+                break;
+            default:
+                startChallenge(2024, 3, 14);
+                break;
         }
         if (c.game == 1 || c.game == 3) {
             model()->setCollectType(c.game == 1 ? kCollectLeaves : kCollectTargetScore);
@@ -81,7 +92,8 @@ TEST_F(GameUILayerTest, EachKindOfGameShowsItsTitlesAndScores) {
         }
         const std::string dump = engine::ScreenText::dumpTree(layer);
         int zeros = 0;
-        for (size_t at = dump.find("text=\"0\""); at != std::string::npos; at = dump.find("text=\"0\"", at + 1)) {
+        for (size_t at = dump.find("text=\"0\""); at != std::string::npos;
+             at = dump.find("text=\"0\"", at + 1)) {
             ++zeros;
         }
         // The coin count of the game bar is one more "0" (a fresh player's coins are not 0).
@@ -130,7 +142,8 @@ TEST_F(GameUILayerTest, TheSettleStyleArrivesInTimeAndItsButtonsStayInert) {
     step(0.5);
     EXPECT_EQ(GameFixture::sounds("sound/button.mp3"), sounds);
     EXPECT_EQ(engine::Director::getInstance()->getRunningScene()->getChildrenCount(),
-              scene()->getChildrenCount()) << "no dialog opened";
+              scene()->getChildrenCount())
+        << "no dialog opened";
     EXPECT_NE(before.find("disabled"), std::string::npos);
 }
 
@@ -206,6 +219,166 @@ TEST_F(GameUILayerTest, TheLevelShowsTheStoredShareOrTheOneGiven) {
     EXPECT_TRUE(screenShows("Lv.5"));
     EXPECT_FALSE(screenShows("Lv.3"));
     EXPECT_EQ(expPercent(), 100.0f);
+}
+
+TEST_F(GameUILayerTest, BackLeavesTheGameTheWayItCameIn) {
+    sendAnalytics();
+    struct Case {
+        const char* kind;
+        int game;  // 0 normal, 1 challenge with earlier days to win, 2 postcard
+        bool locked;
+        const char* lands;  // the kind of node that comes up, "" for nothing
+    };
+    const Case cases[] = {
+        {"postcard", 2, false, "UI_PostcardDialog"},
+        {"locked board", 0, true, ""},
+        {"challenge", 1, false, "UI_DailyChallengeScene"},
+        {"normal", 0, false, "UI_HallScene"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        GameDelegate::isActivityGameMode = false;
+        GameDelegate::challengeYear = 0;
+        // The game scene starts the game the delegate's fields name.
+        data()->SetGuided(true);
+        if (c.game == 1) {
+            GameDelegate::challengeYear = 2024;
+            GameDelegate::challengeMonth = 2;
+            GameDelegate::challengeDay = 14;
+        } else if (c.game == 2) {
+            writeScrambledAsset("jsons/activity.txt", "{\"0\": {\"type\": 0, \"levels\": [1, 2, 3]}}");
+            ActivityManager::instance()->openActivity();
+            GameDelegate::isActivityGameMode = true;
+            GameDelegate::activityLevelId = 1;
+        }
+        GameScene* game = openGame();
+        ASSERT_TRUE(game);
+        // A challenge's target tip holds the board for its first seconds.
+        step(4.0);
+        settle();
+        const size_t finishes = sentEvents("game_finish").size();
+        model()->setIsGameOver(c.locked);
+        ASSERT_TRUE(tapPicture("fanhui.png")) << screen();
+        step(0.5);
+        if (!*c.lands) {
+            EXPECT_EQ(sentEvents("game_finish").size(), finishes);
+            EXPECT_EQ(screen().find("UI_HallScene"), std::string::npos);
+            model()->setIsGameOver(false);
+            continue;
+        }
+        EXPECT_NE(screen().find(c.lands), std::string::npos) << screen();
+        ASSERT_EQ(sentEvents("game_finish").size(), finishes + 1);
+        EXPECT_NE(sentEvents("game_finish").back().find("\"end_type\":\"home\""), std::string::npos);
+        if (c.game == 1) {
+            UI_DailyChallengeScene* calendar = nullptr;
+            for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren()) {
+                calendar = calendar ? calendar : dynamic_cast<UI_DailyChallengeScene*>(child);
+            }
+            ASSERT_TRUE(calendar);
+            EXPECT_TRUE(calendar->getIsFinshPop());
+        }
+    }
+}
+
+TEST_F(GameUILayerTest, TheExperienceBarFillsThroughEachLevelItCovers) {
+    data()->setPlayerLevel(5);
+    const int need6 = ZTUtilities::getUpgradeNeedEx(6);
+    const int need7 = ZTUtilities::getUpgradeNeedEx(7);
+    const int need8 = ZTUtilities::getUpgradeNeedEx(8);
+    data()->setExperUpdateNum(need6 * 2 / 5);
+    startNormalGame();
+    GameUILayer* layer = bars();
+    layer->switchUIStyle(GameUILayer::kSettleStyle, nullptr);
+    step(0.4);
+    ASSERT_NEAR(expPercent(), 40.0f, 0.01f);
+
+    // Two levels' worth and a quarter of the third stored before the flight, as a game's end does.
+    data()->setExperUpdateNum(need6 + need7 + need8 / 4);
+    int arrived = 0;
+    std::vector<int> levels;
+    layer->rewardExp(
+        10, [&arrived] { ++arrived; }, [&levels](int gained) { levels.push_back(gained); });
+    step(1.45);
+    EXPECT_EQ(arrived, 0);
+    step(0.05);
+    EXPECT_EQ(arrived, 1) << "1.5 s after the call";
+    step(0.3);
+    EXPECT_NEAR(expPercent(), 70.0f, 2.0f) << "40 to 100 in 0.6 s";
+    EXPECT_FALSE(screenShows("Lv.6"));
+    step(0.35);
+    EXPECT_TRUE(screenShows("Lv.6")) << screen();
+    step(0.5);
+    EXPECT_NEAR(expPercent(), 55.0f, 2.0f) << "0 to 100 in 1 s";
+    step(0.5);
+    EXPECT_TRUE(screenShows("Lv.7"));
+    EXPECT_TRUE(levels.empty());
+    step(0.3);
+    EXPECT_NEAR(expPercent(), static_cast<float>(need8 / 4) * 100.0f / static_cast<float>(need8), 0.01f);
+    EXPECT_EQ(levels, std::vector<int>({2}));
+    EXPECT_EQ(data()->getPlayerLevel(), 5) << "the flight shows, it does not store";
+
+    // At the top level nothing is counted.
+    data()->setPlayerLevel(800);
+    data()->setExperUpdateNum(1000);
+    layer->rewardExp(10, nullptr, [&levels](int gained) { levels.push_back(gained); });
+    step(3.0);
+    EXPECT_EQ(levels, std::vector<int>({2, 0}));
+}
+
+class LevelUpDelegate final : public UI_LevelUpDelegate {
+public:
+    void LevelUpSuccess() override { ++calls; }
+    int calls = 0;
+};
+
+TEST_F(GameUILayerTest, TheLevelUpDialogStoresTheLevelAndTellsItsOpenerOnce) {
+    sendAnalytics();
+    const struct {
+        int level;
+        const char* line;
+        int stored;
+    } cases[] = {{1, "LEVEL 2", 2}, {800, "LEVEL 800", 800}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        data()->setPlayerLevel(c.level);
+        const int need = ZTUtilities::getUpgradeNeedEx(-1);
+        data()->setExperUpdateNum(need + 3);
+        LevelUpDelegate opener;
+        UI_LevelUpDialog* dialog = show<UI_LevelUpDialog>(&opener);
+        step(0.3);
+        EXPECT_TRUE(screenShows("Level Up!")) << screen();
+        EXPECT_TRUE(screenShows(c.line));
+        EXPECT_EQ(data()->getPlayerLevel(), c.stored);
+        EXPECT_EQ(data()->getExperUpdateNum(), 3);
+        ASSERT_FALSE(sentEvents("levelup").empty());
+        EXPECT_NE(sentEvents("levelup").back().find("after_level"), std::string::npos);
+        ASSERT_TRUE(tap("OK"));
+        tap("OK");
+        step(0.25);
+        EXPECT_EQ(opener.calls, 0) << "after the close animation";
+        step(0.1);
+        EXPECT_EQ(opener.calls, 1);
+        step(0.5);
+        EXPECT_FALSE(screenShows("Level Up!"));
+        EXPECT_EQ(opener.calls, 1);
+        (void)dialog;
+    }
+}
+
+TEST_F(GameUILayerTest, InJapaneseTheLevelLineGoesAboveTheReachedLine) {
+    for (const char* code : {"en", "ja"}) {
+        SCOPED_TRACE(code);
+        setLanguage(code);
+        LevelUpDelegate opener;
+        UI_LevelUpDialog* dialog = show<UI_LevelUpDialog>(&opener);
+        step(0.3);
+        engine::Node* reach = shown(LocalizedMgr::getLocalizedString("upgrade_reach"));
+        engine::Node* line = engine::ScreenText::findByText(LocalizedMgr::getLocalizedString("upgrade_LEVEL"),
+                                                            nullptr, engine::ScreenText::Match::Contains);
+        ASSERT_TRUE(reach && line) << screen();
+        EXPECT_EQ(line->getWorldPosition().y > reach->getWorldPosition().y, std::string(code) == "ja");
+        dialog->removeFromParent();
+    }
 }
 
 }  // namespace
