@@ -29,6 +29,13 @@ CHECKS = {
     "attribution.script": [
         ('attribution {"adid":"host1","network":"Organic"}', ['attribution reported as "attr"'], []),
     ],
+    "ingame-hud.script": [
+        ("open createLevelUpDialog", ["opened UI_LevelUpDialog"], []),
+        ("wait 0.4", ["sound: sound/popDialog.mp3", 'text="LEVEL 2"'], []),
+        ("tap-text OK", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
+        # The button is dead after its first tap.
+        ("tap-text OK", [], ["sound: sound/button.mp3"]),
+    ],
     "notifications.script": [
         ("notifications", ["no local notification pending"], ["local notifications pending"]),
     ],
@@ -71,7 +78,7 @@ CHECKS = {
 OPTIONS = {"ads.script": ["--player", "PLAY_TIMES=3"]}
 # After the last command: what the end of the run shows.
 FINAL = {"tip_dialog.script": ([], ["UI_CommonTipDialog"]), "dialogs.script": ([], ["UI_CommonTipDialog"]), "attribution.script": ([], []),
-         "notifications.script": ([], []), "ads.script": ([], ["AdLoading"])}
+         "notifications.script": ([], []), "ingame-hud.script": ([], ["UI_LevelUpDialog"]), "ads.script": ([], ["AdLoading"])}
 
 
 def blocks_of(lines):
