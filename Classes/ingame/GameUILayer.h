@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/base/WeakPtr.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
 #include "engine/scene/Layer.h"
@@ -27,7 +26,7 @@ public:
 
     void onEnter() override;
 
-    // The board the scene built; the bars keep a pointer to it.
+    // The board the scene built beside the bars; they keep a pointer to it.
     void setGameMapLayer(GameMapLayer* board) { board_ = board; }
 
     // The rectangles of the top bar and the bottom bar in the scene's coordinates.
@@ -54,7 +53,7 @@ private:
     void buildTopBar();
     void buildBottomBar();
 
-    engine::WeakPtr<GameMapLayer> board_;
+    GameMapLayer* board_ = nullptr;
     engine::Node* topNode_ = nullptr;
     engine::Node* bottomNode_ = nullptr;
     engine::Sprite* freeVideoContainer_ = nullptr;
