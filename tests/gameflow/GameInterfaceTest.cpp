@@ -8,6 +8,7 @@
 #include "board/GameDelegate.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/FadeTransition.h"
+#include "gamescene/GameMapLayer.h"
 #include "gamescene/GameScene.h"
 #include "ingame/GameUILayer.h"
 #include "tests/support/GameFixture.h"
