@@ -224,4 +224,19 @@ TEST_F(GameSceneMove, ABrokenBestShowsItsLabelInsteadOfTheCombo) {
     EXPECT_EQ(engine::ScreenText::dumpScreen().find("kolibo/bestScore/"), std::string::npos) << "it has gone";
 }
 
+TEST_F(GameSceneMove, AReportWithoutItsMoveChangesNothing) {
+    startNormalGame();
+    openGame();
+    step(1.0);
+    const std::string before = engine::ScreenText::dumpScreen();
+    const int merged = data()->getTodayMergeNumberCount();
+    engine::NotificationCenter::getInstance()->postNotification(boardnotifications::kMergeEnd, nullptr);
+    step(0.3);
+    EXPECT_EQ(model()->getOperateTimes(), 0);
+    EXPECT_FLOAT_EQ(model()->getScore(), 0.0f);
+    EXPECT_EQ(data()->getTodayMergeNumberCount(), merged);
+    EXPECT_FALSE(model()->getIsOperateStart());
+    EXPECT_EQ(engine::ScreenText::dumpScreen(), before);
+}
+
 }  // namespace
