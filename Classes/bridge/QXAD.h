@@ -22,6 +22,12 @@ public:
     static void setCurrentLevel(int level);
     static int getCurrentLevel();
 
+    // The statistics token of an ad event for this ad id and level ({"id":…,"level":…}); a level of -1
+    // is the next level to play, and an id of -1 gives "". The one-argument form takes the current
+    // level.
+    static std::string getToken(int id, int level);
+    static std::string getToken(int id);
+
     // Banner memory: a show remembers the request, pause takes the banner off screen and keeps it,
     // resume shows the remembered request again, hide forgets it.
     static void showBanner(bool flag, const std::string& placement);
