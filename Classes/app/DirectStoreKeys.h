@@ -48,6 +48,7 @@ struct DirectKey {
     X(PushInformed,           "IsInformed",                      Bool)   \
     X(AttributionOpenDays,    "StaMgr_lastOpenDays",             Int)    \
     X(AdBackgroundMode,       "AD_BG_MODE",                      Int)    \
+    X(AdBackgroundNumber,     "AD_BG_NUM",                       String) \
     X(AdBackgroundLarge,      "AD_BG_DATA_L",                    String) \
     X(AdBackgroundSmall,      "AD_BG_DATA_S",                    String)
 // clang-format on

@@ -26,6 +26,13 @@ struct DealSpec {
 // a live cell (a collect item when listed); any other value leaves the cell empty.
 DigitGrid dealBoard(const DealSpec& spec, engine::Random& random);
 
+// The fixed first boards of score-target and round-target games (27 digits each), which those games
+// deal instead of a table: in round 1 of a score-target game the board of its target index; in a
+// round-target game of index 0 or 1, up to round 2 or 4, the board of its round. Nothing for any other
+// game. No game of this build is one: their stored indexes are raised past them at every start.
+const std::vector<int32_t>* presetBoard(bool scoreTarget, int scoreTargetIndex, bool roundTarget,
+                                        int roundTargetIndex, int round);
+
 // Digits 1 to 9 drawn for `rows` rows of `columns` cells, in reading order.
 std::vector<int32_t> randomDigits(int rows, int columns, engine::Random& random);
 

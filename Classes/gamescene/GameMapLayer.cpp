@@ -36,12 +36,15 @@
 #include "engine/events/Touch.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/DrawNode.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/SkeletonNode.h"
 #include "engine/widgets/Sprite.h"
 #include "gamescene/BoardNotifications.h"
 #include "gamescene/NumberCube.h"
 #include "gamescene/ObtuseScrollView.h"
 #include "gamescene/QueuedAnimation.h"
+#include "toolkit/LocalizedMgr.h"
+#include "toolkit/UIResMgr.h"
 #include "toolkit/ZTUtilities.h"
 
 namespace {
@@ -53,6 +56,13 @@ constexpr float kFlashFade = 0.13f;
 constexpr float kCellRemovalDelay = 10.0f;
 constexpr float kIdleShakeSeconds = 10.0f;
 constexpr float kFingerReturnSeconds = 3.0f;
+constexpr const char* kHintTextKey = "help_tips1";
+constexpr const char* kAddTextKey = "help_tips";
+const engine::Color4B kHelpTextColour(122, 60, 15, 255);
+const engine::Color4B kPanelTextColour(156, 77, 18, 255);
+const engine::Color4B kWhite(255, 255, 255, 255);
+constexpr float kPanelFade = 0.15f;
+constexpr int kGuideAdditionStep = 6;
 constexpr int kTutorialMode = 1;
 
 std::string imagePath(const char* name) {
@@ -64,6 +74,14 @@ std::string imagePath(const char* name) {
 engine::Sprite* makeSprite(const char* name) {
     engine::Sprite* sprite = engine::Sprite::create(imagePath(name));
     return sprite ? sprite : engine::Sprite::create();
+}
+
+// A text label of the tutorial panel; an empty label when the font cannot be set up, so that the
+// panel keeps its parts.
+engine::Label* panelLabel(const std::string& text, int fontSize, int width, const engine::Color4B& colour) {
+    engine::Label* label =
+        UIResMgr::creatStringLabel(text, fontSize, width, colour, kWhite, 0, kWhite, engine::Size());
+    return label ? label : engine::Label::create();
 }
 
 engine::Call* call(std::function<void()> function) {
@@ -557,30 +575,35 @@ void GameMapLayer::showLineAni(const std::vector<MapRemoveLineData>& lines,
         }
         return;
     }
-    for (size_t l = 0; l < lines.size(); ++l) {
-        const MapRemoveLineData& line = lines[l];
-        for (int j = 0; j < columnCount_; ++j) {
+    // The flashes of one column share their timing: one node per column fades them together, so that
+    // a flash over the whole board queues a step per column rather than one per cell.
+    for (int j = 0; j < columnCount_; ++j) {
+        engine::Node* column = engine::Node::create();
+        column->setCascadeOpacityEnabled(true);
+        column->setOpacity(0);
+        gridNode_->addChild(column, 1);
+        std::vector<NumberCube*> cells;
+        for (const MapRemoveLineData& line : lines) {
             engine::Sprite* flash = makeSprite("tishikuang.png");
             flash->setPosition(getGridPos(line.row, j));
-            flash->setOpacity(0);
-            gridNode_->addChild(flash, 1);
-            NumberCube* cell =
-                static_cast<size_t>(j) < line.cells.size() ? line.cells[static_cast<size_t>(j)] : nullptr;
-            const bool last = l + 1 == lines.size() && j + 1 == columnCount_;
-            engine::FiniteTimeAction* closing = last && finalStep ? finalStep : call([] {});
-            addMapAnimate(
-                flash,
-                engine::Sequence::create(
-                    {engine::Delay::create(kFlashStep * static_cast<float>(j)),
-                     engine::FadeIn::create(kFlashFade), call([cell] {
-                         if (cell) {
-                             cell->setVisible(false);
-                             cell->runAction(engine::Sequence::create(
-                                 {engine::Delay::create(kCellRemovalDelay), engine::RemoveSelf::create()}));
-                         }
-                     }),
-                     engine::FadeOut::create(kFlashFade), closing, engine::RemoveSelf::create()}));
+            column->addChild(flash);
+            if (static_cast<size_t>(j) < line.cells.size() && line.cells[static_cast<size_t>(j)]) {
+                cells.push_back(line.cells[static_cast<size_t>(j)]);
+            }
         }
+        engine::FiniteTimeAction* closing = j + 1 == columnCount_ && finalStep ? finalStep : call([] {});
+        addMapAnimate(
+            column,
+            engine::Sequence::create(
+                {engine::Delay::create(kFlashStep * static_cast<float>(j)),
+                 engine::FadeIn::create(kFlashFade), call([cells] {
+                     for (NumberCube* cell : cells) {
+                         cell->setVisible(false);
+                         cell->runAction(engine::Sequence::create(
+                             {engine::Delay::create(kCellRemovalDelay), engine::RemoveSelf::create()}));
+                     }
+                 }),
+                 engine::FadeOut::create(kFlashFade), closing, engine::RemoveSelf::create()}));
     }
 }
 
@@ -719,8 +742,7 @@ void GameMapLayer::clearHintAnimate() {
     for (NumberCube* cube : getAllCubes(0)) {
         cube->cleanHintAni();
     }
-    // Hiding the hint text also restarts the idle count.
-    idleTimer_ = 0.0f;
+    showMergeTipsLabel(false);
 }
 
 void GameMapLayer::resetBtnTipShake() {
@@ -781,6 +803,15 @@ std::string GameMapLayer::describeText() const {
         }
         out += "\n" + line.substr(0, line.find_last_not_of(' ') + 1);
     }
+    // The texts the board shows beside its grid: the help texts and the tutorial's panel.
+    const bool panelShown = panel_ && panel_->isVisible();
+    const std::pair<const engine::Label*, bool> texts[] = {
+        {hintLabel_, true}, {addLabel_, true}, {panelTitle_, panelShown}, {panelText_, panelShown}};
+    for (const auto& [label, shown] : texts) {
+        if (label && shown && label->isVisible() && !label->getText().empty()) {
+            out += "\ntext: " + label->getText();
+        }
+    }
     return out;
 }
 
@@ -821,7 +852,11 @@ void GameMapLayer::initMap(int mode) {
         deal.rows = rowCount_;
         deal.columns = columnCount_;
         deal.dealtRows = dealtRows;
-        deal.digits = game->getInitTables();
+        GameDataService* player = GameDataService::getGameInstance();
+        const std::vector<int32_t>* preset =
+            board::presetBoard(game->getIsScoreTargetStage(), player->getScoreTargetIndex(),
+                               game->getIsStageTargetStage(), player->getStageTargetIndex(), round);
+        deal.digits = preset ? *preset : game->getInitTables();
         if (round == 1 && game->isCollectLeafOrBubble()) {
             deal.items = game->getCollectItemDatas();
         }
@@ -1069,8 +1104,144 @@ void GameMapLayer::updateFinger(float dt) {
     }
 }
 
-void GameMapLayer::updateGuideTips() {}
+void GameMapLayer::updateGuideTips() {
+    GameModel* game = model();
+    const board::GuidePanelKeys keys = board::guidePanelKeys(game->getGuideIndex(), game->getGuideStep());
+    const std::string title = *keys.title ? LocalizedMgr::getLocalizedString(keys.title) : std::string();
+    const std::string text = *keys.text ? LocalizedMgr::getLocalizedString(keys.text) : std::string();
+    if (!panel_) {
+        panel_ = makeSprite("duihuak.png");
+        panel_->setAnchorPoint(engine::Vec2(0.5f, 1.0f));
+        panel_->setPosition(mapSize_.width * 0.5f, -20.0f);
+        if (getScale() > 0.0f) {
+            panel_->setScale(1.0f / getScale());
+        }
+        addChild(panel_, 20);
+    }
+    const engine::Size panel = panel_->getContentSize();
+    bool changed = false;
+    if (!panelTitle_) {
+        panelTitle_ = panelLabel(title, 36, 0, kHelpTextColour);
+        panelTitle_->setPosition(panel.width * 0.5f, panel.height - 97.0f);
+        panel_->addChild(panelTitle_, 20);
+    } else {
+        changed = changePanelText(panelTitle_, title, 50.0f);
+    }
+    if (!panelText_) {
+        panelText_ = panelLabel(text, 30, static_cast<int>(panel.width * 0.9f), kPanelTextColour);
+        panelText_->setPosition(panel.width * 0.5f, panel.height - 206.0f);
+        panel_->addChild(panelText_, 20);
+    } else {
+        changed = changePanelText(panelText_, text, 150.0f) || changed;
+    }
+    ZTUtilities::ScaleNodeHV(panelTitle_, panel.width * 0.95f, 50.0f);
+    ZTUtilities::ScaleNodeHV(panelText_, panel.width * 0.95f, 150.0f);
+
+    const int step = game->getGuideStep();
+    if (game->getGuideIndex() != 0 || !changed ||
+        (step != kGuideAdditionStep && step != kGuideAdditionStep + 1)) {
+        return;
+    }
+    // The addition step has a panel of its own, with the texts closer to its top.
+    const bool additionStep = step == kGuideAdditionStep;
+    const float scale = panel_->getScale();
+    engine::Sprite* shown = panel_;
+    engine::Label* titleLabel = panelTitle_;
+    engine::Label* textLabel = panelText_;
+    const engine::Vec2 at(mapSize_.width * 0.5f, -20.0f);
+    panel_->runAction(engine::Sequence::create(
+        {engine::ScaleTo::create(kPanelFade, 0.0f),
+         call([shown, titleLabel, textLabel, additionStep, panel, at] {
+             shown->setTexture(imagePath(additionStep ? "duihuak_xia.png" : "duihuak.png"));
+             shown->setAnchorPoint(engine::Vec2(0.5f, 1.0f));
+             shown->setPosition(at);
+             titleLabel->setPosition(panel.width * 0.5f, panel.height - (additionStep ? 51.0f : 97.0f));
+             textLabel->setPosition(panel.width * 0.5f, panel.height - (additionStep ? 160.0f : 206.0f));
+         }),
+         engine::ScaleTo::create(kPanelFade, scale)}));
+}
+
+bool GameMapLayer::changePanelText(engine::Label* label, const std::string& text, float boxHeight) {
+    if (label->getText() == text) {
+        return false;
+    }
+    const float boxWidth = panel_->getContentSize().width * 0.95f;
+    label->stopAllActions();
+    label->runAction(engine::Sequence::create({engine::FadeOut::create(kPanelFade),
+                                               call([label, text, boxWidth, boxHeight] {
+                                                   label->setText(text);
+                                                   ZTUtilities::ScaleNodeHV(label, boxWidth, boxHeight);
+                                               }),
+                                               engine::FadeIn::create(kPanelFade)}));
+    return true;
+}
 
 float GameMapLayer::getGuideBottomTipsMinY() const {
-    return -1.0f;
+    if (!panel_) {
+        return -1.0f;
+    }
+    const engine::Size size = panel_->getContentSize();
+    return panel_->convertToWorldSpace(engine::Vec2(size.width * 0.5f, size.height * 0.5f)).y;
+}
+
+engine::Label* GameMapLayer::helpLabel(engine::Label*& label, const char* key, float heightShare) {
+    if (!label) {
+        label = UIResMgr::creatFontLabel(key, 36, static_cast<int>(mapSize_.width * 0.95f), kHelpTextColour,
+                                         kWhite, 0, kWhite, engine::Size());
+        if (label) {
+            label->setPosition(mapSize_.width * 0.5f, mapSize_.height * heightShare);
+            addChild(label, 20);
+        }
+    }
+    return label;
+}
+
+void GameMapLayer::pulseHelpLabel(engine::Label* label, bool visible, bool shakeAdd) {
+    idleTimer_ = 0.0f;
+    if (!label) {
+        return;
+    }
+    label->stopAllActions();
+    label->setVisible(visible);
+    label->setScale(0.0f);
+    if (!visible) {
+        return;
+    }
+    std::vector<engine::FiniteTimeAction*> beat;
+    if (shakeAdd) {
+        beat.push_back(call([] {
+            bool shake = false;
+            engine::NotificationCenter::getInstance()->postNotification(boardnotifications::kShakeAdd,
+                                                                        &shake);
+        }));
+    }
+    beat.push_back(engine::ScaleTo::create(1.0f, 1.0f));
+    beat.push_back(engine::ScaleTo::create(1.0f, 0.9f));
+    beat.push_back(engine::Delay::create(0.2f));
+    label->runAction(engine::RepeatForever::create(engine::Sequence::create(beat)));
+}
+
+void GameMapLayer::showMergeTipsLabel(bool visible) {
+    pulseHelpLabel(helpLabel(hintLabel_, kHintTextKey, 0.2f), visible, false);
+}
+
+void GameMapLayer::showAddTipsLabel(bool visible) {
+    pulseHelpLabel(helpLabel(addLabel_, kAddTextKey, 0.3f), visible, true);
+}
+
+bool GameMapLayer::isMergeTipsShowing() const {
+    return hintLabel_ && hintLabel_->isVisible();
+}
+
+void GameMapLayer::refreshLanguage() {
+    const std::pair<engine::Label*, const char*> labels[] = {{hintLabel_, kHintTextKey},
+                                                             {addLabel_, kAddTextKey}};
+    for (const auto& [label, key] : labels) {
+        if (label) {
+            engine::FontConfig font = label->getFontConfig();
+            font.fontFilePath = LocalizedMgr::getFont();
+            label->setFontConfig(font);
+            label->setText(LocalizedMgr::getLocalizedString(key));
+        }
+    }
 }

@@ -20,6 +20,7 @@ class ObtuseScrollView;
 namespace engine {
 class DrawNode;
 class FiniteTimeAction;
+class Label;
 class Sprite;
 }  // namespace engine
 
@@ -101,6 +102,12 @@ public:
     void clearHintAnimate();
     void resetBtnTipShake();
     bool isMapCanAddNums() const;
+    // The two pulsing help texts, made on first use: how to find a pair, and the invitation to add.
+    void showMergeTipsLabel(bool visible);
+    void showAddTipsLabel(bool visible);
+    bool isMergeTipsShowing() const;
+    // The help texts take the font and the texts of the current language.
+    void refreshLanguage();
 
     // The tutorial: the cells of the current step, the tapping finger and the instruction panel.
     void updateGuideCubes();
@@ -131,6 +138,7 @@ public:
     int getColumnCount() const { return columnCount_; }
     std::vector<IntVec2>& guideCells() { return guideCells_; }
     engine::Sprite* getFinger() const { return finger_; }
+    engine::Sprite* getGuidePanel() const { return panel_; }
 
 private:
     void startQueuedAnimations();
@@ -138,6 +146,10 @@ private:
     void updateTipsShake(float dt);
     void updateFinger(float dt);
     void moveFingerTo(size_t target);
+    engine::Label* helpLabel(engine::Label*& label, const char* key, float heightShare);
+    void pulseHelpLabel(engine::Label* label, bool visible, bool shakeAdd);
+    // Puts a new text into a panel label with a short fade; whether the text changed.
+    bool changePanelText(engine::Label* label, const std::string& text, float boxHeight);
     void startMerge(NumberCube* first, NumberCube* second);
     void moveCellsUp();
     bool isInside(IntVec2 p) const;
@@ -158,6 +170,11 @@ private:
     int runningAnimations_ = 0;
     std::vector<MapAnimateItem> animationQueue_;
     std::vector<IntVec2> guideCells_;
+    engine::Label* hintLabel_ = nullptr;
+    engine::Label* addLabel_ = nullptr;
+    engine::Sprite* panel_ = nullptr;
+    engine::Label* panelTitle_ = nullptr;
+    engine::Label* panelText_ = nullptr;
     bool fingerAllowed_ = false;
     size_t fingerTarget_ = 0;
     float fingerTimer_ = 0.0f;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/math/Rect.h"
 #include "engine/scene/ColorLayer.h"
@@ -24,6 +25,20 @@ public:
     ~ZTPopLayer() override;
     static ZTPopLayer* create();
     bool init() override;
+    // A layer holding the nodes as children, added in order up to the first null; it registers no
+    // touch listener (no screen uses these forms).
+    static ZTPopLayer* create(engine::Node* child);
+    template <typename... Nodes>
+    static ZTPopLayer* create(engine::Node* first, engine::Node* second, Nodes*... rest) {
+        return createWithChildren({first, second, static_cast<engine::Node*>(rest)...});
+    }
+    // A titled layer: the background picture (its background sprite, on the scene at the window's centre
+    // scaled to fill it, or on the layer at the design centre without a scene), the title bar with a
+    // back button on the left and on the right for each picture pair given, and the icon. Null
+    // pictures are left out.
+    static ZTPopLayer* create(const char* background, engine::Node* scene, const char* title,
+                              const char* leftNormal, const char* leftSelected, const char* rightNormal,
+                              const char* rightSelected, const char* icon);
     const char* kindName() const override { return "ZTPopLayer"; }
 
     // The title bar (anchored at its top-left corner at the top of the design size) and an icon at its
@@ -63,8 +78,11 @@ public:
     void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
 
 private:
-    // The colour layer and every field at its default.
-    bool initWithChildren();
+    static ZTPopLayer* createWithChildren(const std::vector<engine::Node*>& children);
+    // The colour layer and every field at its default, then the children up to the first null.
+    bool initWithChildren(const std::vector<engine::Node*>& children = {});
+    // A one-item menu of a back button on the title bar.
+    void addBackButton(const char* normal, const char* selected, bool left);
 
     engine::Sprite* iconSprite_ = nullptr;
     engine::Sprite* titleSprite_ = nullptr;

@@ -43,6 +43,7 @@
 #include "toolkit/OVImageLabelSpriteFormated.h"
 #include "toolkit/UI_Creator.h"
 #include "toolkit/ZTBgLayer.h"
+#include "toolkit/ZTPopLayer.h"
 
 std::string ZTUtilities::sTitleLanguages;
 
@@ -208,11 +209,7 @@ float ZTUtilities::GetRatioFactor(float at4x3, float at16x9, float atTall) {
 }
 
 float ZTUtilities::getNodeScale(const engine::Node* node) {
-    float scale = 1.0f;
-    for (; node; node = node->getParent()) {
-        scale *= node->getScale();
-    }
-    return scale;
+    return ZTUtils::getNodeScale(node);
 }
 
 bool ZTUtilities::IsTestMode(const std::string& name) {
@@ -266,68 +263,47 @@ namespace {
 
 constexpr float kDialogAnimSeconds = 0.3f;
 constexpr int kDialogZOrder = 198;
+// The pop layer inside a colour pop layer.
+constexpr int kColorPopTag = 10;
 
 // A step that runs the callback, or does nothing for none.
 engine::FiniteTimeAction* callStep(std::function<void()> callback) {
     return engine::Call::create(callback ? std::move(callback) : [] {});
 }
 
-bool isControlButton(const engine::Node* node) {
-    return dynamic_cast<const engine::ControlButton*>(node) != nullptr;
+// Each node from 0 back to its opacity over the duration; buttons and their captions to full when
+// asked.
+void fadeBack(const engine::RefVector<engine::Node>& nodes, float delay, float duration, bool buttonsWhole) {
+    for (engine::Node* node : nodes) {
+        const uint8_t opacity = node->getOpacity();
+        node->setOpacity(0);
+        const bool whole = buttonsWhole && (dynamic_cast<const engine::ControlButton*>(node) ||
+                                            dynamic_cast<const engine::ControlButton*>(node->getParent()));
+        node->runAction(engine::Sequence::create(
+            {engine::Delay::create(delay),
+             whole ? static_cast<engine::FiniteTimeAction*>(engine::FadeIn::create(duration))
+                   : engine::FadeTo::create(duration, opacity)}));
+    }
 }
 
-void collectChildren(engine::Node* node, engine::RefVector<engine::Node>& out) {
-    const engine::RefVector<engine::Node> children(node->getChildren());
-    for (engine::Node* child : children) {
-        out.pushBack(child);
-        collectChildren(child, out);
+void fadeOut(const engine::RefVector<engine::Node>& nodes, float duration) {
+    for (engine::Node* node : nodes) {
+        node->runAction(engine::FadeOut::create(duration));
     }
 }
 
 }  // namespace
 
 engine::ColorLayer* ZTUtilities::AddSemiBlackBg(engine::Node* node, bool fade, float opacity) {
-    const engine::Size window = engine::Director::getInstance()->getWinSize();
-    const auto target = static_cast<uint8_t>(std::clamp(opacity, 0.0f, 255.0f));
-    engine::ColorLayer* layer =
-        engine::ColorLayer::create(engine::Color4B(0, 0, 0, fade ? 0 : target), window.width, window.height);
-    layer->setPosition(engine::Vec2(0.0f, 0.0f));
-    if (fade) {
-        layer->runAction(engine::FadeTo::create(0.25f, target));
-    }
-    node->addChild(layer);
-    return layer;
+    return ZTUtils::AddSemiBlackBg(node, fade, opacity);
 }
 
 engine::RefVector<engine::Node> ZTUtilities::GetAllChildren(engine::Node* node, bool includeSelf) {
-    engine::RefVector<engine::Node> nodes;
-    if (!node) {
-        return nodes;
-    }
-    if (includeSelf) {
-        nodes.pushBack(node);
-    }
-    collectChildren(node, nodes);
-    return nodes;
+    return ZTUtils::GetAllChildren(node, includeSelf);
 }
 
 void ZTUtilities::DoPopDialogAnim(engine::Node* node, std::function<void()> callback) {
-    if (!node) {
-        return;
-    }
-    for (engine::Node* child : GetAllChildren(node, false)) {
-        const uint8_t opacity = child->getOpacity();
-        child->setOpacity(0);
-        if (isControlButton(child) || isControlButton(child->getParent())) {
-            child->runAction(engine::FadeIn::create(kDialogAnimSeconds));
-        } else {
-            child->runAction(engine::FadeTo::create(kDialogAnimSeconds, opacity));
-        }
-    }
-    const float scale = node->getScale();
-    node->setScale(static_cast<float>(static_cast<double>(scale) * 1.1));
-    node->runAction(engine::Sequence::create(
-        {engine::ScaleTo::create(kDialogAnimSeconds, scale), callStep(std::move(callback))}));
+    ZTUtils::DoPopDialogAnim(node, std::move(callback));
 }
 
 void ZTUtilities::DoCloseDialogAnim(engine::Node* node, std::function<void()> callback, float delay,
@@ -335,9 +311,7 @@ void ZTUtilities::DoCloseDialogAnim(engine::Node* node, std::function<void()> ca
     if (!node) {
         return;
     }
-    for (engine::Node* child : GetAllChildren(node, false)) {
-        child->runAction(engine::FadeOut::create(kDialogAnimSeconds));
-    }
+    fadeOut(GetAllChildren(node, false), kDialogAnimSeconds);
     std::vector<engine::FiniteTimeAction*> steps;
     if (scaleUp) {
         steps.push_back(engine::ScaleTo::create(kDialogAnimSeconds, node->getScale() * 1.1f));
@@ -346,6 +320,73 @@ void ZTUtilities::DoCloseDialogAnim(engine::Node* node, std::function<void()> ca
     steps.push_back(callStep(std::move(callback)));
     steps.push_back(engine::RemoveSelf::create());
     node->runAction(engine::Sequence::create(steps));
+}
+
+void ZTUtilities::DoAppearAnim(engine::Node* node, float delay, float duration, float startScale) {
+    if (!node) {
+        return;
+    }
+    fadeBack(GetAllChildren(node, true), delay, duration, true);
+    const float scale = node->getScale();
+    node->setScale(startScale);
+    node->runAction(
+        engine::Sequence::create({engine::Delay::create(delay), engine::ScaleTo::create(duration, scale)}));
+}
+
+void ZTUtilities::DoVanishAnim(engine::Node* node, float delay, float duration, float endScale, bool remove) {
+    ZTUtils::DoVanishAnim(node, delay, duration, endScale, remove);
+}
+
+void ZTUtilities::DoBreathAnim(engine::Node* node, float duration, float scale) {
+    ZTUtils::DoBreathAnim(node, duration, scale);
+}
+
+engine::ColorLayer* ZTUtilities::addColorPopLayer(engine::Node* parent, float opacity, const engine::Vec2&,
+                                                  int z) {
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    engine::ColorLayer* cover =
+        engine::ColorLayer::create(engine::Color4B(0, 0, 0, 0), window.width, window.height);
+    cover->runAction(
+        engine::FadeTo::create(kDialogAnimSeconds, static_cast<uint8_t>(std::clamp(opacity, 0.0f, 255.0f))));
+    cover->setPosition(engine::Vec2(0.0f, 0.0f));
+    if (parent) {
+        parent->addChild(cover, z);
+    }
+    ZTUI::ZTPopLayer* blocker = ZTUI::ZTPopLayer::create();
+    blocker->setIsSelfDismiss(false);
+    cover->addChild(blocker, -1, kColorPopTag);
+    return cover;
+}
+
+void ZTUtilities::removeColorPopLayer(engine::ColorLayer* colorLayer) {
+    if (!colorLayer) {
+        return;
+    }
+    colorLayer->removeChildByTag(kColorPopTag, true);
+    colorLayer->runAction(engine::Sequence::create(
+        {engine::FadeTo::create(kDialogAnimSeconds, 0), engine::RemoveSelf::create()}));
+}
+
+void ZTUtilities::recourseCascadeOpacityEnabled(engine::Node* node, bool enabled) {
+    for (engine::Node* each : GetAllChildren(node, true)) {
+        each->setCascadeOpacityEnabled(enabled);
+    }
+}
+
+void ZTUtilities::NodeFadeAnim(float duration, engine::Node* node, bool fadeIn, std::function<void()>) {
+    if (fadeIn) {
+        fadeBack(GetAllChildren(node, false), 0.0f, duration, true);
+    } else {
+        fadeOut(GetAllChildren(node, false), duration);
+    }
+}
+
+void ZTUtilities::NodePlayFadeIn(engine::Node* node, float duration) {
+    fadeBack(GetAllChildren(node, false), 0.0f, duration, false);
+}
+
+void ZTUtilities::NodePlayFadeOut(engine::Node* node, float duration) {
+    fadeOut(GetAllChildren(node, false), duration);
 }
 
 void ZTUtilities::ShowTipDialog(int type) {

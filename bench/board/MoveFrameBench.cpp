@@ -3,27 +3,18 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/GameDataService.h"
+#include "BoardOnScene.h"
 #include "board/GameModel.h"
-#include "engine/base/Log.h"
 #include "engine/events/Input.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/View.h"
-#include "gamescene/GameMapLayer.h"
 #include "gamescene/NumberCube.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using boardbench::kFrame;
 
 GameMapLayer* freshFullBoard() {
     engine::Director* director = engine::Director::getInstance();
-    engine::Scene* scene = engine::Scene::create();
-    director->replaceScene(scene);
-    GameMapLayer* board = GameMapLayer::create();
-    scene->addChild(board);
+    GameMapLayer* board = boardbench::boardOnNewScene();
     for (int r = 0; r < board->getRowCount(); ++r) {
         board->addCube(r, 0, 5, true);
         board->addCube(r, 1, 5, true);
@@ -38,15 +29,8 @@ GameMapLayer* freshFullBoard() {
 }
 
 void BM_MoveFrame(benchmark::State& state) {
-    engine::Log::setEcho(false);
-    engine::FileUtils::getInstance()->setAssetRoot(PUZZLE_ASSET_ROOT);
+    boardbench::setUpEngine();
     engine::Director* director = engine::Director::getInstance();
-    if (!director->getView()) {
-        engine::View* view = engine::View::create("bench");
-        view->setFrameSize(engine::Size(1080.0f, 1920.0f));
-        director->setView(view);
-    }
-    GameDataService::getGameInstance()->SetGuided(true);
     GameModel::getInstance()->initGameData();
     GameMapLayer* board = freshFullBoard();
     size_t moves = 0;

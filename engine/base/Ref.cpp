@@ -1,12 +1,14 @@
 #include "engine/base/Ref.h"
 
+#include <unordered_map>
+
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 
 namespace engine {
 namespace {
 uint64_t gDestroyed = 0;
-}
+}  // namespace
 
 Ref::~Ref() {
     detachWeakCell();
@@ -42,6 +44,16 @@ void Ref::WeakCell::drop(WeakCell* cell) {
     }
 }
 
+struct Ref::WeakCellTable {
+    std::unordered_map<const Ref*, WeakCell*> cells;
+};
+
+Ref::WeakCellTable* Ref::weakCellTable() {
+    // Never destroyed: objects die during process exit too.
+    static auto* table = new WeakCellTable();
+    return table;
+}
+
 Ref::WeakCell* Ref::weakCellOf(Ref* ref) {
     if (ref->referenceCount_ == 0) {
         // Taken while the object is being destroyed: a handle that reads null from the start.
@@ -50,18 +62,28 @@ Ref::WeakCell* Ref::weakCellOf(Ref* ref) {
         dead->holders = 0;
         return dead;
     }
-    if (!ref->weakCell_) {
-        ref->weakCell_ = new WeakCell();
+    WeakCell*& cell = weakCellTable()->cells[ref];
+    if (!cell) {
+        cell = new WeakCell();
+        ref->hasWeakCell_ = true;
     }
-    return ref->weakCell_;
+    return cell;
 }
 
 void Ref::detachWeakCell() {
-    if (WeakCell* cell = weakCell_) {
-        weakCell_ = nullptr;
-        cell->alive = false;
-        WeakCell::drop(cell);
+    if (!hasWeakCell_) {
+        return;
     }
+    hasWeakCell_ = false;
+    auto& cells = weakCellTable()->cells;
+    auto found = cells.find(this);
+    if (found == cells.end()) {
+        return;
+    }
+    WeakCell* cell = found->second;
+    cells.erase(found);
+    cell->alive = false;
+    WeakCell::drop(cell);
 }
 
 }  // namespace engine

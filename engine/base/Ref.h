@@ -39,13 +39,19 @@ private:
         static void drop(WeakCell* cell);
     };
 
+    // The cells of the objects that have one, in a table beside the objects.
+    struct WeakCellTable;
+    static WeakCellTable* weakCellTable();
+
     static WeakCell* weakCellOf(Ref* ref);
     // Marks the weak handles dead. Runs before any destructor, so a handle never reaches an object
     // that is being torn down.
     void detachWeakCell();
 
     unsigned referenceCount_ = 1;
-    WeakCell* weakCell_ = nullptr;
+    // The cell itself lives in a table beside the objects: few objects ever get a weak handle, and a
+    // pointer here would make every object bigger.
+    bool hasWeakCell_ = false;
 };
 
 }  // namespace engine

@@ -112,6 +112,7 @@ void FileUtils::setAssetRoot(const std::string& directory) {
 }
 
 void FileUtils::replaceSearchPaths(const std::vector<std::string>& paths) {
+    ++searchGeneration_;
     searchPaths_ = paths;
     searchDirectories_.clear();
     for (const std::string& entry : paths) {

@@ -25,6 +25,8 @@ public:
     // implicit last entry.
     void replaceSearchPaths(const std::vector<std::string>& paths);
     const std::vector<std::string>& searchPaths() const { return searchPaths_; }
+    // Counts the changes of the search paths and the asset root, for caches of resolved names.
+    uint64_t searchGeneration() const { return searchGeneration_; }
 
     // An existing absolute path as it is; else the first search entry (then the asset root) under which
     // the name exists, as a file or a folder; else "".
@@ -71,6 +73,7 @@ private:
     std::string assetRoot_;
     std::vector<std::string> searchPaths_;
     std::vector<std::string> searchDirectories_;  // resolved, each ending with "/", root last
+    uint64_t searchGeneration_ = 0;
     std::vector<std::string> written_;
 
     mutable std::mutex writableMutex_;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
+#include <utility>
 
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
@@ -16,6 +18,12 @@ namespace engine {
 namespace {
 uint64_t gArrival = 0;
 size_t gLiveNodes = 0;
+
+// Never destroyed: nodes die during process exit too.
+std::unordered_map<const Node*, std::vector<Subscription>>& exitSubscriptions() {
+    static auto* subscriptions = new std::unordered_map<const Node*, std::vector<Subscription>>();
+    return *subscriptions;
+}
 constexpr double kDegreesToRadians = 3.14159265358979323846 / 180.0;
 }  // namespace
 
@@ -425,17 +433,23 @@ void Node::keepUntilExit(Subscription subscription) {
     if (!subscription.isActive()) {
         return;
     }
-    if (!exitSubscriptions_) {
-        exitSubscriptions_ = std::make_unique<std::vector<Subscription>>();
-    }
-    exitSubscriptions_->push_back(std::move(subscription));
+    exitSubscriptions()[this].push_back(std::move(subscription));
+    hasExitSubscriptions_ = true;
 }
 
 void Node::endExitSubscriptions() {
-    // Taken out first: a cancel that reaches this node again finds nothing left to end.
-    if (std::unique_ptr<std::vector<Subscription>> ending = std::move(exitSubscriptions_)) {
-        ending->clear();
+    if (!hasExitSubscriptions_) {
+        return;
     }
+    // Taken out first: a cancel that reaches this node again finds nothing left to end.
+    hasExitSubscriptions_ = false;
+    auto found = exitSubscriptions().find(this);
+    if (found == exitSubscriptions().end()) {
+        return;
+    }
+    std::vector<Subscription> ending = std::move(found->second);
+    exitSubscriptions().erase(found);
+    ending.clear();
 }
 
 void Node::onExit() {

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -208,10 +207,10 @@ private:
     bool cascadeColor_ = false;
     float globalZOrder_ = 0.0f;
 
-    // Subscriptions that end at the next exit; made on first use.
-    std::unique_ptr<std::vector<Subscription>> exitSubscriptions_;
-
     bool running_ = false;
+    // The subscriptions that end at the next exit live in a table beside the nodes: few nodes have any,
+    // and every node visited in a frame would otherwise be bigger.
+    bool hasExitSubscriptions_ = false;
     bool transitionFinished_ = false;
     uint64_t lastDrawnFrame_ = 0;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "engine/base/Ref.h"
@@ -12,6 +14,9 @@ namespace engine {
 class Texture : public Ref {
 public:
     static Texture* create(const std::string& name, const std::string& path, const Size& pixels);
+    // A texture of an image held in memory (a picture kept in the store, say), sized from its PNG or
+    // JPEG header; nothing when the bytes are neither. It has no file, like a virtual texture.
+    static Texture* createWithImageData(const std::string& name, const uint8_t* data, size_t size);
     bool init(const std::string& name, const std::string& path, const Size& pixels);
 
     // The name it was first loaded under, as the game gave it.

@@ -1,5 +1,6 @@
 #include "engine/textures/TextureCache.h"
 
+#include <iterator>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -12,10 +13,23 @@ TextureCache* TextureCache::getInstance() {
     return instance;
 }
 
+Texture* TextureCache::resolved(const std::string& name) {
+    const uint64_t generation = FileUtils::getInstance()->searchGeneration();
+    if (generation != byNameGeneration_) {
+        byName_.clear();
+        byNameGeneration_ = generation;
+    }
+    auto known = byName_.find(name);
+    return known == byName_.end() ? nullptr : known->second;
+}
+
 Texture* TextureCache::load(const std::string& name) {
     auto v = virtual_.find(name);
     if (v != virtual_.end()) {
         return v->second.get();
+    }
+    if (Texture* texture = resolved(name)) {
+        return texture;
     }
     const std::string path = FileUtils::getInstance()->fullPath(name);
     if (path.empty()) {
@@ -24,6 +38,7 @@ Texture* TextureCache::load(const std::string& name) {
     }
     auto cached = byPath_.find(path);
     if (cached != byPath_.end()) {
+        byName_[name] = cached->second.get();
         return cached->second.get();
     }
     std::optional<ImageHeader> header = ImageHeader::readFile(path);
@@ -34,6 +49,7 @@ Texture* TextureCache::load(const std::string& name) {
     Texture* texture = Texture::create(
         name, path, Size(static_cast<float>(header->width), static_cast<float>(header->height)));
     byPath_.emplace(path, texture);
+    byName_[name] = texture;
     return texture;
 }
 
@@ -63,6 +79,10 @@ void TextureCache::remove(const std::string& name) {
     }
     auto cached = byPath_.find(FileUtils::getInstance()->fullPath(name));
     if (cached != byPath_.end()) {
+        // Every name of that file goes with it.
+        for (auto known = byName_.begin(); known != byName_.end();) {
+            known = known->second == cached->second.get() ? byName_.erase(known) : std::next(known);
+        }
         const RefPtr<Texture> texture = std::move(cached->second);
         byPath_.erase(cached);
     }
@@ -74,6 +94,7 @@ void TextureCache::clear() {
     std::unordered_map<std::string, RefPtr<Texture>> virtuals = std::move(virtual_);
     byPath_.clear();
     virtual_.clear();
+    byName_.clear();
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 
@@ -11,8 +12,10 @@ namespace engine {
 
 // Loaded textures, cached by the file's full path, so two names of one file share a texture. Sizes come
 // from the image file's header (PNG or JPEG, recognised by content). Tests register virtual textures
-// by name and size for images that have no file; a virtual name is found before any file. Engine
-// thread only.
+// by name and size for images that have no file; a virtual name is found before any file. A name is
+// remembered with the texture it resolved to until the search paths or the asset root change, so that
+// a board of cells does not search the folders for every cell; an image added later in a folder
+// searched earlier does not replace one already loaded under that name. Engine thread only.
 class TextureCache {
 public:
     static TextureCache* getInstance();
@@ -32,8 +35,13 @@ public:
 private:
     TextureCache() = default;
 
+    // The texture of a name resolved under the search generation below; not owning.
+    Texture* resolved(const std::string& name);
+
     std::unordered_map<std::string, RefPtr<Texture>> byPath_;
     std::unordered_map<std::string, RefPtr<Texture>> virtual_;
+    std::unordered_map<std::string, Texture*> byName_;
+    uint64_t byNameGeneration_ = 0;
 };
 
 }  // namespace engine

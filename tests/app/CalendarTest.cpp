@@ -101,4 +101,17 @@ TEST(CalendarDates, DaysAddedRollIntoTheNextMonthAndYear) {
     EXPECT_EQ(calendar::getMonthAllDay(2023, 13), 31);
 }
 
+// A player nine hours east of UTC (a POSIX zone, so no zone database is needed): noon and 16:00 UTC
+// on 14 February are 21:00 that day and 01:00 the next.
+class CalendarNineHoursEast : public testsupport::GameFixture {
+protected:
+    std::string timeZone() const override { return "JST-9"; }
+};
+
+TEST_F(CalendarNineHoursEast, DaysFollowThePlayersZone) {
+    EXPECT_TRUE(calendar::bPastDays(kValentine, kValentine + 4 * 3600.0));
+    setTimeZone("UTC");
+    EXPECT_FALSE(calendar::bPastDays(kValentine, kValentine + 4 * 3600.0));
+}
+
 }  // namespace

@@ -173,6 +173,10 @@ TEST_F(GameModelDealWithoutAssets, AMissingTablesFileDealsAtRandom) {
     digits = model()->getInitTables();
     EXPECT_EQ(digits.size(), 81u);
     EXPECT_TRUE(allDigits(digits));
+    // The file is looked for again at the next game start.
+    writeScrambledAsset(board::kMapTablesAsset, R"([{"table_id": 901, "lib_id": 1, "tables": [4, 5, 6]}])");
+    startNormalGame();
+    EXPECT_EQ(model()->getInitTables(), (std::vector<int32_t>{4, 5, 6}));
 }
 
 TEST_F(GameModelDeal, EndedGamesMoveTheLibraryOffsets) {
@@ -208,4 +212,28 @@ TEST_F(GameModelDeal, EndedGamesMoveTheLibraryOffsets) {
     startChallenge(2024, 3, 3);
     model()->getInitTables();
     EXPECT_EQ(model()->getMapLibId(), 4);
+}
+
+TEST(PresetBoards, TargetGamesWouldStartOnFixedBoards) {
+    const struct {
+        bool scoreTarget;
+        int scoreIndex;
+        bool roundTarget;
+        int roundIndex;
+        int round;
+        int firstDigits;  // the first three digits of the board; 0 for none
+    } cases[] = {
+        {true, 0, false, 0, 1, 244}, {true, 1, false, 0, 1, 337}, {true, 1, false, 0, 2, 0},
+        {true, 2, false, 0, 1, 0},   {false, 0, true, 0, 1, 441}, {false, 0, true, 0, 2, 667},
+        {false, 0, true, 0, 3, 0},   {false, 0, true, 1, 1, 928}, {false, 0, true, 1, 4, 826},
+        {false, 0, true, 1, 5, 0},   {false, 0, true, 2, 1, 0},   {false, 0, false, 0, 1, 0},
+    };
+    for (const auto& c : cases) {
+        const std::vector<int32_t>* board =
+            board::presetBoard(c.scoreTarget, c.scoreIndex, c.roundTarget, c.roundIndex, c.round);
+        const int first = board ? (*board)[0] * 100 + (*board)[1] * 10 + (*board)[2] : 0;
+        EXPECT_EQ(first, c.firstDigits)
+            << c.scoreTarget << c.scoreIndex << c.roundTarget << c.roundIndex << " round " << c.round;
+        EXPECT_TRUE(!board || board->size() == 27u);
+    }
 }

@@ -11,6 +11,7 @@
 
 #include "BoardSamples.h"
 #include "LiteralPairScan.h"
+#include "board/Addition.h"
 #include "board/PairRules.h"
 #include "board/RowDeletion.h"
 
@@ -260,24 +261,6 @@ TEST(PairQueries, HintPrefersThePairWithACollectItem) {
 
 namespace {
 
-// Appends a copy of the live digits after the last occupied cell; digits past the end are dropped.
-void addNumbers(DigitGrid& grid) {
-    std::vector<int> digits;
-    size_t end = 0;
-    for (size_t i = 0; i < grid.size(); ++i) {
-        const DigitGrid::Cell& cell = grid.cells()[i];
-        if (cell.live) {
-            digits.push_back(cell.digit);
-        }
-        if (cell.occupied) {
-            end = i + 1;
-        }
-    }
-    for (size_t k = 0; k < digits.size() && end + k < grid.size() && end > 0; ++k) {
-        grid.place(grid.positionOf(end + k), digits[k]);
-    }
-}
-
 std::vector<CellPair> allOpenPairs(const DigitGrid& grid) {
     const std::vector<IntVec2> live = boardtest::liveCellsInReadingOrder(grid);
     std::vector<CellPair> pairs;
@@ -302,7 +285,7 @@ TEST(PairQueries, AnswerAsTheLiteralScansThroughPlayedGames) {
                 expectQueriesMatchLiteral(grid);
                 const std::vector<CellPair> pairs = allOpenPairs(grid);
                 if (pairs.empty() || boardtest::chance(random, 0.05)) {
-                    addNumbers(grid);
+                    board::applyAddition(grid, board::planAddition(grid));
                     continue;
                 }
                 const CellPair& pair =

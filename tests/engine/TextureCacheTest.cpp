@@ -84,3 +84,28 @@ TEST_F(TextureCacheTest, VirtualTexturesStandInForFiles) {
     cache()->remove("kolibo/nums/w_5.png");
     EXPECT_EQ(cache()->load("kolibo/nums/w_5.png")->pixelSize(), Size(10, 10));
 }
+
+TEST_F(TextureCacheTest, ATextureOfImageBytesTakesItsSizeFromTheHeader) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool made;
+        Size size;
+    } cases[] = {
+        {"a PNG", ImageBytes::png(320, 480), true, Size(320, 480)},
+        {"a JPEG", ImageBytes::jpeg(640, 200), true, Size(640, 200)},
+        {"neither", std::string("GIF89a..."), false, Size()},
+        {"nothing", std::string(), false, Size()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto* data = reinterpret_cast<const uint8_t*>(c.bytes.data());
+        Texture* texture = Texture::createWithImageData("ad", data, c.bytes.size());
+        ASSERT_EQ(texture != nullptr, c.made);
+        if (texture) {
+            EXPECT_EQ(texture->pixelSize(), c.size);
+            EXPECT_TRUE(texture->isVirtual()) << "it has no file";
+            EXPECT_EQ(cache()->find("ad"), nullptr) << "it is not cached";
+        }
+    }
+}

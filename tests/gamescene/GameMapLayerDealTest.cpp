@@ -7,12 +7,14 @@
 
 #include "board/CollectBoards.h"
 #include "board/MapTables.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "gamescene/BoardNotifications.h"
 #include "gamescene/GameMapLayer.h"
 #include "gamescene/NumberCube.h"
 #include "gamescene/ObtuseScrollView.h"
 #include "tests/support/GameFixture.h"
+#include "toolkit/LocalizedMgr.h"
 
 using testsupport::GameFixture;
 
@@ -33,13 +35,22 @@ std::vector<int32_t> dealtDigits(const GameMapLayer* board, int rows) {
     return digits;
 }
 
-// The rows of the flash sprites on the board, each row once.
+// The rows of the flash sprites on the board, each row once; a column of flashes may share a node.
 std::set<int> flashedRows(const GameMapLayer* board) {
     std::set<int> rows;
-    for (const engine::Node* child : board->getGridNode()->getChildren()) {
-        const auto* sprite = dynamic_cast<const engine::Sprite*>(child);
+    auto add = [&](const engine::Node* node) {
+        const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
         if (sprite && sprite->getTextureName() == kFlash) {
             rows.insert(board->getRowColByPos(sprite->getPosition()).row);
+        }
+    };
+    for (const engine::Node* child : board->getGridNode()->getChildren()) {
+        // The cells' own hint frames show the same picture.
+        if (dynamic_cast<const NumberCube*>(child) == nullptr) {
+            add(child);
+            for (const engine::Node* grandchild : child->getChildren()) {
+                add(grandchild);
+            }
         }
     }
     return rows;
@@ -306,4 +317,42 @@ TEST_F(BoardHints, ALongBoardScrollsToTheHint) {
         EXPECT_EQ(row == 36, percent == 100.0f);
         board()->removeFromParent();
     }
+}
+
+TEST_F(BoardHints, TheHelpTextsPulseUntilATapHidesThem) {
+    EXPECT_FALSE(board()->isMergeTipsShowing());
+    board()->showMergeTipsLabel(true);
+    EXPECT_TRUE(board()->isMergeTipsShowing());
+    EXPECT_TRUE(screenShows("Find two equal numbers, or two that add up to 10"));
+    board()->showAddTipsLabel(true);
+    EXPECT_TRUE(screenShows("No pairs? Tap + to add numbers"));
+    // Each beat of the add text (2.2 s) asks the scene to shake the add button.
+    step();
+    EXPECT_EQ(notificationCount(boardnotifications::kShakeAdd), 1u);
+    step(2.2);
+    EXPECT_EQ(notificationCount(boardnotifications::kShakeAdd), 2u);
+
+    fill({"12"});
+    tapCell(0, 0);
+    EXPECT_FALSE(board()->isMergeTipsShowing());
+    EXPECT_FALSE(screenShows("Find two equal numbers"));
+    board()->showAddTipsLabel(false);
+    EXPECT_FALSE(screenShows("No pairs?"));
+}
+
+TEST_F(BoardHints, TheHelpTextsFollowTheLanguage) {
+    board()->showMergeTipsLabel(true);
+    setLanguage("de");
+    board()->refreshLanguage();
+    EXPECT_TRUE(screenShows("Finde zwei gleiche Zahlen oder zwei mit der Summe 10"));
+    setLanguage("ko");
+    board()->refreshLanguage();
+    bool koreanFont = false;
+    for (const engine::Node* child : board()->getChildren()) {
+        if (const auto* label = dynamic_cast<const engine::Label*>(child)) {
+            koreanFont = koreanFont || label->getFontName() == LocalizedMgr::getFont();
+        }
+    }
+    EXPECT_EQ(LocalizedMgr::getFont(), "fonts/SourceHanSansKR-Bold.ttf");
+    EXPECT_TRUE(koreanFont);
 }

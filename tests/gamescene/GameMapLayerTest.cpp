@@ -6,6 +6,7 @@
 
 #include "board/MapMergeEndData.h"
 #include "engine/actions/Delay.h"
+#include "engine/base/RefPtr.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/widgets/DrawNode.h"
 #include "engine/widgets/Sprite.h"
@@ -228,7 +229,8 @@ TEST_F(BoardMoves, LeafItemsCountTowardTheTarget) {
 TEST_F(BoardMoves, DeletingRowsThreeAndFiveOfSevenPacksTheRest) {
     fill({"1........", "2........", "3........", "5xxxxxxxx", "x4.......", "5xxxxxxxx", "6........"});
     NumberCube* six = board()->getCube(6, 0);
-    NumberCube* deleted = board()->getCube(3, 1);
+    // Held here, so that it can be read after the board has let it go.
+    const engine::RefPtr<NumberCube> deleted(board()->getCube(3, 1));
     const MapMergeEndData record = play({3, 0}, {5, 0});
     EXPECT_EQ(record.deletedRows, 2);
     EXPECT_EQ(rows(), (std::vector<std::string>{"1", "2", "3", "x4", "6"}));

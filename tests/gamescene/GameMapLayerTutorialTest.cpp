@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "gamescene/GameMapLayer.h"
 #include "gamescene/NumberCube.h"
@@ -87,4 +88,48 @@ TEST_F(TutorialOnTheBoard, StepsWithoutTheFingerNeverShowIt) {
     step(3.1);
     ASSERT_NE(board()->getFinger(), nullptr);
     EXPECT_EQ(fingerCell(), (IntVec2{0, 1}));
+}
+
+TEST_F(TutorialOnTheBoard, ThePanelFollowsTheStepsAndTheAdditionStepHasItsOwn) {
+    engine::Sprite* panel = board()->getGuidePanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(screenShows("text: Make Pairs"));
+    EXPECT_EQ(panel->getTextureName(), "kolibo/duihuak.png");
+    const float height = panel->getContentSize().height;
+    auto titleY = [&] {
+        for (const engine::Node* child : panel->getChildren()) {
+            if (const auto* label = dynamic_cast<const engine::Label*>(child)) {
+                return label->getPosition().y;  // the title comes first
+            }
+        }
+        return -1.0f;
+    };
+    EXPECT_FLOAT_EQ(titleY(), height - 97.0f);
+    const struct {
+        int step;
+        const char* title;
+        const char* picture;
+        float titleFromTop;
+    } steps[] = {
+        {2, "Make Pairs", "kolibo/duihuak.png", 97.0f}, {3, "Diagonals", "kolibo/duihuak.png", 97.0f},
+        {5, "Row to Row", "kolibo/duihuak.png", 97.0f}, {6, "Add Numbers", "kolibo/duihuak_xia.png", 51.0f},
+        {7, "Well Done!", "kolibo/duihuak.png", 97.0f}, {8, "Well Done!", "kolibo/duihuak.png", 97.0f}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE("step " + std::to_string(s.step));
+        goTo(s.step);
+        step(0.35);
+        EXPECT_TRUE(screenShows(std::string("text: ") + s.title));
+        EXPECT_EQ(panel->getTextureName(), s.picture);
+        EXPECT_FLOAT_EQ(titleY(), height - s.titleFromTop);
+        EXPECT_FLOAT_EQ(panel->getScale(), 1.0f);
+    }
+    // The scene places its own tutorial parts under the middle of the panel.
+    const float middle = panel->convertToWorldSpace(engine::Vec2(0.0f, height * 0.5f)).y;
+    EXPECT_FLOAT_EQ(board()->getGuideBottomTipsMinY(), middle);
+}
+
+TEST_F(TutorialOnTheBoard, ABoardWithoutAPanelHasNoBottomForTheScene) {
+    startNormalGame();
+    showBoard();
+    EXPECT_EQ(board()->getGuideBottomTipsMinY(), -1.0f);
 }

@@ -175,3 +175,30 @@ TEST_F(AppConfigFetchTest, TheJavaSideHearsEveryResultThroughTheStartEntry) {
 }
 
 }  // namespace
+
+namespace {
+
+// Loading at the first touch: the cached copy unless it is not an object, then the packaged one.
+TEST(AppConfigLoading, ACachedCopyThatIsNotAnObjectIsPassedOverLikeAMissingOne) {
+    recordtest::Reports reports;
+    configtest::writeWritableFile("appconfig.json", "nonsense");
+    // The packaged copy has game-function settings; the defaults have none.
+    EXPECT_FLOAT_EQ(AppConfig::getInstance()->getGameFunctionSettingFloat("02_DailyOpenLevel", -1.0f), 48.0f);
+    EXPECT_EQ(reports.take(), (std::vector<recordtest::Report>{recordtest::json(
+                                  "AppConfigItem", "Deserialize Error: json result is null.")}));
+}
+
+TEST(AppConfigLoading, AnArrayCacheIsPassedOverWithoutAReport) {
+    recordtest::Reports reports;
+    configtest::writeWritableFile("appconfig.json", "[1]");
+    EXPECT_FLOAT_EQ(AppConfig::getInstance()->getGameFunctionSettingFloat("02_DailyOpenLevel", -1.0f), 48.0f);
+    EXPECT_TRUE(reports.take().empty());
+}
+
+TEST(AppConfigLoading, AGoodCacheComesFirst) {
+    configtest::writeWritableFile("appconfig.json", R"({"sta_countries":"FR"})");
+    EXPECT_EQ(AppConfig::getInstance()->getStaCountries(), "FR");
+    EXPECT_FLOAT_EQ(AppConfig::getInstance()->getGameFunctionSettingFloat("02_DailyOpenLevel", -1.0f), -1.0f);
+}
+
+}  // namespace

@@ -372,56 +372,19 @@ TEST_F(OrvaneStaTest, EveryEventBecomesItsRecordsOrNothing) {
     EXPECT_EQ(queued[0].gzip, 1);
 }
 
-// The day rule: install-relative 24-hour days, a skipped day breaking the run, the clock set back
-// changing nothing.
-TEST_F(OrvaneStaTest, OpenDaysFollowTwentyFourHourPeriodsFromTheInstall) {
+// Days and seconds since the install (the open-day counters have their cases in OrvaneStaDaysTest).
+TEST_F(OrvaneStaTest, ActiveDaysAndSecondsCountFromTheInstall) {
     constexpr std::int64_t hour = 3600;
-    const struct {
-        const char* name;
-        int lastOpenHour;  // 0: none yet
-        int nowHour;
-        bool wrote;
-        int openDays;
-        int runOfDays;
-        bool dailyReset;
-    } cases[] = {
-        {"first open", 0, 2, true, 1, 1, false},        {"same day", 2, 20, false, 3, 2, false},
-        {"next day", 2, 30, true, 4, 3, true},          {"a day skipped", 2, 60, true, 4, 1, true},
-        {"clock set back", 30, 25, false, 3, 2, false}, {"later the same day", 25, 47, false, 3, 2, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        store()->setDoubleForKey("sta_install_date", static_cast<double>(kNow));
-        store()->setDoubleForKey("sta_last_open_time",
-                                 c.lastOpenHour ? static_cast<double>(kNow + c.lastOpenHour * hour) : 0.0);
-        store()->setIntegerForKey("sta_open_day", 3);
-        store()->setIntegerForKey("sta_open_day_cont", 2);
-        store()->setIntegerForKey("sta_level_play_daily", 4);
-        store()->setIntegerForKey("sta_ad_clicks_daily_2", 5);
-        store()->setIntegerForKey("sta_ad_completeds_daily_3", 6);
-        store()->setIntegerForKey("sta_ad_clicks_daily_0", 7);
-        setNow(kNow + c.nowHour * hour);
-        EXPECT_EQ(sta()->checkAppOpenDay(), c.wrote);
-        EXPECT_EQ(store()->getIntegerForKey("sta_open_day", 0), c.openDays);
-        EXPECT_EQ(store()->getIntegerForKey("sta_open_day_cont", 0), c.runOfDays);
-        EXPECT_EQ(store()->getIntegerForKey("sta_level_play_daily", -1), c.dailyReset ? 0 : 4);
-        EXPECT_EQ(store()->getIntegerForKey("sta_ad_clicks_daily_2", -1), c.dailyReset ? 0 : 5);
-        EXPECT_EQ(store()->getIntegerForKey("sta_ad_completeds_daily_3", -1), c.dailyReset ? 0 : 6);
-        EXPECT_EQ(store()->getIntegerForKey("sta_ad_clicks_daily_0", -1), 7)
-            << "other types have no daily count";
-        const double lastOpen = store()->getDoubleForKey("sta_last_open_time", 0.0);
-        EXPECT_DOUBLE_EQ(lastOpen, static_cast<double>(kNow + (c.wrote ? c.nowHour : c.lastOpenHour) * hour));
-    }
-    // A fresh install asked first for its open days: 1, the first-open values written.
-    setNow(kNow);
-    store()->setDoubleForKey("sta_last_open_time", 0.0);
-    store()->setDoubleForKey("sta_install_date", 0.0);
-    EXPECT_EQ(sta()->getAppOpenDays(), 1);
-    EXPECT_EQ(sta()->getAppOpenDaysCont(), 1);
+    // Asked first on a fresh install: the install is now.
     EXPECT_EQ(sta()->getAppActiveDays(), 1);
+    EXPECT_DOUBLE_EQ(store()->getDoubleForKey("sta_install_date", 0.0), static_cast<double>(kNow));
     setNow(kNow + 49 * hour);
     EXPECT_EQ(sta()->getAppActiveDays(), 3);
     EXPECT_DOUBLE_EQ(sta()->getAppInstallSecsFarFromNow(), 49.0 * hour);
+    // A clock set back before the install.
+    setNow(kNow - hour);
+    EXPECT_EQ(sta()->getAppActiveDays(), 1);
+    EXPECT_DOUBLE_EQ(sta()->getAppInstallSecsFarFromNow(), 0.0);
 }
 
 TEST_F(OrvaneStaTest, CountersOfClicksAndCompletionsAreKeptForTheirOwnTypeOnly) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 
 #include "BuildSettings.h"
 #include "activity/ActivityManager.h"
@@ -24,6 +25,8 @@
 #include "gamescene/NumberCube.h"
 #include "host/native/PairPlayer.h"
 #include "host/native/PlayerHands.h"
+#include "sdk/config/AppConfigItem.h"
+#include "sdk/config/AppConfigManagerAux.h"
 #include "sdk/core/StringUtil.h"
 #include "sdk/stats/Sta.h"
 #include "toolkit/LocalizedMgr.h"
@@ -147,6 +150,15 @@ bool GameFixture::tap(const std::string& text) {
     return true;
 }
 
+bool GameFixture::tapPicture(const std::string& name) {
+    if (!engine::ScreenText::findByPicture(name)) {
+        ADD_FAILURE() << "no visible node shows the picture \"" << name << "\"; the screen:\n" << screen();
+        return false;
+    }
+    engine::ScreenText::tapPicture(name);
+    return true;
+}
+
 std::string GameFixture::screen() {
     return engine::ScreenText::describeScreen();
 }
@@ -182,6 +194,14 @@ std::vector<std::string> GameFixture::javaCalls() {
     }
 #endif
     return calls;
+}
+
+void GameFixture::setGameSettings(const std::string& gameSettings) {
+    auto item = std::make_shared<nimbo::AppConfigItem>();
+    if (!gameSettings.empty() && !item->deserialize("{\"game_function_setting\":" + gameSettings + "}")) {
+        ADD_FAILURE() << "not a JSON object of settings: " << gameSettings;
+    }
+    nimbo::AppConfigManagerAux::getInstance().install(item);
 }
 
 void GameFixture::startNormalGame() {

@@ -87,6 +87,9 @@ protected:
     // engine's input. False, failing the test with the text view of the screen, when none shows it.
     using EngineFixture::tap;
     bool tap(const std::string& text);
+    // Taps by the picture a node shows (its full name, or its file name in any folder): the topmost
+    // visible button or menu item showing it, else the topmost node; fails like tap(text).
+    bool tapPicture(const std::string& name);
     // The text view of the running screen: its node tree, then its picture.
     static std::string screen();
     // Steps frames of 1/60 s until `seconds` of frame time have passed (one frame by default).
@@ -101,6 +104,11 @@ protected:
     static std::vector<std::string> sentEvents(const std::string& name);
     // "Class.method" of each call the Java side received so far, with a JVM attached; none without.
     static std::vector<std::string> javaCalls();
+
+    // --- The app configuration ----------------------------------------------------------------------
+    // Replaces the app configuration as a completed fetch does. `gameSettings` is the JSON object of its
+    // game-function settings; an empty text gives a configuration that carries none.
+    static void setGameSettings(const std::string& gameSettings);
 
     // --- The board ----------------------------------------------------------------------------------
     // A player past the tutorial starting a normal game.

@@ -14,6 +14,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/NineSliceSprite.h"
 #include "engine/widgets/Sprite.h"
+#include "tests/support/Backdrop.h"
 #include "tests/support/GameFixture.h"
 #include "toolkit/UIConstants.h"
 #include "toolkit/VoDialog.h"
@@ -27,21 +28,9 @@ using ZTUI::ZTPopLayer;
 
 class DialogKit : public GameFixture {
 protected:
-    // A window-sized layer behind everything that claims any touch that reaches it.
-    engine::Layer* addBackdrop() {
-        struct Backdrop : engine::Layer {
-            bool onTouchBegan(engine::Touch*, engine::Event*) override { return true; }
-        };
-        auto* backdrop = new Backdrop();
-        backdrop->init();
-        backdrop->autorelease();
-        backdrop->setTouchEnabled(true);
-        scene()->addChild(backdrop, -1);
-        return backdrop;
-    }
-
+    engine::Layer* addBackdrop() { return testsupport::Backdrop::addTo(scene()); }
     static bool claimedBy(const engine::Input::Report& report, const engine::Node* node) {
-        return !report.claimerNodes.empty() && report.claimerNodes.front() == node;
+        return testsupport::Backdrop::claimedBy(report, node);
     }
 };
 
@@ -62,18 +51,19 @@ TEST_F(DialogKit, ThePopLayerSwallowsTouchesInsideItWhileItAndItsAncestorsShow) 
         engine::Layer* backdrop = addBackdrop();
         engine::Node* parent = engine::Node::create();
         scene()->addChild(parent);
-        ZTPopLayer* pop = ZTPopLayer::create();
+        // Held here, so that a layer that dismissed itself can still be asked where it is.
+        const engine::RefPtr<ZTPopLayer> pop(ZTPopLayer::create());
         ASSERT_TRUE(pop);
         EXPECT_TRUE(pop->getIsSelfDismiss()) << "by default";
         pop->setContentSize(engine::Size(400.0f, 400.0f));
         pop->setIsSelfDismiss(c.selfDismiss);
         pop->setVisible(c.visible);
         parent->setVisible(c.parentVisible);
-        parent->addChild(pop);
+        parent->addChild(pop.get());
         step();
 
         const engine::Input::Report report = tap(c.inside ? engine::Vec2(200, 200) : engine::Vec2(600, 600));
-        EXPECT_EQ(claimedBy(report, pop), c.claimed);
+        EXPECT_EQ(claimedBy(report, pop.get()), c.claimed);
         EXPECT_EQ(claimedBy(report, backdrop), !c.claimed) << "what the layer does not claim reaches behind";
         EXPECT_EQ(pop->getParent() == parent, c.stays);
         parent->removeFromParent();
