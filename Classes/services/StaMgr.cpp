@@ -36,7 +36,14 @@ constexpr bool isToken(std::string_view text) {
 constexpr bool isTokenTable(std::string_view text, size_t count) {
     size_t found = 0;
     for (;;) {
-        const size_t comma = text.find(',');
+        // Searched by hand: the library's find is not a constant expression under the sanitizers.
+        size_t comma = 0;
+        while (comma < text.size() && text[comma] != ',') {
+            ++comma;
+        }
+        if (comma == text.size()) {
+            comma = std::string_view::npos;
+        }
         if (!isToken(text.substr(0, comma))) {
             return false;
         }

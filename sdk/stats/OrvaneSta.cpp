@@ -280,6 +280,8 @@ auto OrvaneSta::serialized(Body body) -> decltype(body()) {
 void OrvaneSta::later(Action action) {
     if (pending_) {
         pending_->push_back(std::move(action));
+    } else {
+        action();  // outside any operation: nothing is held
     }
 }
 

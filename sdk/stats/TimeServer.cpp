@@ -112,10 +112,10 @@ std::int64_t TimeServer::extrapolated() const {
     std::int64_t seconds = 0;
     std::int64_t stamp = 0;
     for (;;) {
+        // Acquire on the pair too: a reader that sees a new value then sees the count it changed.
         const std::uint32_t before = sequence_.load(std::memory_order_acquire);
-        seconds = serverSeconds_.load(std::memory_order_relaxed);
-        stamp = syncStamp_.load(std::memory_order_relaxed);
-        std::atomic_thread_fence(std::memory_order_acquire);
+        seconds = serverSeconds_.load(std::memory_order_acquire);
+        stamp = syncStamp_.load(std::memory_order_acquire);
         if ((before & 1u) == 0 && sequence_.load(std::memory_order_relaxed) == before) {
             break;
         }
@@ -135,12 +135,10 @@ std::int64_t TimeServer::extrapolated() const {
 void TimeServer::accept(std::int64_t seconds) {
     // Called under the mutex, so this is the only writer.
     const std::int64_t stamp = Clock::loopMicros().value_or(0);
-    const std::uint32_t count = sequence_.load(std::memory_order_relaxed);
-    sequence_.store(count + 1, std::memory_order_relaxed);
-    std::atomic_thread_fence(std::memory_order_release);
-    serverSeconds_.store(seconds, std::memory_order_relaxed);
-    syncStamp_.store(stamp, std::memory_order_relaxed);
-    sequence_.store(count + 2, std::memory_order_release);
+    sequence_.fetch_add(1, std::memory_order_acq_rel);  // odd while the pair changes
+    serverSeconds_.store(seconds, std::memory_order_release);
+    syncStamp_.store(stamp, std::memory_order_release);
+    sequence_.fetch_add(1, std::memory_order_release);
     cached_.store(true, std::memory_order_release);
     valid_.store(true, std::memory_order_release);
 }

@@ -205,6 +205,26 @@ TEST_F(HttpQueueTest, AKeptRowIsTriedAgainSixSecondsAfterThePassWithRowsQueuedMe
     EXPECT_TRUE(errors().empty());
 }
 
+TEST_F(HttpQueueTest, APassTakesTheThirtyOldestRows) {
+    server().script("GET", "/busy", {answer(503, "")});
+    std::vector<std::string> urls;
+    for (int i = 0; i < 31; ++i) {
+        urls.push_back(url("/busy?n=" + std::to_string(i)));
+    }
+    startWith(urls);
+    ASSERT_TRUE(statstest::pump([this] { return server().count("GET", "/busy") == 30; }));
+    statstest::pumpFor(std::chrono::milliseconds(300));
+    EXPECT_EQ(server().count("GET", "/busy"), 30u) << "the 31st waits for the next pass";
+    EXPECT_EQ(server().requests().back().query(), "n=29");
+    step(0.0f);
+    step(6.1f);
+    ASSERT_TRUE(statstest::pump([this] { return server().count("GET", "/busy") == 60; }));
+    // The next pass reloads the 30 oldest again: the 31st is still not among them.
+    for (const loopback::Request& request : server().requests()) {
+        EXPECT_NE(request.query(), "n=30");
+    }
+}
+
 TEST_F(HttpQueueTest, AGzipPostWithAnEmptyBodyNeverLeavesAndBlocksNothing) {
     server().script("GET", "/e/after", {answer(200, "")});
     queue()->start();
