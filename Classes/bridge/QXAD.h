@@ -21,10 +21,8 @@ public:
     static bool getIsPausedByApp();
     static void setCurrentLevel(int level);
     static int getCurrentLevel();
-
-    // The statistics token of an ad event for this ad id and level ({"id":…,"level":…}); a level of -1
-    // is the next level to play, and an id of -1 gives "". The one-argument form takes the current
-    // level.
+    // The statistics token of an ad event: {"id":id,"level":level}, or "" when either is -1 (a level
+    // of -1 is first replaced by the next level to play); the one-argument form uses the current level.
     static std::string getToken(int id, int level);
     static std::string getToken(int id);
 
