@@ -34,25 +34,20 @@ constexpr bool isToken(std::string_view text) {
 
 // The comma-separated table of the build settings: the right number of tokens, each well formed.
 constexpr bool isTokenTable(std::string_view text, size_t count) {
+    // By index rather than with find: GCC's undefined-behaviour sanitizer makes find on an array no
+    // constant expression.
     size_t found = 0;
-    for (;;) {
-        // Searched by hand: the library's find is not a constant expression under the sanitizers.
-        size_t comma = 0;
-        while (comma < text.size() && text[comma] != ',') {
-            ++comma;
+    size_t start = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || text[i] == ',') {
+            if (!isToken(text.substr(start, i - start))) {
+                return false;
+            }
+            ++found;
+            start = i + 1;
         }
-        if (comma == text.size()) {
-            comma = std::string_view::npos;
-        }
-        if (!isToken(text.substr(0, comma))) {
-            return false;
-        }
-        ++found;
-        if (comma == std::string_view::npos) {
-            return found == count;
-        }
-        text.remove_prefix(comma + 1);
     }
+    return found == count;
 }
 
 static_assert(isToken(buildsettings::attributionAppOpenToken), "attributionAppOpenToken is no token");

@@ -37,6 +37,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/RenderTarget.h"
 #include "engine/widgets/RichText.h"
+#include "gameflow/GameInterface.h"
 #include "sdk/core/StringUtil.h"
 #include "sdk/stats/Sta.h"
 #include "sdk/stats/TimeServer.h"
@@ -702,6 +703,10 @@ int ZTUtilities::getOpenBoxFullStar() { return progress::getOpenBoxFullStar(); }
 void ZTUtilities::DailyGiftGetDayTimes(int& day, int& play) { progress::DailyGiftGetDayTimes(day, play); }
 int ZTUtilities::getTodayPlayTimes() { return progress::getTodayPlayTimes(); }
 void ZTUtilities::sendGiftPreGoGame() { progress::sendGiftPreGoGame(); }
+void ZTUtilities::GoToGame() {
+    sendGiftPreGoGame();
+    GameInterface::GetInstance()->GotoGame();
+}
 bool ZTUtilities::isShowShopSign() { return progress::isShowShopSign(); }
 int ZTUtilities::getAchievementNum(int index) { return progress::getAchievementNum(index); }
 bool ZTUtilities::isShowAchievementSign() { return progress::isShowAchievementSign(); }

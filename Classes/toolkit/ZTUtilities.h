@@ -300,6 +300,8 @@ public:
     static void DailyGiftGetDayTimes(int& day, int& play);
     static int getTodayPlayTimes();
     static void sendGiftPreGoGame();
+    // What every button that starts a game does: the gift before a game, then the game scene.
+    static void GoToGame();
     static bool isShowShopSign();
     static int getAchievementNum(int index);
     static bool isShowAchievementSign();
