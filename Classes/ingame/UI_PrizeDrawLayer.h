@@ -51,6 +51,8 @@ public:
 
     void onTapToStop(engine::Ref* sender, engine::ControlEvent event);
     void onClose(engine::Ref* sender, engine::ControlEvent event);
+    // What a rewarded video that paid starts: the draw, and the slowing spin onto the drawn sector.
+    void startSlowing();
     // Only the first call acts: "EVENT_CLOSE_PRIZE_DIAL", then the wheel goes at once, or through the
     // close animation followed by the end call.
     void closeSelf(bool animate);
@@ -59,7 +61,6 @@ private:
     void buildWheel();
     void onVideoReward(AdTypes kind);
     void onVideoClose(AdTypes kind);
-    void startSlowing();
     void openClaim();
     void wobblePointer();
     void endCall();
