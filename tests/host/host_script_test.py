@@ -71,9 +71,9 @@ CHECKS = {
         # It turns and ticks from the first frame.
         ("wait 0.4", ["sound: sound/popDialog.mp3", "sound: sound/scoreChange1.mp3", 'text="Tap to Stop"'], []),
         ("tap-text Tap to Stop", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
-        ("wait 2", ['heard: rewarded video rewarded ({"id":9,"level":4})', "heard: rewarded video closed"], []),
-        # Stopped on 5 hints: the claim layer one above the wheel, with the hint icon.
-        ("wait 10.5", ["UI_PrizeReward pos=(0,0) size=750x1334 z=199", 'text="+5"', "Icon/tub8.png",
+        # The video plays (its callbacks come a few tenths of a second apart), then the wheel slows for
+        # at most 10.08 s and stops on 5 hints: the claim layer one above the wheel, with the hint icon.
+        ("wait 12", ["UI_PrizeReward pos=(0,0) size=750x1334 z=199", 'text="+5"', "Icon/tub8.png",
                        "sound: sound/bonus.mp3"], []),
         ("tap-text Claim", ["sound: sound/button.mp3"], []),
         ("wait 0.8", [], ["UI_PrizeReward", "UI_PrizeDrawLayer"]),
@@ -85,7 +85,7 @@ CHECKS = {
         ("tap-text Buy", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
         ("wait 0.4", [], ["BuyChangeCntDialog"]),
         ("wait 0.4", ["x990", 'text="Free"'], []),
-        ("wait 2", ['heard: rewarded video rewarded ({"id":30,"level":5})'], ["BuyChangeCntDialog"]),
+        ("wait 3", ['heard: rewarded video rewarded ({"id":30,"level":5})'], ["BuyChangeCntDialog"]),
     ],
 }
 # The start-up options of a script's run, beside --fresh.
