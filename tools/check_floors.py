@@ -28,6 +28,7 @@ FLOORS = {
     "remote": 1,
     # 2. Managers and services.
     "activity": 2,
+    "gameflow": 2,
     "services": 2,
     "shop": 2,
     "toolkit": 2,

@@ -23,11 +23,6 @@ namespace progress {
 
 namespace {
 
-// The number a text starts with, as atoi reads it, held within int.
-int64_t leadingNumber(const std::string& text) {
-    return std::clamp<long long>(std::strtoll(text.c_str(), nullptr, 10), INT32_MIN, INT32_MAX);
-}
-
 constexpr int kStages = 13;
 constexpr int kTopLevel = 800;
 constexpr int kStarBoxThresholds[] = {2, 4};
@@ -71,7 +66,7 @@ int ConvertVersionStringToNumber(const std::string& version) {
     // (1.100.0 is 2.0.0): the app's versions keep every part below 100.
     int64_t number = 0;
     for (const std::string& part : parts) {
-        number = number * 100 + leadingNumber(part);
+        number = number * 100 + safenumbers::leadingInt(part);
     }
     return static_cast<int>(std::clamp<int64_t>(number, INT32_MIN, INT32_MAX));
 }

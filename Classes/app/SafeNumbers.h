@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
+#include <string>
 
 // Conversions of numbers that come from the store or the clock, where any value may turn up: they
 // saturate instead of overflowing, and NaN becomes 0.
@@ -43,6 +45,19 @@ inline int32_t add(int32_t a, int64_t b) {
         return std::numeric_limits<int32_t>::min();
     }
     return static_cast<int32_t>(sum);
+}
+
+// The number a text starts with, read as atoi reads it (leading white space, a sign, then digits up
+// to the first other character; 0 without digits), held within int.
+inline int32_t leadingInt(const std::string& text) {
+    const long long value = std::strtoll(text.c_str(), nullptr, 10);
+    if (value > std::numeric_limits<int32_t>::max()) {
+        return std::numeric_limits<int32_t>::max();
+    }
+    if (value < std::numeric_limits<int32_t>::min()) {
+        return std::numeric_limits<int32_t>::min();
+    }
+    return static_cast<int32_t>(value);
 }
 
 }  // namespace safenumbers

@@ -3,10 +3,15 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/math/Vec2.h"
+
 // The interface of the running game scene. Its static fields carry state of the running game.
 class GameDelegate {
 public:
     virtual ~GameDelegate() = default;
+
+    // World position of the coin icon of the game's top bar: where coin flights land.
+    virtual engine::Vec2 GetTopGemIconPos() = 0;
 
     // The next game's parameters, written by the screen that starts it and consumed (then cleared) when
     // the game starts: how it was started ("Restart" from the replay; "" for a new deal), the date of

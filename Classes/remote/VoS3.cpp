@@ -4,34 +4,30 @@
 
 #include "sdk/config/AppConfig.h"
 
-namespace {
-
-// Truncates toward zero; a value whose truncation does not fit an int gives the default, as a
-// missing key does.
-int intSetting(const char* key, int defaultValue) {
-    float value =
+int VoS3::intSetting(const std::string& key, int defaultValue) {
+    const float value =
         AppConfig::getInstance()->getGameFunctionSettingFloat(key, static_cast<float>(defaultValue));
-    double truncated = std::trunc(static_cast<double>(value));
+    const double truncated = std::trunc(static_cast<double>(value));
     if (!(truncated >= -2147483648.0 && truncated <= 2147483647.0)) {
         return defaultValue;
     }
     return static_cast<int>(truncated);
 }
 
-}  // namespace
-
-int VoS3::GetFlipTimesOneDay() {
-    return intSetting("09_FlipTimesOneDay", 3);
+float VoS3::floatSetting(const std::string& key, float defaultValue) {
+    return AppConfig::getInstance()->getGameFunctionSettingFloat(key, defaultValue);
 }
 
-int VoS3::GetFlipRequestTypeDowngradeLevel() {
-    return intSetting("09_FlipDowngradeLevel", 1);
+std::string VoS3::textSetting(const std::string& key, const std::string& defaultValue) {
+    return AppConfig::getInstance()->getGameFunctionSettingString(key, defaultValue);
 }
 
-int VoS3::GetOcbTimesOneDay() {
-    return intSetting("ocb_full", 3);
-}
-
-int VoS3::GetGameRemindCD() {
-    return intSetting("02_RemindCD", 3);
-}
+#define VOS3_READ_Int intSetting
+#define VOS3_READ_Float floatSetting
+#define VOS3_READ_Text textSetting
+#define VOS3_DEFINE(getter, key, kind, defaultValue, onGameConfig) \
+    VoSetting##kind VoS3::getter() {                               \
+        return VOS3_READ_##kind(key, defaultValue);                \
+    }
+VO_GAME_SETTINGS(VOS3_DEFINE)
+#undef VOS3_DEFINE

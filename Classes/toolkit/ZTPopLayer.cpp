@@ -1,7 +1,5 @@
 #include "toolkit/ZTPopLayer.h"
 
-#include <new>
-
 #include "app/GameConstants.h"
 #include "engine/base/Create.h"
 #include "engine/base/RefPtr.h"
@@ -33,13 +31,8 @@ ZTPopLayer* ZTPopLayer::create(engine::Node* child) {
 }
 
 ZTPopLayer* ZTPopLayer::createWithChildren(const std::vector<engine::Node*>& children) {
-    auto* layer = new (std::nothrow) ZTPopLayer();
-    if (!layer || !layer->initWithChildren(children)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::createObjectBuiltBy<ZTPopLayer>(
+        [&children](ZTPopLayer& layer) { return layer.initWithChildren(children); });
 }
 
 ZTPopLayer* ZTPopLayer::create(const char* background, engine::Node* scene, const char* title,

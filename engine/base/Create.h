@@ -18,4 +18,17 @@ T* createObject(Args&&... args) {
     return nullptr;
 }
 
+// The same for a create that needs more than init(args): `build` runs on the new object (setting what
+// must be set before it is built, then calling the init it needs) and tells whether that succeeded.
+template <class T, class Build>
+T* createObjectBuiltBy(Build&& build) {
+    T* object = new (std::nothrow) T();
+    if (object && build(*object)) {
+        object->autorelease();
+        return object;
+    }
+    delete object;
+    return nullptr;
+}
+
 }  // namespace engine

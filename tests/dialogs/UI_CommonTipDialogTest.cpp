@@ -15,6 +15,7 @@
 #include "shopui/UI_FreeCoinsDialog.h"
 #include "tests/support/GameFixture.h"
 #include "toolkit/UIConstants.h"
+#include "toolkit/ZTUtilities.h"
 
 namespace {
 
@@ -139,8 +140,9 @@ TEST_F(TipDialog, CallbacksThatOutliveTheClosedDialogFindItGone) {
     EXPECT_EQ(guarded, 1) << "the handle reads empty";
 }
 
+// Opened as the no-video paths open it, through the shared helper.
 TEST_F(TipDialog, TheOpenDialogSwallowsTapsMeantForTheScreenBehind) {
-    show<UI_CommonTipDialog>(0);
+    ZTUtilities::ShowTipDialog(0);
     step(0.3);
     const engine::Input::Report report = tap(engine::Vec2(20.0f, 20.0f));
     ASSERT_FALSE(report.claimerNodes.empty());

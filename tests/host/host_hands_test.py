@@ -21,7 +21,8 @@ import urllib.request
 LOOPBACK = re.compile(r"^loopback server on 127\.0\.0\.1: plain (\d+), TLS (\d+), CA (.+)$")
 PACKAGED = re.compile(r"^app configuration of this run: .* \(packaged as (.+)\)$")
 COMMANDS = ["tap", "tap-text", "tap-picture", "tap-cell", "play-pair", "expect", "expect-gone", "open", "back",
-            "wait", "frames", "background", "foreground", "dump", "ad-fail", "purchase-fail", "attribution", "help", "quit"]
+            "wait", "frames", "background", "foreground", "dump", "ad-fail", "purchase-fail", "attribution", "notifications",
+            "help", "quit"]
 
 
 def stack_trace(text):
@@ -147,6 +148,7 @@ REFUSALS = [
     ("cell of a negative row", [], "tap-cell -1 0\n", 2, "line 1: tap-cell: ROW is a whole number from 0 up"),
     ("play-pair of no moves", [], "play-pair 0\n", 2, "line 1: play-pair: N is a whole number from 1"),
     ("attribution without its text", [], "attribution\n", 2, "line 1: attribution: give the attribution JSON"),
+    ("notifications of something", [], "notifications all\n", 2, "line 1: notifications: takes no arguments"),
     ("failing expect", [], "frames 1\n# nothing shows it\nexpect PLAY\n", 1, 'line 3: expect "PLAY" failed'),
     ("failing expect-gone", [], "open createCommonTipDialog 1\nwait 0.4\nexpect-gone Tips\n", 1,
      'line 3: expect-gone "Tips" failed'),

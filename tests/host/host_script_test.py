@@ -18,9 +18,13 @@ CHECKS = {
     "attribution.script": [
         ('attribution {"adid":"host1","network":"Organic"}', ['attribution reported as "attr"'], []),
     ],
+    "notifications.script": [
+        ("notifications", ["no local notification pending"], ["local notifications pending"]),
+    ],
 }
 # After the last command: what the end of the run shows.
-FINAL = {"tip_dialog.script": ([], ["UI_CommonTipDialog"]), "attribution.script": ([], [])}
+FINAL = {"tip_dialog.script": ([], ["UI_CommonTipDialog"]), "attribution.script": ([], []),
+         "notifications.script": ([], [])}
 
 
 def blocks_of(lines):

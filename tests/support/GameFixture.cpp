@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 
 #include "BuildSettings.h"
 #include "activity/ActivityManager.h"
@@ -24,6 +25,8 @@
 #include "gamescene/NumberCube.h"
 #include "host/native/PairPlayer.h"
 #include "host/native/PlayerHands.h"
+#include "sdk/config/AppConfigItem.h"
+#include "sdk/config/AppConfigManagerAux.h"
 #include "sdk/core/StringUtil.h"
 #include "sdk/stats/Sta.h"
 #include "toolkit/LocalizedMgr.h"
@@ -191,6 +194,14 @@ std::vector<std::string> GameFixture::javaCalls() {
     }
 #endif
     return calls;
+}
+
+void GameFixture::setGameSettings(const std::string& gameSettings) {
+    auto item = std::make_shared<nimbo::AppConfigItem>();
+    if (!gameSettings.empty() && !item->deserialize("{\"game_function_setting\":" + gameSettings + "}")) {
+        ADD_FAILURE() << "not a JSON object of settings: " << gameSettings;
+    }
+    nimbo::AppConfigManagerAux::getInstance().install(item);
 }
 
 void GameFixture::startNormalGame() {

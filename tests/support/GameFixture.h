@@ -105,6 +105,11 @@ protected:
     // "Class.method" of each call the Java side received so far, with a JVM attached; none without.
     static std::vector<std::string> javaCalls();
 
+    // --- The app configuration ----------------------------------------------------------------------
+    // Replaces the app configuration as a completed fetch does. `gameSettings` is the JSON object of its
+    // game-function settings; an empty text gives a configuration that carries none.
+    static void setGameSettings(const std::string& gameSettings);
+
     // --- The board ----------------------------------------------------------------------------------
     // A player past the tutorial starting a normal game.
     static void startNormalGame();

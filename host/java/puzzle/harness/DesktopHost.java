@@ -432,6 +432,9 @@ public final class DesktopHost {
                 Sandbox.reportAttribution(c.rest);
                 System.out.println("attribution reported as \"attr\": " + c.rest);
                 return 2;
+            case "notifications":
+                System.out.print(Notifications.list());
+                return 0;
             case "help":
                 System.out.print(HostCommand.usage());
                 return 0;

@@ -38,6 +38,7 @@ final class HostCommand {
         {"ad-fail", "[nofill|noreward]", "the next ad fails so"},
         {"purchase-fail", "", "the next purchase fails"},
         {"attribution", "JSON", "the attribution service learns the install's attribution late"},
+        {"notifications", "", "lists the local notifications the app has scheduled and not cancelled"},
         {"help", "", "lists the commands"},
         {"quit", "", "ends the app"},
     };

@@ -21,8 +21,9 @@ import java.util.concurrent.TimeUnit;
 /**
  * The desktop host's Java side: ads and purchases that behave like a sandbox (an ad loads shortly after
  * start and rewards when shown, a purchase succeeds, each can be told to fail), a share that succeeds,
- * and the responder and views that print what they are told. Results reach the natives from the
- * callback thread, a few frames apart, as a device's SDKs would deliver them.
+ * the responder and views that print what they are told, and a notification service that keeps what is
+ * scheduled. Results reach the natives from the callback thread, a few frames apart, as a device's SDKs
+ * would deliver them.
  */
 public final class Sandbox {
     private static final long STEP_MS = 100;
@@ -74,6 +75,7 @@ public final class Sandbox {
 
     public static void install(String dataDir, boolean consent) {
         needConsent = consent;
+        Notifications.install();
         ownershipFile = Paths.get(dataDir, "sandbox-purchases.txt");
         loadOwnership();
         timer.schedule(() -> {

@@ -1,0 +1,77 @@
+#include "hall/UI_HallScene.h"
+
+#include "app/GameConstants.h"
+#include "engine/base/Create.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/NineSliceSprite.h"
+#include "engine/widgets/Sprite.h"
+#include "toolkit/ZTUtilities.h"
+
+UI_HallScene* UI_HallScene::instance = nullptr;
+
+UI_HallScene::UI_HallScene() {
+    instance = this;
+}
+
+UI_HallScene::~UI_HallScene() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+engine::Scene* UI_HallScene::scene(int tab) {
+    engine::Scene* scene = engine::Scene::create();
+    if (UI_HallScene* hall = create(tab)) {
+        scene->addChild(hall);
+    }
+    return scene;
+}
+
+UI_HallScene* UI_HallScene::create(int tab) {
+    return engine::createObject<UI_HallScene>(tab);
+}
+
+bool UI_HallScene::init(int tab) {
+    if (!Layer::init()) {
+        return false;
+    }
+    currentTab_ = tab;
+    setContentSize(kSizeDevice);
+    CreatTopUI();
+    return true;
+}
+
+void UI_HallScene::CreatTopUI() {
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    engine::NineSliceSprite* bar = engine::NineSliceSprite::create("UI/hall/dingbar.png");
+    if (!bar) {
+        return;
+    }
+    bar->setInsetTop(56.0f);
+    bar->setInsetBottom(56.0f);
+    bar->setInsetLeft(150.0f);
+    bar->setInsetRight(80.0f);
+    bar->setPreferredSize(engine::Size(window.width, bar->getContentSize().height));
+    bar->setAnchorPoint(engine::Vec2(0.5f, 1.0f));
+    bar->setPosition(engine::Vec2(window.width * 0.5f, window.height - ZTUtilities::GetSafeHeightTop()));
+    addChild(bar, 6);
+
+    engine::NineSliceSprite* coinBar = engine::NineSliceSprite::create("UI/start/jb_ditiao.png");
+    if (!coinBar) {
+        return;
+    }
+    coinBar->setInsetLeft(40.0f);
+    coinBar->setInsetRight(40.0f);
+    coinBar->setPreferredSize(engine::Size(244.0f, coinBar->getContentSize().height));
+    coinBar->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    coinBar->setPosition(engine::Vec2(bar->getContentSize().width * 0.62f, 86.0f));
+    bar->addChild(coinBar);
+
+    coinIcon_ = engine::Sprite::create("UI/start/jinbi.png");
+    if (coinIcon_) {
+        coinIcon_->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        coinIcon_->setPosition(engine::Vec2(25.0f, coinBar->getContentSize().height * 0.5f));
+        coinBar->addChild(coinIcon_);
+    }
+}

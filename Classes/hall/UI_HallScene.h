@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+namespace engine {
+class Scene;
+class Sprite;
+}  // namespace engine
+
+// The hall, between games. So far only what other code relies on: scene(tab) opens it on a page,
+// `instance` is the live hall layer (set by the constructor, cleared by the destructor), and its top
+// bar holds the coin icon that coin flights land on. Its pages, tab bar, counters, banner and tips come
+// with the hall's screens.
+class UI_HallScene : public engine::Layer {
+public:
+    static UI_HallScene* instance;
+
+    UI_HallScene();
+    ~UI_HallScene() override;
+
+    // A new scene holding the hall opened on that page (0 daily goals, 1 start, 2 collection).
+    static engine::Scene* scene(int tab);
+    // Null when init fails.
+    static UI_HallScene* create(int tab);
+    using Layer::init;
+    virtual bool init(int tab);
+    const char* kindName() const override { return "UI_HallScene"; }
+    // The top bar with its coin bar.
+    virtual void CreatTopUI();
+
+    int getCurrentTab() const { return currentTab_; }
+    // The coin icon of the top bar; null when its picture could not be loaded.
+    engine::Sprite* getTopCoinIcon() const { return coinIcon_; }
+
+private:
+    int currentTab_ = 1;
+    engine::Sprite* coinIcon_ = nullptr;  // in the coin bar of the top bar
+};
