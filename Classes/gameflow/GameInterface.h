@@ -14,6 +14,8 @@ public:
     virtual GameDelegate* getDelegate() const { return delegate_; }
     virtual void setDelegate(GameDelegate* delegate) { delegate_ = delegate; }
 
+    // Cross-fades in 0.3 s from the running scene to a new game scene.
+    void GotoGame();
     // Whether a game scene is registered.
     bool IsInGame() const;
     // The game's coin icon in world space; (0, 0) without a game.
