@@ -156,6 +156,32 @@ public:
     // Opens the common tip dialog of that type on the running scene at z-order 198.
     static void ShowTipDialog(int type);
 
+    // --- Flights --------------------------------------------------------------------------------------
+    // Everything flies on the running scene; nothing waits for it.
+    // A stream of count icons of the image scattered by the spreads about `from`, each appearing, dropping
+    // and flying to `to` (0.8 × scale, z-order 199), and a "+amount" label under the start that plays the
+    // collect sound as they arrive. Coins (the coin image) post NOTIFICATION_COINS_NUM_CHANGE as each
+    // lands when asked; experience shows its icon beside the label.
+    static void flyGemsToTop(int amount, const engine::Vec2& from, const engine::Vec2& to,
+                             const std::string& image, float delay, float extraDelay, float scale,
+                             bool notifyCoins, int count, float spreadX, float spreadY);
+    // 15 coins that add the amount to the player's coins as they land (money flow 99/99), a share each.
+    static void CollectGemsAnim(int amount, const engine::Vec2& from, const engine::Vec2& to);
+    // What icon 0 to 14 of CollectGemsAnim pays: above 15, amount ÷ 15 each and the rest on the last;
+    // else 1 for the first `amount` icons. The shares add up to the amount.
+    static int collectShare(int amount, int icon);
+    // Sparks that fly from one point to another at scales between the two; the callback runs once, when
+    // the first arrives. Nothing for a count below 1.
+    static void flySpriteToTarget(int count, const engine::Vec2& from, const engine::Vec2& to,
+                                  const std::string& image, float delay, float minScale, float maxScale,
+                                  std::function<void()> callback);
+    // A prize spinning and shrinking along a curve into the bag, then the callback.
+    static void flyBgToBag(const engine::Vec2& from, const engine::Vec2& to, const std::string& image,
+                           float delay, float scale, std::function<void()> callback);
+    // Where coin flights land, in world space: the game's coin icon while a game runs, else the
+    // more-games screen's, else the hall's, else (0, 0).
+    static engine::Vec2 getTopGemsIconPtW();
+
     // --- Audio ---------------------------------------------------------------------------------------
     // The switches in the engine's store; a missing one reads true.
     static constexpr const char* kPlaySoundKey = directkeys::kPlaySound.text;
