@@ -22,7 +22,8 @@ VoAppMgr* VoAppMgr::getInstance() {
             sInstance->onKeyReleased(keyCode, event);
         };
         // A fixed priority, not the scene graph's: the listener outlives every scene change.
-        engine::Director::getInstance()->getEventDispatcher()->addListenerWithFixedPriority(keys, kKeyPriority);
+        engine::Director::getInstance()->getEventDispatcher()->addListenerWithFixedPriority(keys,
+                                                                                            kKeyPriority);
     }
     return sInstance;
 }

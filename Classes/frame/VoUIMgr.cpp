@@ -12,9 +12,14 @@ VoUIMgr* VoUIMgr::m_pInstance = nullptr;
 
 namespace {
 
-void addToRunningScene(engine::Node* screen, int z) {
+// Builds the screen only when a scene runs to take it.
+template <typename Create>
+void addToRunningScene(Create create, int z) {
     engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    if (screen && running) {
+    if (!running) {
+        return;
+    }
+    if (engine::Node* screen = create()) {
         running->addChild(screen, z);
     }
 }
@@ -34,26 +39,22 @@ void VoUIMgr::shouPauseLayer(bool withInterstitial) {
     if (UI_PauseLayer::instance) {
         return;
     }
-    engine::Director::getInstance()->getScheduler()->schedule([this](float dt) { _showPause(dt); }, this, 0.0f,
-                                                              0, kShowPauseDelay, false, kShowPauseKey);
+    engine::Director::getInstance()->getScheduler()->schedule([this](float dt) { _showPause(dt); }, this,
+                                                              0.0f, 0, kShowPauseDelay, false, kShowPauseKey);
 }
 
 void VoUIMgr::_showPause(float /*dt*/) {
-    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    if (!running) {
-        return;
-    }
-    addToRunningScene(UI_Creator::createPauseLayer(pauseWithInterstitial_), kPauseZ);
+    addToRunningScene([this] { return UI_Creator::createPauseLayer(pauseWithInterstitial_); }, kPauseZ);
 }
 
 void VoUIMgr::ShowRateUs() {
-    addToRunningScene(UI_Creator::createRateDialog(nullptr), kPopUpZ);
+    addToRunningScene([] { return UI_Creator::createRateDialog(nullptr); }, kPopUpZ);
 }
 
 void VoUIMgr::showRemoveAdAlertPanel() {
-    addToRunningScene(UI_RemoveAdsDialog::create(), kPopUpZ);
+    addToRunningScene([] { return UI_RemoveAdsDialog::create(); }, kPopUpZ);
 }
 
 void VoUIMgr::ShowFlipCardLayer() {
-    addToRunningScene(UI_FlipCardLayer::create(), kPopUpZ);
+    addToRunningScene([] { return UI_FlipCardLayer::create(); }, kPopUpZ);
 }

@@ -63,9 +63,9 @@ bool UI_ExitLayer::init() {
     }
     const std::string language = LocalizedMgr::getLanguageCode();
     const int headingSize = language == "es" || language == "de" ? 36 : 42;
-    engine::Label* heading = UIResMgr::creatFontLabel("exit_exitgame", headingSize, static_cast<int>(0.8f * w),
-                                                      kHeadingColour, outline_color, 0, shadow_color,
-                                                      engine::Size(0, -1));
+    engine::Label* heading =
+        UIResMgr::creatFontLabel("exit_exitgame", headingSize, static_cast<int>(0.8f * w), kHeadingColour,
+                                 outline_color, 0, shadow_color, engine::Size(0, -1));
     heading->removeAllEffects();
     heading->setPosition(engine::Vec2(
         w / 2.0f, titleY + h * kHeadingAboveTitle / kDesignHeight + heading->getContentSize().height / 2.0f));
@@ -74,13 +74,14 @@ bool UI_ExitLayer::init() {
     const float buttonsY = h * kButtonsY / kDesignHeight;
     addButton("UI/exit/resume.png", "button_continue", w / 2.0f - 0.24f * w, buttonsY,
               &UI_ExitLayer::toContinueMenuItem);
-    addButton("UI/exit/exit.png", "button_exit", w / 2.0f + 0.24f * w, buttonsY, &UI_ExitLayer::toExitMenuItem);
+    addButton("UI/exit/exit.png", "button_exit", w / 2.0f + 0.24f * w, buttonsY,
+              &UI_ExitLayer::toExitMenuItem);
     return true;
 }
 
 engine::ControlButton* UI_ExitLayer::addButton(const char* picture, const char* key, float x, float y,
                                                void (UI_ExitLayer::*handler)(engine::Ref*,
-                                                                              engine::ControlEvent)) {
+                                                                             engine::ControlEvent)) {
     engine::ControlButton* button = engine::ControlButton::create(engine::NineSliceSprite::create(picture));
     button->addHandler(engine::ControlEvent::TouchUpInside,
                        [this, handler](engine::Ref* sender, engine::ControlEvent event) {
@@ -89,9 +90,9 @@ engine::ControlButton* UI_ExitLayer::addButton(const char* picture, const char* 
     button->setPosition(engine::Vec2(x, y));
     front_->addChild(button, 2);
     const engine::Size size = button->getContentSize();
-    engine::Label* label = UIResMgr::creatTTFLabel(key, 38, white_color, static_cast<int>(size.width * 0.8f),
-                                                   static_cast<int>(size.height * 0.8f), true, false,
-                                                   outline_color, -1, false, shadow_color, engine::Size(2, -2));
+    engine::Label* label = UIResMgr::creatTTFLabel(
+        key, 38, white_color, static_cast<int>(size.width * 0.8f), static_cast<int>(size.height * 0.8f), true,
+        false, outline_color, -1, false, shadow_color, engine::Size(2, -2));
     label->setPosition(engine::Vec2(size.width / 2.0f, size.height * textInbuttonPty_B));
     button->addChild(label, 1);
     return button;

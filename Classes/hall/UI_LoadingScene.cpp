@@ -88,8 +88,8 @@ bool UI_LoadingScene::init() {
     addChild(loading);
     if (engine::Sprite* frame = engine::Sprite::create("UI/loading/tiao5.png")) {
         const engine::Size frameSize = frame->getContentSize();
-        frame->setPosition(
-            engine::Vec2(0.5f * w, y0 - (loading->getContentSize().height + frameSize.height) * 0.5f - 10.0f));
+        frame->setPosition(engine::Vec2(
+            0.5f * w, y0 - (loading->getContentSize().height + frameSize.height) * 0.5f - 10.0f));
         addChild(frame);
         if (engine::Sprite* fill = engine::Sprite::create("UI/loading/tiao4.png")) {
             bar_ = engine::ProgressTimer::create(fill);
@@ -112,8 +112,9 @@ void UI_LoadingScene::onEnter() {
 
 void UI_LoadingScene::continueLoading() {
     if (bar_) {
-        bar_->runAction(engine::Sequence::create({engine::ProgressTo::create(kFirstFillSeconds, kFirstFillPercent),
-                                                  engine::Call::create([this] { startToGetTime(); })}));
+        bar_->runAction(
+            engine::Sequence::create({engine::ProgressTo::create(kFirstFillSeconds, kFirstFillPercent),
+                                      engine::Call::create([this] { startToGetTime(); })}));
     } else {
         // Without its pictures the bar is not there to wait for.
         scheduleOnce([this](float) { startToGetTime(); }, kFirstFillSeconds, "startToGetTime");
@@ -180,8 +181,9 @@ void UI_LoadingScene::continueProgress() {
     }
     bar_->stopAllActions();
     const float percent = bar_->getPercentage();
-    bar_->runAction(engine::Sequence::create({engine::ProgressTo::create((100.0f - percent) * kLastFillSeconds / 100.0f, 100.0f),
-                                              engine::Call::create([this] { FinishLoading(); })}));
+    bar_->runAction(engine::Sequence::create(
+        {engine::ProgressTo::create((100.0f - percent) * kLastFillSeconds / 100.0f, 100.0f),
+         engine::Call::create([this] { FinishLoading(); })}));
 }
 
 void UI_LoadingScene::FinishLoading() {

@@ -74,8 +74,9 @@ bool UI_PauseLayer::init() {
 
     engine::ControlButton* resume =
         engine::ControlButton::create(engine::NineSliceSprite::create("UI/exit/PAUSE.png"));
-    resume->addHandler(engine::ControlEvent::TouchUpInside,
-                       [this](engine::Ref* sender, engine::ControlEvent event) { toContinueMenuItem(sender, event); });
+    resume->addHandler(
+        engine::ControlEvent::TouchUpInside,
+        [this](engine::Ref* sender, engine::ControlEvent event) { toContinueMenuItem(sender, event); });
     resume->setPosition(engine::Vec2(w / 2.0f, h * kContinueY / kDesignHeight));
     front->addChild(resume, 2);
     return true;

@@ -46,8 +46,9 @@ bool UI_FlipCardLayer::init() {
         engine::ControlButton* card =
             engine::ControlButton::create(engine::NineSliceSprite::create("UI/flipcard/card_empty.png"));
         card->setTag(i);
-        card->addHandler(engine::ControlEvent::TouchUpInside,
-                         [this](engine::Ref* sender, engine::ControlEvent event) { OnDrawCard(sender, event); });
+        card->addHandler(
+            engine::ControlEvent::TouchUpInside,
+            [this](engine::Ref* sender, engine::ControlEvent event) { OnDrawCard(sender, event); });
         const float angle = 2.0f * kPi * static_cast<float>(i) / 5.0f;
         card->setPosition(engine::Vec2(kRingRadius * std::cos(angle), kRingRadius * std::sin(angle)));
         holder->addChild(card, 5 - i);
@@ -55,13 +56,15 @@ bool UI_FlipCardLayer::init() {
     }
 
     doneButton_ = engine::ControlButton::create(engine::NineSliceSprite::create(UI_BUTTON_GREEN));
-    doneButton_->addHandler(engine::ControlEvent::TouchUpInside,
-                            [this](engine::Ref* sender, engine::ControlEvent event) { OnDone(sender, event); });
+    doneButton_->addHandler(
+        engine::ControlEvent::TouchUpInside,
+        [this](engine::Ref* sender, engine::ControlEvent event) { OnDone(sender, event); });
     doneButton_->setPosition(engine::Vec2(size.width * 0.5f, size.height * 0.5f - 400.0f));
     const engine::Size button = doneButton_->getContentSize();
-    engine::Label* done = UIResMgr::creatTTFLabel(
-        "button_done", 38, white_color, static_cast<int>(button.width * 0.8f), static_cast<int>(button.height * 0.8f),
-        true, false, outline_color, -1, false, shadow_color, engine::Size(2, -2));
+    engine::Label* done =
+        UIResMgr::creatTTFLabel("button_done", 38, white_color, static_cast<int>(button.width * 0.8f),
+                                static_cast<int>(button.height * 0.8f), true, false, outline_color, -1, false,
+                                shadow_color, engine::Size(2, -2));
     done->setOutline(outline_color, 1);
     done->setPosition(engine::Vec2(button.width * 0.5f, button.height * textInbuttonPty_B));
     doneButton_->addChild(done);
@@ -69,8 +72,9 @@ bool UI_FlipCardLayer::init() {
     addChild(doneButton_);
 
     closeButton_ = engine::ControlButton::create(engine::NineSliceSprite::create("UI/prize/guanbi.png"));
-    closeButton_->addHandler(engine::ControlEvent::TouchUpInside,
-                             [this](engine::Ref* sender, engine::ControlEvent event) { OnClose(sender, event); });
+    closeButton_->addHandler(
+        engine::ControlEvent::TouchUpInside,
+        [this](engine::Ref* sender, engine::ControlEvent event) { OnClose(sender, event); });
     closeButton_->setPosition(engine::Vec2(size.width - 100.0f, size.height - 100.0f));
     addChild(closeButton_);
 

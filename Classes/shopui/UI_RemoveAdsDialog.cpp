@@ -44,9 +44,15 @@ bool UI_RemoveAdsDialog::init() {
     addChild(pop, 0, "popLayer");
 
     engine::TouchListener* touches = engine::TouchListener::create();
-    touches->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); };
-    touches->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) { onTouchMoved(touch, event); };
-    touches->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) { onTouchEnded(touch, event); };
+    touches->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) {
+        return onTouchBegan(touch, event);
+    };
+    touches->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) {
+        onTouchMoved(touch, event);
+    };
+    touches->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) {
+        onTouchEnded(touch, event);
+    };
     touches->onTouchCancelled = [this](engine::Touch* touch, engine::Event* event) {
         onTouchCancelled(touch, event);
     };
@@ -68,7 +74,8 @@ bool UI_RemoveAdsDialog::init() {
     inner->setPosition(engine::Vec2(middle, 274.0f));
     panel_->addChild(inner, 2);
     engine::Sprite* ads = localizedSprite("UI/iapshop/ads.png");
-    ads->setPosition(engine::Vec2(inner->getContentSize().width / 2.0f, inner->getContentSize().height / 2.0f));
+    ads->setPosition(
+        engine::Vec2(inner->getContentSize().width / 2.0f, inner->getContentSize().height / 2.0f));
     ads->setScale(0.8f);
     inner->addChild(ads, 2);
 
@@ -78,16 +85,16 @@ bool UI_RemoveAdsDialog::init() {
 
     engine::NineSliceSprite* cross = engine::NineSliceSprite::create(UI_RES_CLOSE);
     cross->setPreferredSize(cross->getContentSize());
-    engine::ControlButton* closeButton =
-        button(cross, [this](engine::Ref* sender, engine::ControlEvent event) { toCloseMenuItem(sender, event); });
+    engine::ControlButton* closeButton = button(
+        cross, [this](engine::Ref* sender, engine::ControlEvent event) { toCloseMenuItem(sender, event); });
     closeButton->setPosition(engine::Vec2(490.0f, headline->getPosition().y));
     panel_->addChild(closeButton, 0);
 
     engine::NineSliceSprite* remove =
         engine::NineSliceSprite::create(LocalizedMgr::getLocalizedFile("UI/removeads/REMOVE.png"));
     remove->setPreferredSize(engine::Size(329.0f, 88.0f));
-    engine::ControlButton* removeButton =
-        button(remove, [this](engine::Ref* sender, engine::ControlEvent event) { toDoneMenuItem(sender, event); });
+    engine::ControlButton* removeButton = button(
+        remove, [this](engine::Ref* sender, engine::ControlEvent event) { toDoneMenuItem(sender, event); });
     removeButton->setPosition(engine::Vec2(middle, 72.0f));
     panel_->addChild(removeButton, 0);
 
