@@ -36,6 +36,8 @@ TEST_F(AppShellStore, TheStartUpDeclaresTheProductsInOrderThenAsksForThePrices) 
         declared.push_back(line);
     }
     EXPECT_EQ(declared, (std::vector<std::string>{
+                            // The interstitial pre-cache asks first whether ads are removed.
+                            "isIAPNoAD",
                             "setNoAd kolibo.coin1 false",
                             "setNoAd kolibo.coin2 true",
                             "setNoAd kolibo.coin3 true",
