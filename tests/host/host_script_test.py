@@ -18,6 +18,17 @@ CHECKS = {
          ["commontip_TIPS"]),
         ("tap-text Play", ["claimed by ControlButton", "sound: sound/button.mp3"], ["popDialog"]),
     ],
+    "dialogs.script": [
+        ("open createCommonTipDialog 1", ["opened UI_CommonTipDialog"], []),
+        ("wait 0.4", ["sound: sound/popDialog.mp3", 'text="Play"'], []),
+        ("tap-text Play", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
+        # Closing: the dialog's parts fade while it grows.
+        ("wait 0.2", ["UI_CommonTipDialog", "opacity="], ["sound:"]),
+        ("wait 0.15", [], ["UI_CommonTipDialog"]),
+        ("open ShowTipDialog 0", ["opened UI_CommonTipDialog on the running scene at z 198",
+                                  "sound: sound/popDialog.mp3"], []),
+        ("tap-text OK", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
+    ],
     "attribution.script": [
         ('attribution {"adid":"host1","network":"Organic"}', ['attribution reported as "attr"'], []),
     ],
@@ -48,9 +59,12 @@ CHECKS = {
         ("wait 1", ["purchase of kolibo.coin3 failed", "heard: purchase of kolibo.coin3 failed, coins 6300"], []),
         ("buy kolibo.coin1", ["purchase of kolibo.coin1 cancelled"], []),
         ("wait 1", ["heard: purchase of kolibo.coin1 failed, coins 6300"], []),
-        ("wait 1", ["heard: purchase of kolibo.noad succeeded, coins 6300"], []),
+        # Without its time a purchase still credits; without its product id it is a failure.
+        ("wait 1", ["heard: purchase of kolibo.coin1 succeeded, coins 8300"], []),
+        ("wait 1", ["heard: purchase of (no product id) failed, coins 8300"], []),
+        ("wait 1", ["heard: purchase of kolibo.noad succeeded, coins 8300"], []),
         ("play-ad interstitial", ["interstitial: none for this player"], []),
-        ("ads", ["owned: kolibo.coin2, kolibo.noad, no-ads owned"], []),
+        ("ads", ["owned: kolibo.coin1, kolibo.coin2, kolibo.noad, no-ads owned"], []),
         ('prices {"kolibo.coin1":"$0.49"}', ["heard: prices replaced"], []),
         ("ads", ["ads ready: interstitial 1 video none bbanner 2 native 1", "consent: not needed, answers refuse",
                  "no-ads not owned"], []),
@@ -75,7 +89,7 @@ def app_config_with(settings, folder):
         json.dump(config, f)
     return path
 # After the last command: what the end of the run shows.
-FINAL = {"tip_dialog.script": ([], ["UI_CommonTipDialog"]), "attribution.script": ([], []),
+FINAL = {"tip_dialog.script": ([], ["UI_CommonTipDialog"]), "dialogs.script": ([], ["UI_CommonTipDialog"]), "attribution.script": ([], []),
          "notifications.script": ([], []), "ads.script": ([], ["AdLoading"])}
 
 
