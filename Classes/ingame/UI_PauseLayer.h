@@ -1,23 +1,14 @@
 #pragma once
 
-#include "engine/math/Size.h"
-#include "engine/widgets/ControlButton.h"
 #include "toolkit/VoDialog.h"
 
-namespace engine {
-class Layer;
-}
-
-// The full-screen pause dialog shown on a return to the foreground, over whatever scene runs. So far
-// the title, the "pause" heading and the continue button, which closes it; `instance` is the live one
-// (set by the constructor, cleared by the destructor), so that a second one is never stacked, and it
-// knows whether an interstitial may follow when the player goes on. The sound switch, the large ad and
-// the special offer come with the in-game screens.
+// The pause dialog shown on the return to the foreground. So far only what other code relies on:
+// `instance` is the live one (set by the constructor, cleared by the destructor), so that a second
+// one is never stacked, and it knows whether an interstitial may follow when the player goes on. Its
+// content comes with the in-game screens.
 class UI_PauseLayer : public VoDialog {
 public:
     static UI_PauseLayer* instance;
-    // Posted when it closes; the settings dialog refreshes its buttons on it.
-    static constexpr const char* kClosedNotification = "NOTIFICATION_CLOSEPAUSEDIALOG";
 
     UI_PauseLayer();
     ~UI_PauseLayer() override;
@@ -29,11 +20,6 @@ public:
 
     bool getWithInterstitial() const { return withInterstitial_; }
 
-    // The continue button, on touch-up-inside only; a null sender is the program closing it (no click).
-    void toContinueMenuItem(engine::Ref* sender, engine::ControlEvent event);
-
 private:
-    engine::Size screen_;
     bool withInterstitial_ = false;
-    bool closing_ = false;
 };

@@ -63,7 +63,7 @@ protected:
         seen.withInterstitial = seen.pause && UI_PauseLayer::instance->getWithInterstitial();
         seen.restart = director()->isInTransition() || loadingShown();
         if (seen.pause) {
-            UI_PauseLayer::instance->toContinueMenuItem(nullptr, engine::ControlEvent::TouchUpInside);
+            UI_PauseLayer::instance->removeFromParent();
         }
         step(seen.restart ? 3.0 : 0.1);
         return seen;
