@@ -34,6 +34,9 @@ CHECKS = {
     ],
     "notifications.script": [
         ("notifications", ["no local notification pending"], ["local notifications pending"]),
+        ("notifications", ["14 local notifications pending"] + ["  %d every " % (11013 + 100 * i) for i in range(14)],
+         ["no local notification pending"]),
+        ("notifications", ["no local notification pending"], ["local notifications pending"]),
     ],
     "ads.script": [
         ("ads", ["ads ready: interstitial 1 video 1 bbanner 1 native 1", "owned: nothing"], []),
