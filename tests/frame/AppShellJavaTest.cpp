@@ -1,7 +1,8 @@
 // The application's start-up against the Java side: one trace of its Java calls and log lines finds
 // its effects in their fixed order, and the remote requests it starts reach the loopback server; the
 // store is told which products remove ads and which is not consumed, then asked for the prices, and
-// every purchase the store reports afterwards reaches the credit.
+// every purchase the store reports afterwards reaches the credit; a back press from a Java thread
+// toggles the exit layer.
 
 #include "frame/AppShell.h"
 
@@ -13,6 +14,7 @@
 #include "analytics/TAData.h"
 #include "engine/scene/Director.h"
 #include "engine/scheduler/Scheduler.h"
+#include "hall/UI_ExitLayer.h"
 #include "tests/sdk/SdkTestSupport.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/jvm/JavaHarness.h"
@@ -125,6 +127,23 @@ TEST_F(AppShellStore, TheStartUpDeclaresTheProductsInOrderThenAsksForThePrices) 
     jvm::drainJava();
     step();
     EXPECT_EQ(data()->getCurrentCoins(), 6300);
+}
+
+TEST_F(AppShellStore, AJavaBackPressOpensTheExitLayerATenthOfASecondLater) {
+    AppShell app;
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    step();
+    jvm::fire("UnityMessenger", "onBackPressedN");
+    jvm::drainJava();
+    step(0.05);
+    EXPECT_EQ(UI_ExitLayer::instance, nullptr);
+    step(0.07);
+    ASSERT_NE(UI_ExitLayer::instance, nullptr);
+    EXPECT_EQ(UI_ExitLayer::instance->getLocalZOrder(), 594);
+    jvm::fire("UnityMessenger", "onBackPressedN");
+    jvm::drainJava();
+    step(0.12);
+    EXPECT_EQ(UI_ExitLayer::instance, nullptr);
 }
 
 }  // namespace
