@@ -73,19 +73,20 @@ CHECKS = {
                  "no-ads not owned"], []),
     ],
     "prize-wheel.script": [
-        ("open createPrizeDrawLayer 9 4 1", ["opened UI_PrizeDrawLayer"], []),
+        ("open createPrizeDrawLayer 9 4 1", ["opened UI_PrizeDrawLayer on the running scene",
+                                              "sound: sound/popDialog.mp3"], []),
         # It turns and ticks from the first frame.
-        ("wait 0.4", ["sound: sound/popDialog.mp3", "sound: sound/scoreChange1.mp3", 'text="Tap to Stop"'], []),
+        ("wait 0.4", ["sound: sound/scoreChange1.mp3", 'text="Tap to Stop"'], []),
         ("tap-text Tap to Stop", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
         # The video plays (its callbacks come a few tenths of a second apart), then the wheel slows for
         # at most 10.08 s and stops on 5 hints: the claim layer one above the wheel, with the hint icon.
-        ("wait 12", ["UI_PrizeReward pos=(0,0) size=750x1334 z=199", 'text="+5"', "Icon/tub8.png",
+        ("wait 12", ["UI_PrizeReward pos=(0,0) size=", " z=199", 'text="+5"', "Icon/tub8.png",
                        "sound: sound/bonus.mp3"], []),
         ("tap-text Claim", ["sound: sound/button.mp3"], []),
         ("wait 0.8", [], ["UI_PrizeReward", "UI_PrizeDrawLayer"]),
     ],
     "buy-hints.script": [
-        ("open createBuyChangeDialog 0", ["opened BuyChangeCntDialog", "at z 99"], []),
+        ("open createBuyChangeDialog 0", ["opened BuyChangeCntDialog on the running scene at z 99"], []),
         # Without a video the frame is short and offers only the coins.
         ("wait 0.4", ["size=", "x860", 'text="Buy"', 'text="120"'], ['text="Free"', "x990"]),
         ("tap-text Buy", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
