@@ -34,7 +34,7 @@ CHECKS = {
     ],
     "ingame-hud.script": [
         ("open createLevelUpDialog", ["opened UI_LevelUpDialog"], []),
-        ("wait 0.4", ["sound: sound/popDialog.mp3", 'text="LEVEL 2"'], []),
+        ("wait 0.4", ['text="LEVEL 2"', 'text="Level Up!"'], []),
         ("tap-text OK", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
         # The button is dead after its first tap.
         ("tap-text OK", [], ["sound: sound/button.mp3"]),
