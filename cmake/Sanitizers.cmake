@@ -5,10 +5,6 @@ if(PUZZLE_ASAN AND PUZZLE_TSAN)
 endif()
 if(PUZZLE_ASAN)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-    # With its null-pointer checks GCC 12 cannot evaluate a constexpr string_view search (the library's
-    # own null tests stop being constant), so compile-time checks of the build settings would not
-    # build. AddressSanitizer still stops at every null dereference.
-    add_compile_options(-fno-sanitize=null,nonnull-attribute,returns-nonnull-attribute)
     # The sanitizers' instrumentation makes GCC report uninitialised reads that cannot happen
     # (inside <regex>, for one); the plain build keeps the warning.
     add_compile_options(-Wno-maybe-uninitialized)
