@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <ctime>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -18,6 +19,7 @@
 #include "sdk/stats/OrvaneSta.h"
 #include "sdk/stats/Sta.h"
 #include "tests/sdk_stats/StatsTestSupport.h"
+#include "tests/support/RecordShapes.h"
 #include "tests/support/jvm/JavaHarness.h"
 
 namespace {
@@ -511,6 +513,17 @@ TEST(OrvaneStaRecords, TheTextFormsOfTheNotificationAndTheNetworkTest) {
     EXPECT_EQ(result.toString(),
               "{\"succeed\":false,\"response_code\":7,\"url\":\"https://127.0.0.1/\xc3\xa9\","
               "\"error_message\":\"Couldn't connect\"}");
+
+    // A number JSON cannot write gives no text at all, reported under the façade.
+    recordtest::Reports reports;
+    result.succeed = true;
+    result.time_total = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(result.toString(), "");
+    info.userInfo["double"] = nimbo::PrimeValue(std::numeric_limits<double>::infinity());
+    EXPECT_EQ(info.toString(), "");
+    EXPECT_EQ(reports.take(),
+              (std::vector<recordtest::Report>{recordtest::json("OrvaneSta", "Serialize Error"),
+                                               recordtest::json("OrvaneSta", "Serialize Error")}));
 }
 
 }  // namespace
