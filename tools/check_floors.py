@@ -56,6 +56,9 @@ EXCEPTIONS = [
     ("app/GameDataService", "activity/ActivityManager", "switching timed activities on starts the manager"),
     ("board/GameModel", "activity/ActivityManager", "the game's rules depend on which timed activity runs"),
     ("bridge/QXIAP", "toolkit/ZTAutoWarnVideo", "a successful purchase takes down the video warning bar"),
+    ("toolkit/ZTUtilitiesFlights", "hall/UI_HallScene", "coin flights land on the live hall's coin icon"),
+    ("toolkit/ZTUtilitiesFlights", "shopui/UI_GameCenterScene",
+     "coin flights land on the live more-games screen's coin icon, before the hall's"),
 ]
 
 # Units that count as one (a key table and its service).

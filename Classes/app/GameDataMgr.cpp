@@ -5,6 +5,7 @@
 
 #include "app/GameDataService.h"
 #include "app/SafeNumbers.h"
+#include "app/StoreProducts.h"
 #include "bridge/QXIAP.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
@@ -78,9 +79,13 @@ GameDataMgr* GameDataMgr::getGameInstance() {
 }
 
 const std::vector<std::string>& GameDataMgr::GetAllProductIDs() {
-    static const std::vector<std::string> ids = {"kolibo.coin1",   "kolibo.coin2", "kolibo.coin3",
-                                                 "kolibo.coin4",   "kolibo.coin5", "kolibo.coin6",
-                                                 "kolibo.funpack", "kolibo.noad"};
+    static const std::vector<std::string> ids = [] {
+        std::vector<std::string> all;
+        for (const storeproducts::Product& product : storeproducts::kProducts) {
+            all.emplace_back(product.id);
+        }
+        return all;
+    }();
     return ids;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/View.h"
 #include "sdk/config/AppConfig.h"
 #include "sdk/promo/OrvaneGameShow.h"
+#include "sdk/stats/OrvaneSta.h"
 
 bool QXAD::sIsPausedByApp = false;
 int QXAD::sCurrentLevel = -1;
@@ -25,6 +26,14 @@ void QXAD::setCurrentLevel(int level) {
 
 int QXAD::getCurrentLevel() {
     return sCurrentLevel;
+}
+
+std::string QXAD::getToken(int id, int level) {
+    return nimbo::OrvaneSta::getInstance()->getToken(id, level);
+}
+
+std::string QXAD::getToken(int id) {
+    return getToken(id, sCurrentLevel);
 }
 
 void QXAD::showBanner(bool flag, const std::string& placement) {

@@ -21,6 +21,10 @@ public:
     static bool getIsPausedByApp();
     static void setCurrentLevel(int level);
     static int getCurrentLevel();
+    // The statistics token of an ad event: {"id":id,"level":level}, or "" when either is -1 (a level
+    // of -1 is first replaced by the next level to play); the one-argument form uses the current level.
+    static std::string getToken(int id, int level);
+    static std::string getToken(int id);
 
     // Banner memory: a show remembers the request, pause takes the banner off screen and keeps it,
     // resume shows the remembered request again, hide forgets it.

@@ -1,8 +1,11 @@
 #include "shop/IapMgr.h"
 
 #include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 #include "app/DirectStoreKeys.h"
+#include "app/StoreProducts.h"
 #include "bridge/QXAD.h"
 #include "engine/base/Json.h"
 #include "engine/platform/KeyValueStore.h"
@@ -15,10 +18,22 @@ std::map<std::string, std::string> IapMgr::sAllIapPrices;
 namespace {
 
 constexpr const char* kPricesKey = directkeys::kPrices.text;
-constexpr char kDefaultPrices[] =
-    "{\"kolibo.coin1\":\"$1.99\",\"kolibo.coin2\":\"$5.99\",\"kolibo.coin3\":\"$9.99\","
-    "\"kolibo.coin4\":\"$19.99\",\"kolibo.coin5\":\"$39.99\",\"kolibo.coin6\":\"$59.99\","
-    "\"kolibo.funpack\":\"$2.99\",\"kolibo.noad\":\"$4.99\"}";
+
+// The price list used while none is stored: every product at its default price.
+const std::string& defaultPrices() {
+    static const std::string text = [] {
+        rapidjson::StringBuffer buffer;
+        rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+        writer.StartObject();
+        for (const storeproducts::Product& product : storeproducts::kProducts) {
+            writer.Key(product.id);
+            writer.String(product.defaultPrice);
+        }
+        writer.EndObject();
+        return std::string(buffer.GetString(), buffer.GetSize());
+    }();
+    return text;
+}
 
 // The prices of a list, in document order, a repeated id keeping its first price; false when the text
 // is too short to hold one or is not a JSON object. Members whose price is not a text are skipped.
@@ -67,7 +82,7 @@ void IapMgr::onValidateProductDidSucceed(const char* priceList) {
 
 std::map<std::string, std::string> IapMgr::GetAllIapPrices() {
     if (sAllIapPrices.empty()) {
-        readPrices(engine::KeyValueStore::getInstance()->getString(kPricesKey, kDefaultPrices),
+        readPrices(engine::KeyValueStore::getInstance()->getString(kPricesKey, defaultPrices()),
                    sAllIapPrices);
     }
     return sAllIapPrices;

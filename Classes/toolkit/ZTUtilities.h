@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,7 +12,10 @@
 #include "engine/math/Color.h"
 #include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
+#include "sdk/config/AppMoreItem.h"
 #include "sdk/stats/Sta.h"
+#include "toolkit/ADRewardType.h"
+#include "toolkit/ADType.h"
 #include "toolkit/OVImageLabelSprite.h"
 #include "toolkit/UIConstants.h"
 
@@ -28,7 +32,9 @@ class Touch;
 // The shared helper singleton of the game. Nearly all members are static: UI helpers, time, text and
 // price helpers. The developer switches, the calendar helpers and the progress rules are plain code
 // below the screens (app/TestSwitches.h, app/Calendar.h, app/ProgressRules.h); the members of those
-// names here forward to them. Engine thread only.
+// names here forward to them. The ad gating and the more-games list are defined in their own file,
+// ZTUtilitiesAds.cpp: they stand on the ad managers, whose loading overlay stands on this toolkit, and
+// a unit of their own keeps the includes free of a circle. Engine thread only.
 class ZTUtilities {
 public:
     // Made on first use and kept for the life of the process.
@@ -156,6 +162,32 @@ public:
     // Opens the common tip dialog of that type on the running scene at z-order 198.
     static void ShowTipDialog(int type);
 
+    // --- Flights --------------------------------------------------------------------------------------
+    // Everything flies on the running scene; nothing waits for it.
+    // A stream of count icons of the image scattered by the spreads about `from`, each appearing, dropping
+    // and flying to `to` (0.8 × scale, z-order 199), and a "+amount" label under the start that plays the
+    // collect sound as they arrive. Coins (the coin image) post NOTIFICATION_COINS_NUM_CHANGE as each
+    // lands when asked; experience shows its icon beside the label.
+    static void flyGemsToTop(int amount, const engine::Vec2& from, const engine::Vec2& to,
+                             const std::string& image, float delay, float extraDelay, float scale,
+                             bool notifyCoins, int count, float spreadX, float spreadY);
+    // 15 coins that add the amount to the player's coins as they land (money flow 99/99), a share each.
+    static void CollectGemsAnim(int amount, const engine::Vec2& from, const engine::Vec2& to);
+    // What icon 0 to 14 of CollectGemsAnim pays: above 15, amount ÷ 15 each and the rest on the last;
+    // else 1 for the first `amount` icons. The shares add up to the amount.
+    static int collectShare(int amount, int icon);
+    // Sparks that fly from one point to another at scales between the two; the callback runs once, when
+    // the first arrives. Nothing for a count below 1.
+    static void flySpriteToTarget(int count, const engine::Vec2& from, const engine::Vec2& to,
+                                  const std::string& image, float delay, float minScale, float maxScale,
+                                  std::function<void()> callback);
+    // A prize spinning and shrinking along a curve into the bag, then the callback.
+    static void flyBgToBag(const engine::Vec2& from, const engine::Vec2& to, const std::string& image,
+                           float delay, float scale, std::function<void()> callback);
+    // Where coin flights land, in world space: the game's coin icon while a game runs, else the
+    // more-games screen's, else the hall's, else (0, 0).
+    static engine::Vec2 getTopGemsIconPtW();
+
     // --- Audio ---------------------------------------------------------------------------------------
     // The switches in the engine's store; a missing one reads true.
     static constexpr const char* kPlaySoundKey = directkeys::kPlaySound.text;
@@ -238,6 +270,70 @@ public:
     // GameDataService::getMaterUnlockBlocksNum.
     static int getMaterUnlockBlocksNum(int material);
 
+    // --- Ad gating (ZTUtilitiesAds.cpp) --------------------------------------------------------------
+    // Whether an ad may be offered at all and which one. The rules read readiness from the ad bridge,
+    // thresholds from the remote settings and counters and stamps from the player data; P below is the
+    // play count (finished games). A "missed opportunity" is reported to the statistics with the token
+    // of (tokenId, level), and the interstitial placement is requested.
+    //
+    // False for every type while no-ads is owned or the switch "VideoTest" or "Publicity" is on;
+    // else interstitials from P of "06_fullScreenAdStartLevel", the banners and native ads from P of
+    // "06_bannerStartLevel", any other type always.
+    static bool ShouldShowAD(ADType type);
+    // An interstitial after a game (or, for the tool form, a tool use): not within
+    // "05_MiniGameTimeForFinishInter" (or "05_MiniUseTooolsForInter") seconds of the last full-screen
+    // ad; true when one is ready, or (with allowCross) when a cross-promotion interstitial is and
+    // some of today's remain; else a missed opportunity.
+    static bool canPlayInterAD(int tokenId, int level, bool allowCross);
+    static bool canUseToolPlayInterAD(int tokenId, int level, bool allowCross);
+    // At a game over: not when an interstitial came with this game or the one before and this game
+    // was shorter than "05_MiniGameTimeForFinishInter"; true when one is ready, else a missed
+    // opportunity (id 16, level P + 1).
+    static bool canPlayGameOverInterAD(float gameSeconds, double ignored);
+    // Whether the reward button of that rule can be paid now; below two finished games (or with
+    // noInter) no interstitial counts.
+    static bool hasAdReward(ADRewardType type, bool noInter);
+    // Which ad pays it: the caller clears both outputs first; they stay untouched when nothing can.
+    // A ready video wins ties; an interstitial wins when its level is strictly higher.
+    static void sholdPlayRewardAdType(ADRewardType type, bool& playVideo, bool& playInter, bool noInter);
+    // Within 120 s of the last interstitial used as a reward; reward buttons pass it as noInter.
+    static bool bInterVideoCountDown();
+    static void setInterVideoPlayTime();
+    // 0 while a native ad of any grade is ready, else 3, 2 or 1 for a big banner of grade mask 1, 2 or
+    // 4, else -1.
+    static int getBigBannerType();
+    // The end-of-game bonus video (or with prize, the prize wheel's): not within its games to wait
+    // after it last showed; then when the ready video's level reaches "currentBounsVideoType".
+    static bool shouldShowBouns(bool prize);
+    // After a reward the next offer again needs a grade-1 video.
+    static void resetBounsPara();
+    // No flow calls these: the flip-card offer and the refills of today's allowances.
+    static bool shouldFlipBouns(bool force);
+    static void flipClearData();
+    static void OcbInterClearData();
+    static void setShowInterAD(bool show) { showInterAd = show; }
+    // Stored only.
+    static bool showInterAd;
+
+    // --- More-games list (ZTUtilitiesAds.cpp) --------------------------------------------------------
+    // Posted (no payload) once a refresh has filled the list.
+    static constexpr const char* kMoreLoadFinish = "EVENT_MORE_LOADFINISH";
+    std::vector<nimbo::AppMoreItem> getMore() const { return more_; }
+    // An empty list leaves the cache as it is.
+    void setMore(std::vector<nimbo::AppMoreItem> items);
+    bool getCachMoreFinish() const { return cachMoreFinish_; }
+    void setCachMoreFinish(bool finished) { cachMoreFinish_ = finished; }
+    // Asks the cross-promotion SDK for the list and listens for its refresh.
+    void cacheMoreItems();
+    // The host's refresh report: acts only when both counts agree; equal non-zero counts fill the
+    // list and post kMoreLoadFinish, equal zeros finish with an empty list and post nothing.
+    void loadMoreGameCall(std::uint64_t first, std::uint64_t second);
+    // From "06_MoreStartLevel" games on (never with 0), on every start or, with "06_MoreStartDay" other
+    // than 1, on the first start of a new day.
+    static bool bShouldCacheMore();
+    // While the server time is known: when the bonus was never taken or last taken on an earlier date.
+    static bool bShouldDisplayMoreCoin();
+
     ZTUtilities(const ZTUtilities&) = delete;
     ZTUtilities& operator=(const ZTUtilities&) = delete;
 
@@ -246,8 +342,10 @@ private:
 
     static std::string sTitleLanguages;
 
-    // The developer-switch document lives with the switches (app/TestSwitches.cpp); the more-games
-    // data comes with the ads.
+    // The developer-switch document lives with the switches (app/TestSwitches.cpp).
     // The decorations RefreshBg put on the current background.
     engine::RefVector<engine::Node> bgAnimations_;
+    // The cached promoted apps in the SDK's order, and whether they were fetched (possibly none).
+    std::vector<nimbo::AppMoreItem> more_;
+    bool cachMoreFinish_ = false;
 };

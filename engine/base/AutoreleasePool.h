@@ -7,7 +7,8 @@ namespace engine {
 
 class Ref;
 
-// Objects handed over with autorelease(); the director drains the pool at the end of every frame.
+// Objects handed over with autorelease(); the director drains the pool at the end of every frame, and
+// the pool drains itself once more when the process exits, so nothing it holds is lost.
 class AutoreleasePool {
 public:
     static AutoreleasePool& getInstance();
@@ -19,6 +20,7 @@ public:
 
 private:
     AutoreleasePool() = default;
+    ~AutoreleasePool() { drain(); }
     std::vector<Ref*> objects_;
 };
 

@@ -289,6 +289,7 @@ EventDispatcher::TouchReport EventDispatcher::dispatchTouchBegan(int id, const V
             active.claimers.pushBack(listener);
             report.claimers.push_back(listener);
             report.claimerNodes.push_back(listener->getSceneGraphNode());
+            report.claimerHandles.emplace_back(listener->getSceneGraphNode());
             if (listener->isSwallowTouches()) {
                 break;
             }
@@ -327,6 +328,7 @@ EventDispatcher::TouchReport EventDispatcher::continueTouch(int id, const Vec2& 
         report.claimed = true;
         report.claimers.push_back(listener);
         report.claimerNodes.push_back(listener->getSceneGraphNode());
+        report.claimerHandles.emplace_back(listener->getSceneGraphNode());
         auto& handler = phase == 0   ? listener->onTouchMoved
                         : phase == 1 ? listener->onTouchEnded
                                      : listener->onTouchCancelled;

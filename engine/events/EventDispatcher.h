@@ -10,6 +10,7 @@
 
 #include "engine/base/RefPtr.h"
 #include "engine/base/RefVector.h"
+#include "engine/base/WeakPtr.h"
 #include "engine/events/AccelerationEvent.h"
 #include "engine/events/EventListener.h"
 #include "engine/events/KeyCode.h"
@@ -33,6 +34,9 @@ public:
         bool claimed = false;
         std::vector<EventListener*> claimers;  // valid until the listeners change
         std::vector<Node*> claimerNodes;       // the claimers' nodes (null for fixed priorities)
+        // The same nodes held weakly: one that the touch itself removed (a tap that closes an overlay)
+        // reads null once the touch is over.
+        std::vector<WeakPtr<Node>> claimerHandles;
     };
     struct CustomRecord {
         std::string name;

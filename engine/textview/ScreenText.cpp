@@ -545,6 +545,8 @@ ScreenText::Tap tapFound(Node* node, const char* caller, const std::string& want
         Log::error("%s: %s", caller, tap.missing.c_str());
         return tap;
     }
+    // Told before the tap: the tap may take the node away.
+    tap.nodeLine = ScreenText::describeNode(node);
     tap.report = Input::tapNode(node);
     return tap;
 }
@@ -565,9 +567,13 @@ std::string ScreenText::describeReport(const Input::Report& report) {
     }
     std::string out = "claimed by";
     for (size_t i = 0; i < report.claimerNodes.size(); ++i) {
-        const Node* node = report.claimerNodes[i];
+        const bool gone =
+            i < report.claimerHandles.size() && report.claimerNodes[i] && !report.claimerHandles[i];
+        const Node* node = gone ? nullptr : report.claimerNodes[i];
         out += i == 0 ? " " : ", ";
-        out += node ? describeNode(node) : std::string("a fixed-priority listener");
+        out += gone   ? std::string("a node the touch removed")
+               : node ? describeNode(node)
+                      : std::string("a fixed-priority listener");
     }
     return out;
 }
@@ -576,7 +582,7 @@ std::string ScreenText::Tap::describe() const {
     if (!node) {
         return missing;
     }
-    return "tapped " + describeNode(node) + ": " + describeReport(report);
+    return "tapped " + (nodeLine.empty() ? describeNode(node) : nodeLine) + ": " + describeReport(report);
 }
 
 }  // namespace engine

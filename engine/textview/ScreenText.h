@@ -44,7 +44,8 @@ public:
     struct Tap {
         Node* node = nullptr;
         Input::Report report;
-        std::string missing;  // what was looked for in vain
+        std::string missing;   // what was looked for in vain
+        std::string nodeLine;  // the node's dump line, taken before the tap (which may remove it)
         // "tapped <node line>: claimed by <nodes>", or `no visible node shows "…"` (the text or
         // picture looked for).
         std::string describe() const;

@@ -35,6 +35,7 @@
 #include "host/native/PairPlayer.h"
 #include "host/native/PlayerDataOption.h"
 #include "host/native/PlayerHands.h"
+#include "host/native/ShopHands.h"
 #include "sdk/core/Clock.h"
 #include "sdk/core/SdkSettings.h"
 #include "sdk/stats/Sta.h"
@@ -233,6 +234,20 @@ JNIEXPORT jstring JNICALL Java_puzzle_harness_EngineHost_nativeSoundLines(JNIEnv
         }
     }
     return text(env, out);
+}
+
+JNIEXPORT jstring JNICALL Java_puzzle_harness_EngineHost_nativeShopLines(JNIEnv* env, jclass) {
+    return text(env, hands::ShopHands::heardLines());
+}
+
+JNIEXPORT jstring JNICALL Java_puzzle_harness_EngineHost_nativePlayAd(JNIEnv* env, jclass, jstring kind) {
+    const std::string which = engine::JniUtil::toUtf8(env, kind);
+    return text(env,
+                which == "reward" ? hands::ShopHands::playReward() : hands::ShopHands::playInterstitial());
+}
+
+JNIEXPORT jstring JNICALL Java_puzzle_harness_EngineHost_nativeBuy(JNIEnv* env, jclass, jstring productId) {
+    return text(env, hands::ShopHands::buy(engine::JniUtil::toUtf8(env, productId)));
 }
 
 // The app's package and version name from the build settings: whose configuration files the loopback

@@ -3,10 +3,14 @@
 #include <atomic>
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "sdk/config/AppMoreItem.h"
 
 // The cross-promotion façade: what the game and the Java side ask of the promoted apps. So far it
-// answers for a campaign that is not there yet (no more-games list, no interstitial, no floating icon,
-// a start interstitial that completes at once), the debug switch and the device's facts.
+// answers for a campaign that is not there yet (no more-games list, no interstitial, no banner, no
+// floating icon, a start interstitial that completes at once), counts and opens a tapped more-games
+// entry, and keeps the debug switch and the device's facts.
 class OrvaneGameShow {
 public:
     // A floating icon's position code, handed unchanged to the Java view; 100 keeps the last one.
@@ -17,6 +21,16 @@ public:
 
     static bool hasMore(bool requireImages);
     static void showMore(const std::string& location);
+    // The more-games list, fewest clicks first; empty while no campaign is held.
+    static std::vector<nimbo::AppMoreItem> getMore();
+    // Fetches nothing while no campaign is held, so no refresh is reported.
+    static void cacheMore();
+    // Counts the click on the entry's package (SDK store "AppMethodTimes_" + package) and opens its
+    // store page.
+    static void onMoreItemDidClick(const nimbo::AppMoreItem& item);
+    // Nothing to fetch while no campaign is held.
+    static void cacheInterstitial();
+    static void cacheBanner();
     static bool hasInterstitial();
     static void showInterstitial(const std::string& location);
     static void showStickee(StickeePosition position, const std::string& location);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "sdk/core/StringUtil.h"
 #include "sdk/core/UserDefaultManager.h"
 
 namespace nimbo {
@@ -16,6 +17,7 @@ constexpr char kOpenDayCont[] = "sta_open_day_cont";
 constexpr char kLevelPlayDaily[] = "sta_level_play_daily";
 constexpr char kAdClicksDailyInterstitial[] = "sta_ad_clicks_daily_2";
 constexpr char kAdCompletedsDailyRewarded[] = "sta_ad_completeds_daily_3";
+constexpr char kLastPassed[] = "sta_last_passed";
 constexpr int kSecondsPerDay = 86400;
 
 UserDefaultManager* store() {
@@ -103,5 +105,19 @@ int OrvaneSta::getAppOpenDaysCont() {
 }
 
 void OrvaneSta::clientPushAwoke(Sta::NoticeType /*type*/, double /*time*/, double /*awakeTime*/) {}
+
+void OrvaneSta::onAdPresent(const std::string& /*token*/, AdType /*type*/, bool /*isShow*/,
+                            const char* /*sdkId*/) {}
+
+std::string OrvaneSta::getToken(int id, int level) {
+    if (level == -1) {
+        const int passed = store()->getIntegerForKey(kLastPassed, -1);
+        level = passed == -1 ? -1 : passed + 1;
+    }
+    if (id == -1 || level == -1) {
+        return std::string();
+    }
+    return StringUtil::format("{\"id\":%d,\"level\":%d}", id, level);
+}
 
 }  // namespace nimbo

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <string>
+
 #include "sdk/core/Singleton.h"
 #include "sdk/stats/Sta.h"
 
 namespace nimbo {
 
 // The SDK's statistics façade: what the game and the Java side report of the app's life. So far it
-// keeps the install's open-day counters in the SDK key-value store and takes the report of a return
-// through a local notification.
+// keeps the install's open-day counters in the SDK key-value store, takes the report of a return
+// through a local notification, builds the statistics token of an ad event and takes the report of an
+// ad opportunity, which nothing records while the ad statistics are not started.
 class OrvaneSta : public Singleton<OrvaneSta> {
 public:
     // Ad formats as the statistics count them.
@@ -32,6 +35,12 @@ public:
     // A return through a local notification fired at `time`, at `awakeTime` (0 when the return came
     // too late to count). The statistics do not record it.
     void clientPushAwoke(Sta::NoticeType type, double time, double awakeTime);
+
+    // An ad opportunity of that kind, filled or not, for the event of the token.
+    void onAdPresent(const std::string& token, AdType type, bool isShow, const char* sdkId);
+    // {"id":id,"level":level}; level -1 is the stored last passed level plus one. "" when id or the
+    // level is -1.
+    std::string getToken(int id, int level);
 
     // Advances the open-day counters when a new install day has begun since the last counted open;
     // true when it wrote anything (the caller flushes).

@@ -31,6 +31,10 @@ TEST(CreationHook, CalledTwiceKeepsTheNewerApplicationAndHandsTheVmToTheSdk) {
     AppShell* second = gAppShellHolder.get();
     EXPECT_NE(second, first);
     EXPECT_EQ(engine::Application::getInstance(), second);
+    // The start-up calls the Java side, which the stand-in VM cannot answer: without a VM every call
+    // takes its fallback.
+    engine::JniUtil::setJavaVM(nullptr);
+    nimbo::JavaCallHelper::setJavaVM(nullptr);
     EXPECT_TRUE(second->launch());
 
     size_t lines = 0;
@@ -41,7 +45,6 @@ TEST(CreationHook, CalledTwiceKeepsTheNewerApplicationAndHandsTheVmToTheSdk) {
         ++lines;
     }
     EXPECT_EQ(lines, 2u);
-    engine::JniUtil::setJavaVM(nullptr);
 }
 
 }  // namespace

@@ -295,6 +295,11 @@ TEST(LoopbackServer, TellsWhetherRequestsOverlapped) {
 // by one: every time it throws an error the caller can catch, whatever listener already runs, and
 // closes what it opened, so that the next descriptor takes it one step further.
 TEST(LoopbackServer, AServerThatCannotOpenItsSocketsThrows) {
+#ifdef PUZZLE_UBSAN
+    // UBSan's vptr check tells readable memory from unreadable through a pipe of its own; with every
+    // descriptor taken it cannot make one and reports the threads' objects as having no valid vptr.
+    GTEST_SKIP() << "cannot run under UBSan's vptr check: it needs a file descriptor this test takes away";
+#endif
     rlimit saved{};
     ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
     const int firstFree = dup(STDIN_FILENO);

@@ -39,11 +39,15 @@ Fetched fetch(const std::shared_ptr<nimbo::network::HttpRequest>& request,
               std::chrono::milliseconds timeout) {
     auto result = std::make_shared<Fetched>();
     const std::thread::id loop = std::this_thread::get_id();
+    // Weak: the result holds the response, which holds the request and so this callback.
+    std::weak_ptr<Fetched> into = result;
     request->setResponseCallback(
-        [result, loop](nimbo::network::HttpClient*, std::shared_ptr<nimbo::network::HttpResponse> response) {
-            ++result->callbacks;
-            result->onLoopThread = result->onLoopThread && std::this_thread::get_id() == loop;
-            result->response = std::move(response);
+        [into, loop](nimbo::network::HttpClient*, std::shared_ptr<nimbo::network::HttpResponse> response) {
+            if (std::shared_ptr<Fetched> fetched = into.lock()) {
+                ++fetched->callbacks;
+                fetched->onLoopThread = fetched->onLoopThread && std::this_thread::get_id() == loop;
+                fetched->response = std::move(response);
+            }
         });
     nimbo::network::HttpClient::getInstance()->sendImmediate(request);
     pumpUntil([&result] { return result->callbacks > 0; }, timeout);

@@ -185,7 +185,7 @@ TEST(Messenger, RewardedVideoFromTheJavaSideIsRewardedBeforeItCloses) {
     EXPECT_TRUE(got.empty());
     engine::Director::getInstance()->step(1.0f / 60);
     EXPECT_EQ(got, (std::vector<std::string>{"reward, watched", "close"}));
-    std::vector<jvm::JavaCall> calls = jvm::take();
+    std::vector<jvm::JavaCall> calls = jvm::callsOf(jvm::take(), "QXJni", "showVideoOnly");
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].thread, "main");
 }

@@ -360,6 +360,7 @@ public final class DesktopHost {
 
     private void show() {
         System.out.print(EngineHost.nativeSoundLines());
+        System.out.print(EngineHost.nativeShopLines());
         System.out.print(EngineHost.nativeDump());
         System.out.flush();
     }
@@ -422,11 +423,37 @@ public final class DesktopHost {
                 Natives.invoke("OrvaneGameShow", "onAppDidEnterForeground", Collections.emptyList());
                 EngineHost.nativeResume();
                 return 0;
+            case "play-ad":
+                System.out.println(EngineHost.nativePlayAd(c.rest));
+                return 0;
+            case "buy":
+                System.out.println(EngineHost.nativeBuy(c.rest));
+                return 0;
+            case "ad-ready": {
+                String[] words = c.rest.split("\\s+");
+                Sandbox.setReady(words[0], words[1].equals("none") ? 0 : Integer.parseInt(words[1]));
+                return 0;
+            }
             case "ad-fail":
                 Sandbox.failNextAd(c.rest.isEmpty() ? "nofill" : c.rest);
                 return 0;
             case "purchase-fail":
-                Sandbox.failNextPurchase();
+                Sandbox.failNextPurchase(c.rest.isEmpty() ? "fail" : c.rest);
+                return 0;
+            case "prices":
+                Sandbox.setPrices(c.rest);
+                return 2;
+            case "consent":
+                Sandbox.setConsentAnswer(c.rest.equals("grant"));
+                return 0;
+            case "more-refresh":
+                Sandbox.refreshMore(c.count, c.secondCount);
+                return 2;
+            case "noads-clear":
+                Sandbox.clearOwned();
+                return 0;
+            case "ads":
+                System.out.print(Sandbox.describe());
                 return 0;
             case "attribution":
                 Sandbox.reportAttribution(c.rest);

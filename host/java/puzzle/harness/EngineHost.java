@@ -31,6 +31,18 @@ public final class EngineHost {
      */
     public static native String nativeSoundLines();
 
+    /**
+     * One line for each ad event and purchase outcome the game heard since the last call ("heard: rewarded
+     * video closed", "heard: purchase of kolibo.coin2 succeeded, coins 6300, …"); "" when none.
+     */
+    public static native String nativeShopLines();
+
+    /** "reward" (a reward button) or "interstitial" (the end of a game): what was started, in one line. */
+    public static native String nativePlayAd(String kind);
+
+    /** A buy button: starts the store purchase of the product; what was started, in one line. */
+    public static native String nativeBuy(String productId);
+
     /** "OPERATION NUMBERS…": opens a screen through its factory operation; what happened, in one line. */
     public static native String nativeOpen(String command);
 

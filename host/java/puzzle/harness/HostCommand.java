@@ -35,8 +35,20 @@ final class HostCommand {
         {"background", "[SECONDS]", "the app goes to the background, its clocks moved that far ahead"},
         {"foreground", "", "the app comes back"},
         {"dump", "", "shows the screen"},
-        {"ad-fail", "[nofill|noreward]", "the next ad fails so"},
-        {"purchase-fail", "", "the next purchase fails"},
+        {"play-ad", "reward|interstitial",
+            "asks for an ad as a reward button (a video, or an interstitial in its place) or a game's end does"},
+        {"buy", "PRODUCT", "starts the store purchase of a product, as a buy button does"},
+        {"ad-ready", "KIND none|1|2|4",
+            "the ad of KIND (interstitial, video, bbanner, native) is ready at that grade, or not at all"},
+        {"ad-fail", "[nofill|noreward|noshow]",
+            "the next full-screen ad fails so (default nofill); noshow: the show is never answered"},
+        {"purchase-fail", "[fail|cancel|no-id|no-time]",
+            "the next purchase fails (default) or is cancelled, or succeeds without its product id or time"},
+        {"prices", "TEXT", "the store's price list from now on, sent at once"},
+        {"consent", "grant|refuse", "how the ad consent form is answered"},
+        {"more-refresh", "A B", "the more-games list reports a refresh with the counts A and B"},
+        {"noads-clear", "", "the store forgets every owned product"},
+        {"ads", "", "prints the ready grades and the state of each ad slot"},
         {"attribution", "JSON", "the attribution service learns the install's attribution late"},
         {"notifications", "", "lists the local notifications the app has scheduled and not cancelled"},
         {"help", "", "lists the commands"},
@@ -60,6 +72,8 @@ final class HostCommand {
     double y;
     int first;
     int second;
+    long count;
+    long secondCount;
     double seconds;
 
     private HostCommand(String name, String text, String where, String rest) {
@@ -160,9 +174,36 @@ final class HostCommand {
                 }
                 break;
             case "ad-fail":
-                if (words.length > 1 || (words.length == 1 && !words[0].matches("nofill|noreward"))) {
-                    throw bad("fails with nofill or noreward, not " + rest);
+                optionalChoice(words, "nofill|noreward|noshow");
+                break;
+            case "purchase-fail":
+                optionalChoice(words, "fail|cancel|no-id|no-time");
+                break;
+            case "play-ad":
+                needWords(words, 1);
+                choice(words[0], "reward|interstitial");
+                break;
+            case "consent":
+                needWords(words, 1);
+                choice(words[0], "grant|refuse");
+                break;
+            case "ad-ready":
+                needWords(words, 2);
+                choice(words[0], "interstitial|video|bbanner|native");
+                choice(words[1], "none|1|2|4");
+                break;
+            case "buy":
+                needWords(words, 1);
+                break;
+            case "prices":
+                if (rest.isEmpty()) {
+                    throw bad("give the price list, for example prices {\"kolibo.coin1\":\"$0.99\"}");
                 }
+                break;
+            case "more-refresh":
+                needWords(words, 2);
+                count = count(words[0], "A");
+                secondCount = count(words[1], "B");
                 break;
             default:
                 if (words.length > 0) {
@@ -170,6 +211,34 @@ final class HostCommand {
                 }
                 break;
         }
+    }
+
+    private void choice(String word, String choices) throws BadInput {
+        if (!word.matches(choices)) {
+            throw bad("takes " + choices.replace("|", ", ") + ", not " + word);
+        }
+    }
+
+    private void optionalChoice(String[] words, String choices) throws BadInput {
+        if (words.length > 1) {
+            throw bad("takes at most one of " + choices.replace("|", ", "));
+        }
+        if (words.length == 1) {
+            choice(words[0], choices);
+        }
+    }
+
+    /** A count of the Java side: a whole number from 0 up, as a long. */
+    private long count(String word, String what) throws BadInput {
+        try {
+            long value = Long.parseLong(word);
+            if (value >= 0) {
+                return value;
+            }
+        } catch (NumberFormatException e) {
+            // told below
+        }
+        throw bad(what + " is a whole number from 0 up, not " + word);
     }
 
     private void needWords(String[] words, int count) throws BadInput {

@@ -11,6 +11,7 @@ import java.util.Arrays;
 import java.util.Collections;
 import java.util.LinkedHashMap;
 import java.util.List;
+import java.util.Locale;
 import java.util.Map;
 import java.util.Set;
 import java.util.TreeSet;
@@ -19,27 +20,53 @@ import java.util.concurrent.ScheduledExecutorService;
 import java.util.concurrent.TimeUnit;
 
 /**
- * The desktop host's Java side: ads and purchases that behave like a sandbox (an ad loads shortly after
- * start and rewards when shown, a purchase succeeds, each can be told to fail), a share that succeeds,
- * the responder and views that print what they are told, and a notification service that keeps what is
- * scheduled. Results reach the natives from the callback thread, a few frames apart, as a device's SDKs
+ * The desktop host's Java side: an ad layer and a store that behave like a sandbox, a share that
+ * succeeds, the responder and views that print what they are told, and a notification service that
+ * keeps what is scheduled.
+ *
+ * <p>Ads: each of the four kinds (interstitial, rewarded video, big banner, native) is ready at a grade
+ * (1 best, 2, 4) or not at all; all load at grade 1 shortly after the start, and a kind asked for
+ * (enablePlacementSubs) while not ready loads again. A full-screen show reports shown, completed (a
+ * video) and dismissed, a few steps apart; the next show can be told to fail. The banner, the big
+ * banner and the native ad keep a state the host prints. Purchases succeed and are owned (persisted in
+ * the data folder); the next one can be told to fail or be cancelled, or to answer without its product
+ * id or time. Results reach the natives from the callback thread, a few steps apart, as a device's SDKs
  * would deliver them.
  */
 public final class Sandbox {
     private static final long STEP_MS = 100;
+    /** The ad kinds in the order "ads" prints them, and their loaded callbacks and placements. */
+    private static final String[] KINDS = {"interstitial", "video", "bbanner", "native"};
+    private static final String[][] LOADED = {{"onInterstitialLoadedN", "fullscreen_0"},
+        {"onRewardedVideoLoadedN", "rewardedvideo_0"}, {"onBbannerLoadedN", "bbanner_0"},
+        {"onNativeAdLoadedN", "native_0"}};
+    /** The ways the next full-screen ad or purchase can go wrong ("" for none). */
+
     private static final ScheduledExecutorService timer = Executors.newSingleThreadScheduledExecutor(r -> {
         Thread t = new Thread(r, "sandbox-timer");
         t.setDaemon(true);
         return t;
     });
-    private static volatile boolean adsLoaded;
+    private static final Map<String, Integer> grades = new LinkedHashMap<>();
     private static volatile String nextAdFailure = "";
-    private static volatile boolean nextPurchaseFails;
+    private static volatile String nextPurchaseFailure = "";
     private static volatile boolean needConsent;
+    private static volatile boolean consentAnswer = true;
+    private static volatile String priceList;
+    private static volatile String banner = "hidden";
+    private static volatile String bigBanner = "hidden";
+    private static volatile String nativeAd = "hidden";
+    private static volatile String nativeRect = "";
     private static final Map<String, Boolean> removesAds = new LinkedHashMap<>();
     private static final Set<String> owned = new TreeSet<>();
     private static Path ownershipFile;
     private static volatile String screenItem = "{}";
+
+    static {
+        for (String kind : KINDS) {
+            grades.put(kind, 0);
+        }
+    }
 
     private Sandbox() {}
 
@@ -56,12 +83,95 @@ public final class Sandbox {
             steps * STEP_MS, TimeUnit.MILLISECONDS);
     }
 
+    // --- Host commands ------------------------------------------------------------------------------
+
+    /**
+     * How the next full-screen ad goes. nofill: the ad layer has nothing to fill it, so the interstitial
+     * and the video are not ready until they are asked for again; noreward: the video is closed before
+     * its reward; noshow: the show is never answered.
+     */
     public static void failNextAd(String how) {
+        if (how.equals("nofill")) {
+            synchronized (grades) {
+                grades.put("interstitial", 0);
+                grades.put("video", 0);
+            }
+            println("no fill: no interstitial and no video ready until they are asked for");
+            return;
+        }
         nextAdFailure = how;
     }
 
-    public static void failNextPurchase() {
-        nextPurchaseFails = true;
+    /** How the next purchase goes: fail, cancel, no-id or no-time. */
+    public static void failNextPurchase(String how) {
+        nextPurchaseFailure = how;
+    }
+
+    /**
+     * The kind (interstitial, video, bbanner, native) is ready at that grade from now on (0: none); a
+     * ready kind reports its load from the callback thread.
+     */
+    public static void setReady(String kind, int grade) {
+        int index = Arrays.asList(KINDS).indexOf(kind);
+        if (index < 0) {
+            throw new IllegalArgumentException("no ad kind " + kind);
+        }
+        synchronized (grades) {
+            grades.put(kind, grade);
+        }
+        if (grade != 0) {
+            later(0, "UnityMessenger", LOADED[index][0], LOADED[index][1], "sandbox");
+        }
+    }
+
+    /** The store's price list from now on, also sent at once as if a query had just been answered. */
+    public static void setPrices(String text) {
+        priceList = text;
+        later(0, "UnityMessenger", "onProductValidateSucceededN", text);
+    }
+
+    /** What the consent form answers. */
+    public static void setConsentAnswer(boolean granted) {
+        consentAnswer = granted;
+    }
+
+    /** The host reports a refresh of the more-games list with its two counts. */
+    public static void refreshMore(long first, long second) {
+        later(0, "UnityMessenger", "onMoreDidRefreshN", first, second);
+    }
+
+    /** Forgets every owned product, as the test panel's clear does. */
+    public static void clearOwned() {
+        synchronized (removesAds) {
+            owned.clear();
+            saveOwnership();
+        }
+    }
+
+    /** The ready grades and the state of each slot, one line each. */
+    public static String describe() {
+        StringBuilder out = new StringBuilder("ads ready:");
+        synchronized (grades) {
+            for (String kind : KINDS) {
+                int grade = grades.get(kind);
+                out.append(' ').append(kind).append(' ').append(grade == 0 ? "none" : String.valueOf(grade));
+            }
+        }
+        out.append("\nbanner: ").append(banner);
+        out.append("\nbig banner: ").append(bigBanner);
+        out.append("\nnative ad: ").append(nativeAd);
+        out.append("\nnext full-screen ad: ").append(nextAdFailure.isEmpty() ? "shows" : nextAdFailure);
+        out.append("\nnext purchase: ")
+            .append(nextPurchaseFailure.isEmpty() ? "succeeds" : nextPurchaseFailure);
+        out.append("\nconsent: ")
+            .append(needConsent ? "needed" : "not needed")
+            .append(", answers ")
+            .append(consentAnswer ? "grant" : "refuse");
+        synchronized (removesAds) {
+            out.append("\nowned: ").append(owned.isEmpty() ? "nothing" : String.join(", ", owned));
+            out.append(", no-ads ").append(ownsNoAds() ? "owned" : "not owned");
+        }
+        return out.append('\n').toString();
     }
 
     /**
@@ -73,36 +183,74 @@ public final class Sandbox {
         JavaThreads.post(() -> Natives.invoke("UnityMessenger", "onDataDidChangeN", list("attr", json)));
     }
 
+    // --- Installation -------------------------------------------------------------------------------
+
+    /** The desktop host's sandbox: ads and store, the share, the responder and the views. */
     public static void install(String dataDir, boolean consent) {
         needConsent = consent;
         Notifications.install();
         ownershipFile = Paths.get(dataDir, "sandbox-purchases.txt");
         loadOwnership();
+        installAds();
         timer.schedule(() -> {
-            adsLoaded = true;
-            JavaThreads.post(() -> {
-                Natives.invoke("UnityMessenger", "onInterstitialLoadedN", list("fullscreen_0", "sandbox"));
-                Natives.invoke("UnityMessenger", "onRewardedVideoLoadedN", list("video_0", "sandbox"));
-            });
+            for (String kind : KINDS) {
+                setReady(kind, 1);
+            }
         }, 5 * STEP_MS, TimeUnit.MILLISECONDS);
+        installStore();
 
-        for (String m : new String[] {"hasAd", "hasAdWithGrades", "hasAdWithPlatforms",
-                 "hasADMobInterstitialOnly", "isVideoOnlyReady"}) {
-            Script.setBehaviour("QXJni", m, (method, a) -> adsLoaded);
-        }
-        Script.setBehaviour("QXJni", "cacheCount", (m, a) -> adsLoaded ? 1 : 0);
-        Script.setBehaviour("QXJni", "cacheCountWithGrades", (m, a) -> adsLoaded ? 1 : 0);
+        Script.setBehaviour("UnityShare", "shareViaOS", (m, a) -> {
+            later(2, "UnityMessenger", "onUnityShareResultN", true);
+            return null;
+        });
+        Script.setBehaviour("OrvaneGameShowResponder", "shouldDisplayInterstitial", (m, a) -> true);
+        Script.setBehaviour("OrvaneGameShowResponder", "shouldDisplayStartInterstitial", (m, a) -> false);
+        Script.setBehaviour("OrvaneGameShowResponder", "shouldDisplayMore", (m, a) -> true);
+        Script.setBehaviour("NBScreenShower", "setAppScreenItemByJson", (m, a) -> {
+            screenItem = String.valueOf(a[0]);
+            return null;
+        });
+        Script.setBehaviour("NBScreenShower", "doShow", (m, a) -> {
+            String item = screenItem;
+            later(1, "NBScreenShower", "onDisplay", item);
+            later(3, "NBScreenShower", "onClose", item);
+            return null;
+        });
+    }
+
+    /**
+     * The ad layer alone, nothing ready: a test sets the grades itself with setReady and drives the
+     * callbacks, so nothing arrives on its own.
+     */
+    public static void installAds() {
+        Script.setBehaviour("QXJni", "hasAd", (m, a) -> gradeOf(kindOf(a[0])) != 0);
+        Script.setBehaviour("QXJni", "hasAdWithGrades", (m, a) -> (gradeOf(kindOf(a[0])) & mask(a[1])) != 0);
+        Script.setBehaviour("QXJni", "hasAdWithPlatforms", (m, a) -> gradeOf(kindOf(a[0])) != 0);
+        Script.setBehaviour("QXJni", "hasADMobInterstitialOnly", (m, a) -> gradeOf("interstitial") != 0);
+        Script.setBehaviour("QXJni", "isVideoOnlyReady", (m, a) -> gradeOf("video") != 0);
+        Script.setBehaviour("QXJni", "hasNativeAd", (m, a) -> gradeOf("native") != 0);
+        Script.setBehaviour("QXJni", "cacheCount", (m, a) -> gradeOf(kindOfType(a[0])) != 0 ? 1 : 0);
+        Script.setBehaviour(
+            "QXJni", "cacheCountWithGrades", (m, a) -> (gradeOf(kindOfType(a[0])) & mask(a[1])) != 0 ? 1 : 0);
+        Script.setBehaviour("QXJni", "enablePlacementSubs", (m, a) -> {
+            String kind = kindOf(a[0]);
+            if (gradeOf(kind) == 0) {
+                timer.schedule(() -> setReady(kind, 1), 5 * STEP_MS, TimeUnit.MILLISECONDS);
+            }
+            return null;
+        });
         Script.setBehaviour("QXJni", "getAdHeight", (m, a) -> 150.0f);
         Script.setBehaviour("QXJni", "needConsent", (m, a) -> needConsent);
         Script.setBehaviour("QXJni", "showConsent", (m, a) -> {
-            later(2, "UnityMessenger", "onConsentDismissWithResultN", true);
+            boolean granted = consentAnswer;
+            println("consent form answered: " + (granted ? "grant" : "refuse"));
+            later(2, "UnityMessenger", "onConsentDismissWithResultN", granted);
             return null;
         });
         Script.setBehaviour("QXJni", "showVideoOnly", (m, a) -> {
-            String how = takeAdFailure();
             String placement = String.valueOf(a[0]);
-            if (how.equals("nofill")) {
-                println("rewarded video " + placement + ": no fill");
+            String how = takeFullScreen("rewarded video " + placement);
+            if (how.equals("noshow")) {
                 return null;
             }
             later(1, "UnityMessenger", "onRewardedVideoShownN", placement, "sandbox");
@@ -114,12 +262,10 @@ public final class Sandbox {
         });
         Script.Behaviour interstitial = (m, a) -> {
             String placement = String.valueOf(a[0]);
-            if (takeAdFailure().equals("nofill")) {
-                println("interstitial " + placement + ": no fill");
-                return null;
+            if (!takeFullScreen("interstitial " + placement).equals("noshow")) {
+                later(1, "UnityMessenger", "onInterstitialShownN", placement, "sandbox");
+                later(3, "UnityMessenger", "onInterstitialDismissedN", placement, "sandbox");
             }
-            later(1, "UnityMessenger", "onInterstitialShownN", placement, "sandbox");
-            later(3, "UnityMessenger", "onInterstitialDismissedN", placement, "sandbox");
             return null;
         };
         Script.setBehaviour("QXJni", "showADMobInterstitialOnly", interstitial);
@@ -129,27 +275,95 @@ public final class Sandbox {
             return null;
         });
 
+        Script.setBehaviour("QXJni", "showAD", (m, a) -> {
+            boolean show = (Boolean) a[0];
+            String placement = String.valueOf(a[3]);
+            banner = show ? "shown (" + placement + ")" : "hidden";
+            println("banner " + banner);
+            if (show) {
+                later(1, "UnityMessenger", "onBannerShownN", placement, "sandbox");
+            }
+            return null;
+        });
+        Script.setBehaviour("QXJni", "showBbanner", (m, a) -> {
+            String token = String.valueOf(a[0]);
+            bigBanner = "shown at " + rect(a[2], a[3], a[4], a[5]) + " for " + token;
+            println("big banner " + bigBanner);
+            later(1, "UnityMessenger", "onBbannerShownN", "bbanner_0", token);
+            return null;
+        });
+        Script.setBehaviour("QXJni", "hideBbanner", (m, a) -> {
+            bigBanner = (Boolean) a[1] ? "hidden" : "paused";
+            println("big banner " + bigBanner);
+            return null;
+        });
+        Script.setBehaviour("QXJni", "resumeBbanner", (m, a) -> {
+            if (bigBanner.equals("paused")) {
+                bigBanner = "shown again";
+            }
+            println("big banner " + bigBanner);
+            return null;
+        });
+        Script.setBehaviour("QXJni", "setNativeAdRect", (m, a) -> {
+            nativeRect = rect(a[0], a[1], a[2], a[3]);
+            return null;
+        });
+        Script.setBehaviour("QXJni", "showNativeAd", (m, a) -> {
+            String style = String.valueOf(a[0]);
+            String token = String.valueOf(a[1]);
+            if (style.isEmpty() && token.isEmpty()) {
+                nativeAd = nativeAd.equals("paused") ? "shown again" : nativeAd;
+            } else {
+                nativeAd = "shown at " + nativeRect + " for " + token;
+                later(1, "UnityMessenger", "onNativeAdShownN", "native_0", token);
+            }
+            println("native ad " + nativeAd);
+            return null;
+        });
+        Script.setBehaviour("QXJni", "hideNativeAd", (m, a) -> {
+            nativeAd = (Boolean) a[0] ? "hidden" : "paused";
+            println("native ad " + nativeAd);
+            return null;
+        });
+    }
+
+    private static void installStore() {
         Script.setBehaviour("UnityIap", "purchase", (m, a) -> {
             String id = String.valueOf(a[0]);
-            if (nextPurchaseFails) {
-                nextPurchaseFails = false;
+            String how = nextPurchaseFailure;
+            nextPurchaseFailure = "";
+            if (how.equals("fail") || how.equals("cancel")) {
+                println("purchase of " + id + (how.equals("fail") ? " failed" : " cancelled"));
                 later(2, "UnityMessenger", "onProductPurchaseFailedN", id);
                 return null;
             }
             own(id);
-            String json =
-                "{\"productId\":" + Json.write(id) + ",\"purchaseTime\":" + System.currentTimeMillis() + "}";
-            later(2, "UnityMessenger", "onProductPurchaseSucceededN", json);
+            Map<String, Object> purchase = new LinkedHashMap<>();
+            if (!how.equals("no-id")) {
+                purchase.put("productId", id);
+            }
+            if (!how.equals("no-time")) {
+                purchase.put("purchaseTime", System.currentTimeMillis());
+            }
+            println("purchase of " + id + " succeeded"
+                + (how.isEmpty()
+                        ? ""
+                        : ", answered without its " + (how.equals("no-id") ? "product id" : "time")));
+            later(2, "UnityMessenger", "onProductPurchaseSucceededN", Json.write(purchase));
             return null;
         });
         Script.setBehaviour("UnityIap", "validate", (m, a) -> {
-            Map<String, Object> prices = new LinkedHashMap<>();
-            for (String id : String.valueOf(a[0]).split("\\|")) {
-                if (!id.isEmpty()) {
-                    prices.put(id, "$0.99");
+            String answer = priceList;
+            if (answer == null) {
+                Map<String, Object> prices = new LinkedHashMap<>();
+                for (String id : String.valueOf(a[0]).split("\\|")) {
+                    if (!id.isEmpty()) {
+                        prices.put(id, "$0.99");
+                    }
                 }
+                answer = Json.write(prices);
             }
-            later(2, "UnityMessenger", "onProductValidateSucceededN", Json.write(prices));
+            later(2, "UnityMessenger", "onProductValidateSucceededN", answer);
             return null;
         });
         Script.setBehaviour("UnityIap", "setNoAd", (m, a) -> {
@@ -160,45 +374,77 @@ public final class Sandbox {
         });
         Script.setBehaviour("UnityIap", "isIAPNoAD", (m, a) -> {
             synchronized (removesAds) {
-                for (String id : owned) {
-                    if (Boolean.TRUE.equals(removesAds.get(id))) {
-                        return true;
+                return ownsNoAds();
     }
-}
-return false;
-}
 });
 Script.setBehaviour("UnityIap", "testClearNoAd", (m, a) -> {
-    synchronized (removesAds) {
-        owned.clear();
-        saveOwnership();
-    }
-    return null;
-});
-
-Script.setBehaviour("UnityShare", "shareViaOS", (m, a) -> {
-    later(2, "UnityMessenger", "onUnityShareResultN", true);
-    return null;
-});
-Script.setBehaviour("OrvaneGameShowResponder", "shouldDisplayInterstitial", (m, a) -> true);
-Script.setBehaviour("OrvaneGameShowResponder", "shouldDisplayStartInterstitial", (m, a) -> false);
-Script.setBehaviour("OrvaneGameShowResponder", "shouldDisplayMore", (m, a) -> true);
-Script.setBehaviour("NBScreenShower", "setAppScreenItemByJson", (m, a) -> {
-    screenItem = String.valueOf(a[0]);
-    return null;
-});
-Script.setBehaviour("NBScreenShower", "doShow", (m, a) -> {
-    String item = screenItem;
-    later(1, "NBScreenShower", "onDisplay", item);
-    later(3, "NBScreenShower", "onClose", item);
+    clearOwned();
     return null;
 });
 }
 
-private static String takeAdFailure() {
+// --- Ads ----------------------------------------------------------------------------------------
+
+/** Takes the next show's failure ("" for none, noreward, noshow) and tells what happens. */
+private static String takeFullScreen(String what) {
     String how = nextAdFailure;
     nextAdFailure = "";
+    println(what
+        + (how.equals("noshow")          ? ": never answered"
+                : how.equals("noreward") ? ": closed before its reward"
+                                         : ": shown"));
     return how;
+}
+
+private static int gradeOf(String kind) {
+    synchronized (grades) {
+        return grades.get(kind);
+    }
+}
+
+private static String kindOf(Object placement) {
+    String p = String.valueOf(placement);
+    if (p.startsWith("rewardedvideo") || p.startsWith("video")) {
+        return "video";
+    }
+    if (p.startsWith("bbanner")) {
+        return "bbanner";
+    }
+    if (p.startsWith("native")) {
+        return "native";
+    }
+    return "interstitial";
+}
+
+/** The kind of an AdTypes value: 4 big banner, 16 rewarded video, 32 native, else interstitial. */
+private static String kindOfType(Object type) {
+    long t = ((Number) type).longValue();
+    return t == 4 ? "bbanner" : t == 16 ? "video" : t == 32 ? "native" : "interstitial";
+}
+
+private static int mask(Object grades) {
+    return (int) ((Number) grades).longValue();
+}
+
+private static String rect(Object x, Object y, Object w, Object h) {
+    return String.format(Locale.ROOT, "(%s, %s) %s x %s", number(x), number(y), number(w), number(h));
+}
+
+private static String number(Object value) {
+    double d = ((Number) value).doubleValue();
+    return d == Math.rint(d) ? String.valueOf((long) d) : String.format(Locale.ROOT, "%.2f", d);
+}
+
+// --- Store --------------------------------------------------------------------------------------
+
+/** Caller holds removesAds. */
+private static boolean ownsNoAds() {
+    for (String id : owned) {
+        if (Boolean.TRUE.equals(removesAds.get(id))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 private static List<Object> list(Object... values) {
@@ -233,6 +479,9 @@ private static void loadOwnership() {
 }
 
 private static void saveOwnership() {
+    if (ownershipFile == null) {
+        return;
+    }
     Path tmp = ownershipFile.resolveSibling(ownershipFile.getFileName() + ".tmp");
     try {
         Files.write(tmp, String.join("\n", owned).getBytes(StandardCharsets.UTF_8));
