@@ -55,6 +55,8 @@ EXCEPTIONS = [
     ("app/GameDataMgr", "shop/IapMgr", "the product table hears the store's price event"),
     ("app/GameDataService", "activity/ActivityManager", "switching timed activities on starts the manager"),
     ("board/GameModel", "activity/ActivityManager", "the game's rules depend on which timed activity runs"),
+    ("board/SavedGame", "activity/ActivityManager", "only the ranking match's games are saved, under its id"),
+    ("board/GameModel", "services/StaMgr", "a finished game's level is a milestone of the attribution events"),
     ("bridge/QXIAP", "toolkit/ZTAutoWarnVideo", "a successful purchase takes down the video warning bar"),
     ("toolkit/ZTUtilitiesFlights", "hall/UI_HallScene", "coin flights land on the live hall's coin icon"),
     ("toolkit/ZTUtilitiesFlights", "shopui/UI_GameCenterScene",

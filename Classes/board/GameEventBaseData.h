@@ -3,8 +3,14 @@
 #include <cstdint>
 #include <string>
 
-// What the game model tells analytics about the running game with every in-play event.
+// What the game model tells analytics about the running game with every in-play event; built fresh
+// for each event (GameModel::TaGetGameBaseEventData).
 struct GameEventBaseData {
+    GameEventBaseData() = default;
+    // The nine values in the order the events carry them.
+    GameEventBaseData(int32_t stage, int32_t common, int32_t challenge, int32_t activity, std::string mode,
+                      bool open, int32_t orderId, std::string orderType, int32_t collectType);
+
     int32_t playCount = 0;       // finished games, plus 1 while a game other than the tutorial runs
     int32_t commonCount = 0;     // normal games, plus 1 for a running one
     int32_t challengeCount = 0;  // daily-challenge games, plus 1 for a running one

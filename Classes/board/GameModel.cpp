@@ -5,9 +5,12 @@
 #include <fmt/format.h>
 #include "activity/ActivityManager.h"
 #include "analytics/TAData.h"
+#include "app/Calendar.h"
 #include "app/GameConstants.h"
 #include "app/GameDataService.h"
+#include "app/SafeNumbers.h"
 #include "app/StatisticsMgr.h"
+#include "app/ZTUtils.h"
 #include "board/BoardDeal.h"
 #include "board/CollectBoards.h"
 #include "board/GameDelegate.h"
@@ -16,6 +19,7 @@
 #include "engine/widgets/SkeletonNode.h"
 #include "remote/VoGameConfig.h"
 #include "sdk/stats/Sta.h"
+#include "services/StaMgr.h"
 
 namespace {
 
@@ -43,6 +47,43 @@ constexpr const char* kNewBestKeys[5] = {"new_besttoday", "new_bestweek", "new_b
                                          "new_bestall"};
 constexpr const char* kPeriodBestKeys[5] = {"score_besttoday", "score_bestweek", "score_bestmonth",
                                             "score_bestyear", "score_bestall"};
+
+// The share of players a game's play time beats: the first row, in order, whose lower bound lies
+// below the play time is read between its percentages.
+struct BeatPercentRow {
+    float upperMinutes;
+    float lowerMinutes;
+    float lowPercent;
+    float highPercent;
+};
+constexpr BeatPercentRow kBeatPercent[] = {
+    {999, 30, 1, 40}, {30, 15, 40, 60}, {15, 10, 60, 70}, {10, 9, 70, 75}, {9, 8, 75, 80},  {8, 7, 80, 85},
+    {7, 6, 85, 90},   {6, 5, 90, 93},   {5, 4, 93, 96},   {4, 3, 96, 98},  {3, 0, 98, 100},
+};
+
+// The player's daily-challenge trophy counters ("ChallengeData_%d").
+enum ChallengeCounter {
+    kDaysWon = 1,
+    kWonOnTheDay = 2,
+    kTrophies = 3,
+    kFullMonths = 4,
+    kTwentiethWins = 5,
+    kTenthWins = 6,
+};
+
+void addToCounter(int counter) {
+    playerData()->setChallengeData(counter, playerData()->getChallengeData(counter) + 1);
+}
+
+// The best-period text of the game-finish event, by GameBestScoreType.
+const char* bestPeriodName(int type) {
+    static const char* const kNames[5] = {"today", "week", "month", "year", "history"};
+    return type >= 0 && type < 5 ? kNames[type] : "none";
+}
+
+int wholeSeconds(float seconds) {
+    return safenumbers::toInt(seconds);
+}
 
 }  // namespace
 
@@ -384,16 +425,12 @@ GameEventBaseData GameModel::TaGetGameBaseEventData() const {
     // Each count includes the running game when it is of that kind.
     const bool activityGame = !ShouldGuide_ && IsActivityMode_;
     const bool commonGame = !ShouldGuide_ && !IsChallenge_ && !IsActivityMode_;
-    GameEventBaseData base;
-    base.playCount = player->getPlayTimes() + (ShouldGuide_ ? 0 : 1);
-    base.commonCount = player->getCommonGameTotalCount() + (commonGame ? 1 : 0);
-    base.challengeCount = player->getChallengeTimes() + (IsChallenge_ ? 1 : 0);
-    base.activityCount = player->getActivityGameTotalCount() + (activityGame ? 1 : 0);
-    base.gameMode = TaGetGameMode();
-    base.activityOpen = player->getActiveGameOpen() && activity->getIsOpen();
-    base.activityId = base.activityOpen ? activity->getID() : 0;
-    base.playType = CollectType_;
-    return base;
+    const bool activityOpen = player->getActiveGameOpen() && activity->getIsOpen();
+    return GameEventBaseData(player->getPlayTimes() + (ShouldGuide_ ? 0 : 1),
+                             player->getCommonGameTotalCount() + (commonGame ? 1 : 0),
+                             player->getChallengeTimes() + (IsChallenge_ ? 1 : 0),
+                             player->getActivityGameTotalCount() + (activityGame ? 1 : 0), TaGetGameMode(),
+                             activityOpen, activityOpen ? activity->getID() : 0, std::string(), CollectType_);
 }
 
 std::string GameModel::TaGetGameMode() const {
@@ -446,6 +483,159 @@ void GameModel::TaRoundGameFinish(bool notCleared) {
 
 void GameModel::TaEventGuide(int state) {
     TAData::SendEventGuide(playerData()->getPlayerLevel(), GuideStep_ + 1, state);
+}
+
+void GameModel::gameStart() {
+    IsGameStart_ = true;
+    GameDataService* player = playerData();
+    player->setGameStartTimes(player->getGameStartTimes() + 1);
+    if (IsScoreTargetStage_) {
+        static const int kScoreTargets[] = {30, 100};
+        const int index = player->getScoreTargetIndex();
+        scoreTargetNumber_ = index >= 0 && index < 2 ? kScoreTargets[index] : 0;
+    }
+    TAData::SendEventGameStart(player->getPlayerLevel(), TaGetGameBaseEventData(), scoreTargetNumber_,
+                               GameStartType_);
+}
+
+void GameModel::TAEventGameFinish(GameEndType end) {
+    GameDataService* player = playerData();
+    std::string endText;
+    if (end == kGameEndHome) {
+        endText = "home";
+    } else if (end == kGameEndRetry) {
+        endText = "retry";
+    } else if (IsChallenge_) {
+        endText = CollectedChallenge_ < ChallengeTarget_ ? "daily_lose" : "daily_win";
+    } else {
+        endText = "complete";
+    }
+    int offset = 0;
+    if (ShouldGuide_ || IsChallenge_ || isPostCardActivity()) {
+        offset = 0;
+    } else if (IsScoreTargetStage_ || IsStageTargetStage_) {
+        offset = player->getGameTargetMapLibOffset();
+    } else {
+        offset = player->getGameNormalMapLibOffset();
+    }
+    // The bests are read now, with this game's score already counted in them.
+    TAData::SendEventGameFinish(
+        player->getPlayerLevel(), TaGetGameBaseEventData(), offset, scoreTargetNumber_, end == kGameEndNormal,
+        ResueCnt_, OperateTimes_, wholeSeconds(PlayTime_), Score_, best(kBestScoreAllTime),
+        best(kBestScoreToday), BuyRebornFree_, BuyRebornVideo_, BuyRebornCoin_, BuyPropTipsVideo_,
+        BuyPropTipsCoin_, endText, StageLevel_, ShowComboTimes_, LeftNumberNum_,
+        bestPeriodName(BreakBestScoreType_), player->getBreakBestByType(kBestScoreAllTime),
+        player->getBreakBestByType(kBestScoreMonth), player->getBreakBestByType(kBestScoreWeek),
+        player->getBreakBestByType(kBestScoreToday), safenumbers::toInt(best(kBestScoreMonth)),
+        safenumbers::toInt(best(kBestScoreWeek)), UseAddCnt_, UseTipsCnt_);
+}
+
+int GameModel::levelOfStatistics() const {
+    return ShouldGuide_ ? 1 : playerData()->getPlayTimes() + 2;
+}
+
+void GameModel::handleLevelEndStatistics() {
+    const int level = levelOfStatistics();
+    StaMgr::onEventLevelPassed(level);
+    StaMgr::onEventLevelEnd();
+}
+
+void GameModel::gameOver() {
+    GameDataService* player = playerData();
+    IsGameOver_ = true;
+    if (!IsGameWin_) {
+        TaRoundGameFinish(true);
+    }
+    TAEventGameFinish(kGameEndNormal);
+    if (ShouldGuide_) {
+        // The tutorial is not counted as a game.
+        player->SetGuided(true);
+        handleLevelEndStatistics();
+        return;
+    }
+    if (IsChallenge_) {
+        recordChallengeEnd();
+    } else {
+        if (IsActivityMode_) {
+            player->setActivityGameTotalCount(player->getActivityGameTotalCount() + 1);
+        } else {
+            player->setCommonGameTotalCount(player->getCommonGameTotalCount() + 1);
+        }
+        handleLevelEndStatistics();
+    }
+    updateSpecialLibOffset();
+    updateMapLibOffset();
+    player->setPlayTimes(player->getPlayTimes() + 1);
+    player->addTotalGameTime(PlayTime_);
+    const int finished = player->getPlayTimes();
+    const bool scoreTarget = player->isScoreTargetVilid();
+    if (!player->getChallengeGameOpen() && finished >= 3 && !scoreTarget) {
+        player->setChallengeGameOpen(true);
+    }
+    if (!player->getActiveGameOpen() && finished >= 2 && !scoreTarget) {
+        player->setActiveGameOpen(true);
+    }
+}
+
+void GameModel::recordChallengeEnd() {
+    GameDataService* player = playerData();
+    StatisticsMgr* statistics = StatisticsMgr::getInstance();
+    const int year = ChallengeYear_;
+    const int month = ChallengeMonth_;
+    const int day = ChallengeDay_;
+    const nimbo::Sta::Date today =
+        nimbo::Sta::localDate(safenumbers::toSeconds(nimbo::Sta::getTimeSinceEpoch()));
+    const bool isToday = today.year == year && today.month == month && today.day == day;
+    if (IsGameWin_) {
+        if (!statistics->getIsChallenge(year, month, day)) {
+            addToCounter(kDaysWon);
+            if (isToday) {
+                addToCounter(kWonOnTheDay);
+            }
+            // The month's wins before this one decide the trophy.
+            const int wins = statistics->getChallengeCount(year, month);
+            if (wins == 19) {
+                addToCounter(kTrophies);
+                addToCounter(kTwentiethWins);
+            } else if (wins == 9) {
+                addToCounter(kTrophies);
+                addToCounter(kTenthWins);
+            } else if (wins == calendar::getMonthAllDay(year, month) - 1) {
+                addToCounter(kTrophies);
+                addToCounter(kFullMonths);
+            }
+            TAData::getInstance()->user.setGroup.awards_challenge.setValue(
+                player->getChallengeData(kTrophies));
+        }
+        statistics->setChallengeData(year, month, day, true);
+        player->setDailyGoalsPlayChallengeTimes(player->getDailyGoalsPlayChallengeTimes() + 1);
+    }
+    player->setChallengeTimes(player->getChallengeTimes() + 1);
+    if (IsGameWin_) {
+        player->setChallengeWins(player->getChallengeWins() + 1);
+    }
+    const int plays = player->getChallengeTimes();
+    TAData* analytics = TAData::getInstance();
+    analytics->user.setGroup.total_challenge.setValue(plays);
+    analytics->common.challenge_stage.setValue(plays);
+    analytics->common.challenge_win_rate.setValue(static_cast<float>(player->getChallengeWins()) /
+                                                  static_cast<float>(plays));
+    TAData::SendEventDailyChallenge(player->getPlayerLevel(),
+                                    ZTUtils::LocalDateToTimeStamp(year, month, day, 0, 0, 0), isToday);
+}
+
+std::pair<float, float> GameModel::getGameFightData() const {
+    const float seconds = PlayTime_;
+    if (seconds <= 0.0f) {
+        return {1.0f, seconds};
+    }
+    for (const BeatPercentRow& row : kBeatPercent) {
+        if (row.lowerMinutes * 60.0f < seconds) {
+            const float share = 1.0f - seconds / (row.upperMinutes * 60.0f);
+            return {row.lowPercent + (row.highPercent - row.lowPercent) * share, seconds};
+        }
+    }
+    return {1.0f, seconds};
 }
 
 void GameModel::setComboShow(int index, int value) {

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/GameDataService.h"
 #include "board/CollectItemData.h"
 #include "board/GameCollectType.h"
+#include "board/GameEndType.h"
 #include "board/GameEventBaseData.h"
 #include "board/MapTables.h"
 #include "engine/math/Size.h"
@@ -229,6 +231,17 @@ public:
     void TaRoundGameFinish(bool notCleared);
     void TaEventGuide(int state);
 
+    // The game begins: its start count, the level start statistics and the game-start event.
+    void gameStart();
+    // The game-finish event for a game played to its end, replayed or left for the hall.
+    void TAEventGameFinish(GameEndType end);
+    // The game has ended: its events, level statistics and the permanent records of the player (game
+    // counts, the daily challenge's counts and trophies, the deal's offsets, the play time, the
+    // activity switch). The tutorial only marks itself done.
+    void gameOver();
+    // The share of players this game's play time beats, in percent, with the play time in seconds.
+    std::pair<float, float> getGameFightData() const;
+
     std::vector<CollectItemData> getCollectItemDatas() const {
         return collectItems_;
     }
@@ -243,6 +256,9 @@ private:
     ~GameModel() = default;
     // Every field with a value in the reset column takes it.
     void resetFields();
+    void recordChallengeEnd();
+    void handleLevelEndStatistics();
+    int levelOfStatistics() const;
 
 #define GAME_MODEL_MEMBER(name, type, kind, reset) type name##_{};
     GAME_MODEL_FIELDS(GAME_MODEL_MEMBER)

@@ -15,6 +15,7 @@
 #include "board/MoveScore.h"
 #include "board/PairRules.h"
 #include "board/RowDeletion.h"
+#include "board/SavedGame.h"
 #include "board/TutorialBoard.h"
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"
@@ -826,6 +827,28 @@ board::DigitGrid GameMapLayer::toDigitGrid() const {
         }
     }
     return grid;
+}
+
+void GameMapLayer::saveMapData(rapidjson::Value& document,
+                               rapidjson::Document::AllocatorType& allocator) const {
+    SavedGame::writeBoard(toDigitGrid(), document, allocator);
+}
+
+void GameMapLayer::restoreGame(const rapidjson::Value& document) {
+    clearAllCubes();
+    const board::DigitGrid saved = SavedGame::readBoard(document, rowCount_, columnCount_);
+    for (size_t i = 0; i < saved.size(); ++i) {
+        const board::DigitGrid::Cell& cell = saved.cells()[i];
+        if (!cell.occupied) {
+            continue;
+        }
+        const IntVec2 p = saved.positionOf(i);
+        if (NumberCube* cube = addCube(p.row, p.column, cell.digit, false)) {
+            cube->setEnabled(cell.live, false);
+            cube->setCubeType(static_cast<CubeType>(cell.kind));
+        }
+    }
+    updateMapInnerHeight(false);
 }
 
 void GameMapLayer::initMap(int mode) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <rapidjson/document.h>
+
 #include "IntVec2.h"
 #include "board/DigitGrid.h"
 #include "board/MapRemoveLineData.h"
@@ -119,6 +121,11 @@ public:
 
     // The board as plain digits, for the rules.
     board::DigitGrid toDigitGrid() const;
+
+    // The saved game's board members (SavedGame): written into the document, and read back over the
+    // board, which is emptied first; cells come back in their saved look without an animation.
+    void saveMapData(rapidjson::Value& document, rapidjson::Document::AllocatorType& allocator) const;
+    void restoreGame(const rapidjson::Value& document);
 
     void update(float dt) override;
     void onExit() override;

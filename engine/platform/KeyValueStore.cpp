@@ -10,9 +10,13 @@
 namespace engine {
 namespace {
 
-// The journal is rewritten once it holds this much more than twice what a fresh file would, so each
-// rewrite is paid for by at least as many appended bytes as it writes.
-constexpr uint64_t kCompactSlack = 64 * 1024;
+// The journal is rewritten once it holds this much more than twice what a fresh file would: each
+// rewrite is paid for by at least as many appended bytes as it writes, and a store whose largest value
+// is rewritten on every flush (the saved game, about 30 kB for a full board) compacts only every few
+// dozen flushes, while the file never grows past a little over a MiB beyond twice its live data.
+constexpr uint64_t kCompactSlack = 1024 * 1024;
+// After a failed rewrite, the journal grows by this much before the next try.
+constexpr uint64_t kCompactRetrySlack = 64 * 1024;
 constexpr size_t kMaxWrites = 8192;
 
 bool readAsInt(double d, int32_t& out) {
@@ -259,7 +263,7 @@ bool KeyValueStore::flush() {
     }
     dirty_.clear();
     if (journalOutgrown() && journal_.size() >= compactRetryAt_ && !journal_.compact(entries_)) {
-        compactRetryAt_ = journal_.size() + kCompactSlack;
+        compactRetryAt_ = journal_.size() + kCompactRetrySlack;
     }
     return true;
 }

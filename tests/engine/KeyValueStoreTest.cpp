@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -207,17 +208,21 @@ TEST_F(KeyValueStoreTest, AFlushAppendsOnlyWhatChanged) {
 
 TEST_F(KeyValueStoreTest, CompactionRewritesTheJournalAsTheCurrentState) {
     store()->setInt("steady", 5);
-    for (int i = 0; i < 400; ++i) {
+    // 3 MB of flushes of a 1 kB value: the journal is rewritten, and never holds more than twice
+    // the live data and the MiB of slack.
+    uint64_t largest = 0;
+    for (int i = 0; i < 3000; ++i) {
         store()->setString("GAME_DATA",
                            std::string(1000, static_cast<char>('a' + i % 26)) + std::to_string(i));
         ASSERT_TRUE(store()->flush());
+        largest = std::max(largest, store()->fileSize());
     }
-    EXPECT_GE(store()->compactionCount(), 1u);
-    EXPECT_LT(store()->fileSize(), 200u * 1000u);
+    EXPECT_GE(store()->compactionCount(), 2u);
+    EXPECT_LT(largest, 1024u * 1024u + 8u * 1000u);
     EXPECT_TRUE(engine::AtomicFile::temporariesOf(path()).empty());
 
     store()->reloadAfterKill();
-    EXPECT_EQ(store()->getString("GAME_DATA"), std::string(1000, 'a' + 399 % 26) + "399");
+    EXPECT_EQ(store()->getString("GAME_DATA"), std::string(1000, 'a' + 2999 % 26) + "2999");
     EXPECT_EQ(store()->getInt("steady"), 5);
     EXPECT_TRUE(store()->compact());
     store()->reloadAfterKill();

@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "activity/ActivityManager.h"
+#include "board/GameDelegate.h"
+#include "board/SavedGame.h"
+#include "gamescene/GameMapLayer.h"
+#include "gamescene/NumberCube.h"
+#include "tests/support/GameFixture.h"
+
+using testsupport::GameFixture;
+
+// The saved game of a normal game's board, written and read as the game scene does: the board's
+// members, then the model's.
+class SavedGameTest : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        setClock(utc(2024, 3, 7));
+        startNormalGame();
+        showBoard();
+    }
+
+    // The game scene's save: the board's members, the model's, into the store.
+    std::string save() {
+        rapidjson::Document document(rapidjson::kObjectType);
+        board()->saveMapData(document, document.GetAllocator());
+        SavedGame::writeModel(*model(), document, document.GetAllocator());
+        SavedGame::store(document);
+        return SavedGame::storedText();
+    }
+    // The game scene's restore of a stored text over a new game prepared for a deal; false when the
+    // text holds no saved game.
+    bool restore(const std::string& text) {
+        model()->initGameData();
+        rapidjson::Document document;
+        SavedGame::parse(text, document);
+        if (!document.IsObject()) {
+            return false;
+        }
+        SavedGame::readModel(document, *model());
+        board()->restoreGame(document);
+        return true;
+    }
+
+    // A ranking match runs: the test calendar's current activity is of type 1.
+    void startMatchGame() {
+        writeScrambledAsset("jsons/activity.txt", R"({"0": {"type": 1, "levels": [1]}})");
+        ActivityManager::instance()->openActivity();
+        GameDelegate::isActivityGameMode = true;
+        GameDelegate::activityLevelId = 4;
+        model()->initGameData();
+    }
+
+    // The known game: two rows with a star and a box, dead cells, a paid hint, combo flags and 12.3 s
+    // of play.
+    void playKnownGame() {
+        const char* const rows[] = {"123456789", "9x5"};
+        for (int r = 0; r < 2; ++r) {
+            for (int c = 0; rows[r][c]; ++c) {
+                const char ch = rows[r][c];
+                NumberCube* cube = board()->addCube(r, c, ch == 'x' ? 7 : ch - '0', false);
+                cube->setEnabled(ch != 'x', false);
+            }
+        }
+        board()->getCube(0, 3)->setCubeType(kCubeStar);
+        board()->getCube(1, 0)->setCubeType(kCubeBox);
+        GameModel* game = model();
+        game->setPlayTime(12.3f);
+        game->setScore(1234.0f);
+        game->setStarStatus(1);
+        game->setBoxStatus(2);
+        game->setIsOperateStart(true);
+        game->setOperateTimes(6);
+        game->setPrizeShowRound(12);
+        game->setMergeCount(3);
+        game->setCreateCubeCount(27);
+        game->setStageLevel(2);
+        game->setMapLibId(4);
+        game->setInitMapLibId(3);
+        game->setInitTableId(305);
+        game->setBreakDailyBest(true);
+        game->setLastHistoryBestScore(980.5f);
+        game->setLastDailyBestScore(0.0f);
+        game->setNowBestScoreType(kBestScoreAllTime);
+        game->setBreakBestScoreType(kBestScoreToday);
+        game->setStageLimBreakType(kBestScoreAllTime);
+        game->setLeftAddCnt(3);
+        game->setUseAddCnt(2);
+        game->setBuyChangeCnt(1);
+        game->setUseTipsCnt(4);
+        game->setIsTiping(true);
+        game->setRoundStartUseTipCnt(1);
+        game->setComboShow(1, 1);
+        game->setComboShow(2, 1);
+        game->setRoundOperatorTimes(2);
+        game->setRoundCostTime(3.25f);
+        game->setShowComboTimes(2);
+        game->setBuyPropTipsVideo(1);
+    }
+
+    static std::string emptyRows(int count) {
+        std::string rows;
+        for (int i = 0; i < count; ++i) {
+            rows += i ? ",[]" : "[]";
+        }
+        return rows;
+    }
+    static std::string cell(int digit, bool live) {
+        return R"({"cubeNum":)" + std::to_string(digit) + R"(,"cubeEnabled":)" + (live ? "true" : "false") +
+               "}";
+    }
+};
+
+namespace {
+
+const char* const kKnownModel =
+    R"("isGameOver":false,"playTime":12.300000190734863,"score":1234.0,"starStatus":1,"boxStatus":2,)"
+    R"("rescueCnt":0,"isOperateStart":true,"operateTimes":6,"prizeShowRound":12,"mergeCount":3,)"
+    R"("createCubeCount":27,"stageLevel":2,"mapLibId":4,"initMapLibId":3,"initTableId":305,)"
+    R"("breakHistoryBest":false,"breakDailyBest":true,"lastHistoryBestScore":980.5,)"
+    R"("lastDailyBestScore":0.0,"nowBestScoreType":4,"breakBestScoreType":0,"stageLimBreakType":4,)"
+    R"("leftAddCnt":3,"useAddCnt":2,"buyChangeCnt":1,"useTipsCnt":4,"isTiping":true,)"
+    R"("roundStartUseTipCnt":1,"comboShow":"0|1|1|0",%ACTIVITY%"roundOperatorTimes":2,)"
+    R"("roundCostTime":3.25,"roundRebornTimes":0,"showComboTimes":2,"buyRebornFree":0,)"
+    R"("buyRebornVideo":0,"buyRebornCoin":0,"buyPropTipsVideo":1,"buyPropTipsCoin":0})";
+
+std::string withActivity(const std::string& members) {
+    std::string text = kKnownModel;
+    text.replace(text.find("%ACTIVITY%"), 10, members);
+    return text;
+}
+
+}  // namespace
+
+TEST_F(SavedGameTest, AKnownGameIsSavedByteForByteAndComesBackTheSame) {
+    playKnownGame();
+    std::string row0 = "[";
+    for (int digit = 1; digit <= 9; ++digit) {
+        row0 += (digit > 1 ? "," : "") + cell(digit, true);
+    }
+    row0 += "]";
+    const std::string row1 = "[" + cell(9, true) + "," + cell(7, false) + "," + cell(5, true) + "]";
+    const std::string expected = R"({"cubeMap":[)" + row0 + "," + row1 + "," + emptyRows(94) +
+                                 R"(],"starRowCol":[0,3],"boxRowCol":[1,0],)" + withActivity("");
+    const std::string saved = save();
+    EXPECT_EQ(saved, expected);
+    EXPECT_EQ(store()->getString(SavedGame::kDateKey), "2024_3_7");
+
+    ASSERT_TRUE(restore(saved));
+    EXPECT_EQ(rows(), (std::vector<std::string>{"123456789", "9x5"}));
+    EXPECT_EQ(board()->getCube(0, 3)->getCubeType(), kCubeStar);
+    EXPECT_EQ(board()->getCube(1, 0)->getCubeType(), kCubeBox);
+    EXPECT_EQ(model()->getPlayTime(), 12.3f);
+    EXPECT_EQ(save(), expected);
+}
+
+TEST_F(SavedGameTest, OnlyARankingMatchGameSavesItsActivity) {
+    startMatchGame();
+    playKnownGame();
+    const std::string saved = save();
+    EXPECT_NE(saved.find(withActivity(R"("activityId":0,"activityLevel":4,)")), std::string::npos) << saved;
+    // The activity members are not read back.
+    model()->setActivityLevelId(9);
+    rapidjson::Document document;
+    SavedGame::parse(saved, document);
+    SavedGame::readModel(document, *model());
+    EXPECT_EQ(model()->getActivityLevelId(), 9);
+}
+
+TEST_F(SavedGameTest, RestoringReadsEachMemberByItsOwnTypeAndKeepsTheDealsValueOtherwise) {
+    struct Case {
+        const char* document;
+        const char* what;
+        bool (*holds)(GameModel&);
+    };
+    const Case cases[] = {
+        {R"({"score":55.5})", "a missing member keeps the deal's value",
+         [](GameModel& m) {
+             return m.getScore() == 55.5f && m.getStageLevel() == 1 && m.getLeftAddCnt() == 5;
+         }},
+        {R"({"stageLevel":"3","leftAddCnt":2.5,"playTime":true})", "another type reads as missing",
+         [](GameModel& m) {
+             return m.getStageLevel() == 1 && m.getLeftAddCnt() == 5 && m.getPlayTime() == 0.0f;
+         }},
+        {R"({"isTiping":1,"isOperateStart":"true","breakDailyBest":true})", "only JSON true is true",
+         [](GameModel& m) { return !m.getIsTiping() && !m.getIsOperateStart() && m.getBreakDailyBest(); }},
+        {R"({"isTiping":true,"isOperateStart":true})", "true is true",
+         [](GameModel& m) { return m.getIsTiping() && m.getIsOperateStart(); }},
+        {R"({"score":1e300,"stageLevel":4})", "a number too large for the model",
+         [](GameModel& m) { return m.getScore() > 3.4e38f && m.getStageLevel() == 4; }},
+        {R"({"operateTimes":4294967296})", "an integer too large for the model",
+         [](GameModel& m) { return m.getOperateTimes() == 0; }},
+        {R"({"comboShow":"0|1"})", "combo flags by position",
+         [](GameModel& m) {
+             return m.getComboShow() == std::vector<int>{0, 1, 0, 0};
+         }},
+        {R"({"comboShow":""})", "no combo flags",
+         [](GameModel& m) {
+             return m.getComboShow() == std::vector<int>{0, 0, 0, 0};
+         }},
+        {R"({"comboShow":"99999999999|1"})", "a flag beyond int is ignored",
+         [](GameModel& m) {
+             return m.getComboShow() == std::vector<int>{0, 1, 0, 0};
+         }},
+        {R"({"comboShow":5})", "a combo member that is no text",
+         [](GameModel& m) {
+             return m.getComboShow() == std::vector<int>{0, 0, 0, 0};
+         }},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(restore(c.document)) << c.what;
+        EXPECT_TRUE(c.holds(*model())) << c.what;
+    }
+}
+
+TEST_F(SavedGameTest, TheSavedBestPeriodIsKeptOnlyWhenItIsTheHigherBest) {
+    // Bests: today 300, all time 900; the new game chases today's.
+    data()->setGameBestScoreByType(kBestScoreAllTime, 900.0f);
+    data()->setGameBestScoreByType(kBestScoreToday, 300.0f);
+    struct Case {
+        int saved;
+        GameBestScoreType now;
+        GameBestScoreType limit;
+        int broken;
+    };
+    // Saved the all-time chase (higher best): kept with the saved limit and break. Saved a period
+    // whose best is 0 now (a new week): the new game's chase, with no break to announce.
+    const Case cases[] = {{kBestScoreAllTime, kBestScoreAllTime, kBestScoreYear, kBestScoreMonth},
+                          {kBestScoreWeek, kBestScoreToday, kBestScoreToday, -1}};
+    for (const Case& c : cases) {
+        const std::string document = R"({"nowBestScoreType":)" + std::to_string(c.saved) +
+                                     R"(,"stageLimBreakType":3,"breakBestScoreType":2})";
+        ASSERT_TRUE(restore(document));
+        EXPECT_EQ(model()->getNowBestScoreType(), c.now) << c.saved;
+        EXPECT_EQ(model()->getStageLimBreakType(), c.limit) << c.saved;
+        EXPECT_EQ(model()->getBreakBestScoreType(), c.broken) << c.saved;
+    }
+}
+
+TEST_F(SavedGameTest, ATextThatHoldsNoObjectIsNoSavedGame) {
+    for (const char* text : {"", "[]", "1", "\"x\"", "{", "null", "{\"cubeMap\":[]} x"}) {
+        EXPECT_FALSE(restore(text)) << text;
+    }
+    EXPECT_TRUE(restore("{}"));
+}
+
+// Under the address sanitizer this shows every write staying in the grid.
+TEST_F(SavedGameTest, ABoardBeyondTheGridKeepsOnlyItsValidCells) {
+    std::string document = R"({"cubeMap":[)";
+    // Row 0: twelve cells, the last three past the columns.
+    document += "[";
+    for (int c = 0; c < 12; ++c) {
+        document += (c ? "," : "") + cell(c % 9 + 1, true);
+    }
+    document += "],";
+    // Row 1: a digit 0, a cell that is no object, a digit as text, a live 7, a dead 8.
+    document += R"([{"cubeNum":0,"cubeEnabled":true},5,{"cubeNum":"4"},{"cubeNum":7,"cubeEnabled":true},)";
+    document += R"({"cubeNum":8,"cubeEnabled":1}],)";
+    // Row 2 is no array; rows 3 to 99 hold a 3 each, the last four past the grid's 96 rows.
+    document += R"({"cubeNum":3},)";
+    for (int r = 3; r < 100; ++r) {
+        document += "[" + cell(3, true) + "]" + (r < 99 ? "," : "");
+    }
+    document += R"(],"starRowCol":[200,3],"boxRowCol":[1,0]})";
+    ASSERT_TRUE(restore(document));
+    std::vector<std::string> expected = {"123456789", "...7x", ""};
+    for (int r = 3; r < 96; ++r) {
+        expected.push_back("3");
+    }
+    EXPECT_EQ(rows(), expected);
+    // The box names an empty cell and the star a row off the grid: neither applies.
+    for (NumberCube* cube : board()->getAllCubes(0)) {
+        EXPECT_EQ(cube->getCubeType(), kCubePlain);
+    }
+}
