@@ -9,6 +9,8 @@
 class UI_PauseLayer : public VoDialog {
 public:
     static UI_PauseLayer* instance;
+    // Posted when it closes; the settings dialog refreshes its buttons on it.
+    static constexpr const char* kClosedNotification = "NOTIFICATION_CLOSEPAUSEDIALOG";
 
     UI_PauseLayer();
     ~UI_PauseLayer() override;

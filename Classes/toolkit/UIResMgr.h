@@ -86,6 +86,9 @@ public:
     // outline_color as wide as asked (0: no outline). Nothing for a null button.
     static engine::Label* addButtonCaption(engine::ControlButton* button, const std::string& key,
                                            int outlineWidth);
+    // Switches off the button a handler was called for, so that it starts its flow once; nothing when
+    // the sender is no button.
+    static void disableButton(engine::Ref* sender);
 
     // --- Picture-font number labels --------------------------------------------------------------------
     // A formatted label of picture files; each digit maps to the pattern with its "%d" replaced by the
