@@ -5,6 +5,7 @@
 #include "app/GameDataService.h"
 #include "app/StoreProducts.h"
 #include "bridge/QXIAP.h"
+#include "engine/scene/Director.h"
 #include "eventExSubscription.h"
 #include "frame/TAPlayerSource.h"
 #include "sdk/stats/Sta.h"
@@ -20,6 +21,9 @@ namespace {
 // The money-flow reason of a purchase.
 constexpr int kPurchaseReason = 6;
 constexpr int kPurchaseSubReason = 99;
+// The coins that fly from the middle of the window to the coin icon.
+constexpr const char* kCoinPicture = "UI/start/jinbi.png";
+constexpr int kFlyingCoins = 15;
 
 const storeproducts::Product* productOf(const OVPurchase& purchase) {
     for (const storeproducts::Product& product : storeproducts::kProducts) {
@@ -74,9 +78,13 @@ void AppShell::productPurchaseCall(OVPurchase purchase, const char* error) {
         // The no-ads product removes ads through the store's own bookkeeping.
         return;
     }
+    const int coins = getPurchaseToAddGens(purchase);
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    ZTUtilities::flyGemsToTop(coins, engine::Vec2(window.width * 0.5f, window.height * 0.5f),
+                              ZTUtilities::getTopGemsIconPtW(), kCoinPicture, 0.0f, 0.0f, 1.0f, false,
+                              kFlyingCoins, 50.0f, 30.0f);
     GameDataService* data = GameDataService::getGameInstance();
-    data->setCurrentCoins(data->getCurrentCoins() + getPurchaseToAddGens(purchase), true, kPurchaseReason,
-                          kPurchaseSubReason);
+    data->setCurrentCoins(data->getCurrentCoins() + coins, true, kPurchaseReason, kPurchaseSubReason);
 }
 
 int AppShell::getPurchaseToIndex(const OVPurchase& purchase) {

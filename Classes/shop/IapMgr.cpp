@@ -75,7 +75,10 @@ void IapMgr::onPurchaseDidFail(const char* text) {
 void IapMgr::onValidateProductDidSucceed(const char* priceList) {
     bool replaced = priceList != nullptr && readPrices(priceList, sAllIapPrices);
     if (replaced) {
-        engine::KeyValueStore::getInstance()->setString(kPricesKey, priceList);
+        // Kept for the next start, whatever happens to this one.
+        engine::KeyValueStore* store = engine::KeyValueStore::getInstance();
+        store->setString(kPricesKey, priceList);
+        (void)store->flush();
     }
     sEventRequestPrice.onTrigger(replaced);
 }

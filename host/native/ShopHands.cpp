@@ -96,8 +96,8 @@ std::string onScene(const std::function<std::string()>& ask) {
         return ask();
     }
     director->runWithScene(engine::Scene::create());
-    director->getScheduler()->performOnEngineThread([ask] { ask(); });
-    return "on an empty scene from the next frame: the ask waits for it";
+    director->getScheduler()->performOnEngineThread([ask] { listener().lines.push_back(ask()); });
+    return "an empty scene runs from the next frame; the ask waits for it";
 }
 
 int nextLevel() {
@@ -126,8 +126,11 @@ std::string askReward() {
 }
 
 std::string askInterstitial() {
+    if (!ZTUtilities::ShouldShowAD(ADType::Interstitial)) {
+        return "interstitial: none for this player (no-ads owned, or too few games finished)";
+    }
     if (!ZTUtilities::canPlayInterAD(kGameOverInterstitialId, nextLevel(), false)) {
-        return "interstitial: none may be shown now";
+        return "interstitial: none now (none ready, or too soon after the last one)";
     }
     AdMgr::showInterstitialOnly(QXAD::getToken(kGameOverInterstitialId, nextLevel()), 0.0f);
     GameDataService* data = GameDataService::getGameInstance();

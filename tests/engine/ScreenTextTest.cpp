@@ -104,6 +104,29 @@ TEST_F(ScreenTextTest, PictureDrawsBoxesAndTextsInDrawOrder) {
     EXPECT_NE(picture.find("+----"), std::string::npos);  // the picture frames
 }
 
+TEST_F(ScreenTextTest, ATapThatTakesItsNodeAwayIsStillTold) {
+    // An overlay whose caption, when tapped, closes it: the tap's report outlives both.
+    ColorLayer* overlay = ColorLayer::create(Color4B(0, 0, 0, 100));
+    Label* caption = Label::createWithSystemFont("Loading", "Helvetica-Bold", 36);
+    caption->setPosition(Vec2(375, 300));
+    overlay->addChild(caption);
+    scene()->addChild(overlay, 50);
+    TouchListener* listener = TouchListener::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [](Touch*, Event*) { return true; };
+    listener->onTouchEnded = [overlay](Touch*, Event*) { overlay->removeFromParent(); };
+    Director::getInstance()->getEventDispatcher()->addListenerWithSceneGraphPriority(listener, overlay);
+    // Only the scene holds the overlay from now on.
+    step();
+
+    const ScreenText::Tap tap = ScreenText::tapText("Loading");
+    EXPECT_EQ(ScreenText::findByText("Loading"), nullptr);
+    EXPECT_EQ(
+        tap.describe(),
+        "tapped Label pos=(375,300) size=126x36 z=0 text=\"Loading\" font=36: claimed by a node the touch "
+        "removed");
+}
+
 TEST_F(ScreenTextTest, FindsANodeByItsTextAndTapsIt) {
     EXPECT_EQ(ScreenText::findByText("Settings")->getParent(), frame_);
     EXPECT_EQ(ScreenText::findByText("Sett"), nullptr);

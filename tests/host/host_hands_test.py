@@ -21,7 +21,8 @@ import urllib.request
 LOOPBACK = re.compile(r"^loopback server on 127\.0\.0\.1: plain (\d+), TLS (\d+), CA (.+)$")
 PACKAGED = re.compile(r"^app configuration of this run: .* \(packaged as (.+)\)$")
 COMMANDS = ["tap", "tap-text", "tap-picture", "tap-cell", "play-pair", "expect", "expect-gone", "open", "back",
-            "wait", "frames", "background", "foreground", "dump", "ad-fail", "purchase-fail", "attribution", "notifications",
+            "wait", "frames", "background", "foreground", "dump", "play-ad", "buy", "ad-ready", "ad-fail",
+            "purchase-fail", "prices", "consent", "more-refresh", "noads-clear", "ads", "attribution", "notifications",
             "help", "quit"]
 
 
@@ -148,6 +149,13 @@ REFUSALS = [
     ("cell of a negative row", [], "tap-cell -1 0\n", 2, "line 1: tap-cell: ROW is a whole number from 0 up"),
     ("play-pair of no moves", [], "play-pair 0\n", 2, "line 1: play-pair: N is a whole number from 1"),
     ("attribution without its text", [], "attribution\n", 2, "line 1: attribution: give the attribution JSON"),
+    ("ad of an unknown kind", [], "ad-ready splash 1\n", 2, "line 1: ad-ready: takes interstitial, video, bbanner"),
+    ("ad of an unknown grade", [], "ad-ready video 3\n", 2, "line 1: ad-ready: takes none, 1, 2, 4, not 3"),
+    ("unknown ad failure", [], "ad-fail late\n", 2, "line 1: ad-fail: takes nofill, noreward, noshow, not late"),
+    ("unknown purchase failure", [], "purchase-fail refund\n", 2, "line 1: purchase-fail: takes fail, cancel"),
+    ("consent of neither answer", [], "consent maybe\n", 2, "line 1: consent: takes grant, refuse, not maybe"),
+    ("negative refresh count", [], "more-refresh -1 0\n", 2, "line 1: more-refresh: A is a whole number from 0 up"),
+    ("play-ad of no kind", [], "play-ad\n", 2, "line 1: play-ad: takes 1 argument, not 0"),
     ("notifications of something", [], "notifications all\n", 2, "line 1: notifications: takes no arguments"),
     ("failing expect", [], "frames 1\n# nothing shows it\nexpect PLAY\n", 1, 'line 3: expect "PLAY" failed'),
     ("failing expect-gone", [], "open createCommonTipDialog 1\nwait 0.4\nexpect-gone Tips\n", 1,

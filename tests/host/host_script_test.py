@@ -21,10 +21,46 @@ CHECKS = {
     "notifications.script": [
         ("notifications", ["no local notification pending"], ["local notifications pending"]),
     ],
+    "ads.script": [
+        ("ads", ["ads ready: interstitial 1 video 1 bbanner 1 native 1", "owned: nothing"], []),
+        # Before the first scene an empty one holds the overlay, from the next frame on.
+        ("play-ad reward", ["the ask waits for it"], []),
+        ("wait 0.3", ["reward: a rewarded video starts", "AdLoading", 'text="Loading..."'], []),
+        ("wait 2", ["heard: rewarded video shown", "heard: rewarded video rewarded", "heard: rewarded video closed"],
+         ["AdLoading"]),
+        # Closed before its reward: no reward is heard.
+        ("wait 2", ["closed before its reward", "heard: rewarded video shown", "heard: rewarded video closed"],
+         ["heard: rewarded video rewarded"]),
+        ("play-ad reward", ["reward: an interstitial starts in the video's place"], []),
+        ("wait 2", ["heard: interstitial shown", "heard: interstitial closed"], ["AdLoading"]),
+        # No fill: nothing to show, so nothing covers the game.
+        ("play-ad interstitial", ["interstitial: none now"], ["AdLoading"]),
+        ("play-ad interstitial", ["interstitial: starts"], []),
+        ("wait 1", ["never answered", "AdLoading"], ["heard: interstitial"]),
+        # Before 1.6 s the overlay swallows the tap; after, the tap closes it.
+        ("tap-text Loading...", ["claimed by AdLoading"], ["heard: interstitial closed"]),
+        ("tap-text Loading...", ["claimed by a node the touch removed", "heard: interstitial closed"], []),
+        ("buy kolibo.coin2", ["buy: the store's purchase of kolibo.coin2 starts"], []),
+        ("wait 1", ["heard: purchase of kolibo.coin2 succeeded, coins 6300, last paid "], []),
+        ("wait 1", ["purchase of kolibo.coin3 failed", "heard: purchase of kolibo.coin3 failed, coins 6300"], []),
+        ("buy kolibo.coin1", ["purchase of kolibo.coin1 cancelled"], []),
+        ("wait 1", ["heard: purchase of kolibo.coin1 failed, coins 6300"], []),
+        # Without its time a purchase still credits; without its product id it is a failure.
+        ("wait 1", ["heard: purchase of kolibo.coin1 succeeded, coins 8300"], []),
+        ("wait 1", ["heard: purchase of (no product id) failed, coins 8300"], []),
+        ("wait 1", ["heard: purchase of kolibo.noad succeeded, coins 8300"], []),
+        ("play-ad interstitial", ["interstitial: none for this player"], []),
+        ("ads", ["owned: kolibo.coin1, kolibo.coin2, kolibo.noad, no-ads owned"], []),
+        ('prices {"kolibo.coin1":"$0.49"}', ["heard: prices replaced"], []),
+        ("ads", ["ads ready: interstitial 1 video none bbanner 2 native 1", "consent: not needed, answers refuse",
+                 "no-ads not owned"], []),
+    ],
 }
+# The start-up options of a script's run, beside --fresh.
+OPTIONS = {"ads.script": ["--player", "PLAY_TIMES=3"]}
 # After the last command: what the end of the run shows.
 FINAL = {"tip_dialog.script": ([], ["UI_CommonTipDialog"]), "attribution.script": ([], []),
-         "notifications.script": ([], [])}
+         "notifications.script": ([], []), "ads.script": ([], ["AdLoading"])}
 
 
 def blocks_of(lines):
@@ -41,7 +77,8 @@ def blocks_of(lines):
 
 def main(launcher, script):
     name = script.rsplit("/", 1)[-1]
-    run = subprocess.run([launcher, "--fresh", "--script", script], capture_output=True, text=True, timeout=120)
+    command = [launcher, "--fresh"] + OPTIONS.get(name, []) + ["--script", script]
+    run = subprocess.run(command, capture_output=True, text=True, timeout=120)
     failures = []
     if run.returncode != 0:
         failures.append("the host exited with %d" % run.returncode)

@@ -131,6 +131,27 @@ TEST_F(AdsJava, AMissAsksForThePlacementAndShowsNothing) {
     EXPECT_EQ(calls("QXJni", "enablePlacementSubs").size(), 1u);
 }
 
+TEST_F(AdsJava, ThePlacementTestedShowSetsTheFlagOnlyWhenItsDelayIsOver) {
+    ready("interstitial", 1);
+    QXAD::setIsPausedByApp(false);
+    AdMgr::showInterstitialHasDelay("d", "fullscreen_0");
+    EXPECT_FALSE(QXAD::getIsPausedByApp());
+    stepFrames(36);
+    EXPECT_TRUE(QXAD::getIsPausedByApp());
+    std::vector<JavaCall> all = jvm::take();
+    ASSERT_EQ(jvm::callsOf(all, "QXJni", "hasAd").size(), 1u);
+    EXPECT_EQ(jvm::callsOf(all, "QXJni", "hasAd")[0].args, (JavaArgs{"fullscreen_0"}));
+    ASSERT_EQ(jvm::callsOf(all, "QXJni", "showADMobInterstitialOnly").size(), 1u);
+    EXPECT_EQ(data()->getWatchInterVideos(), 1);
+    // Not ready: the miss only, without asking for the placement.
+    ready("interstitial", 0);
+    AdMgr::showInterstitial("d", "fullscreen_0");
+    all = jvm::take();
+    EXPECT_TRUE(jvm::callsOf(all, "QXJni", "showADMobInterstitialOnly").empty());
+    EXPECT_TRUE(jvm::callsOf(all, "QXJni", "enablePlacementSubs").empty());
+    EXPECT_EQ(data()->getWatchInterVideos(), 1);
+}
+
 TEST_F(AdsJava, TheReadyLevelIsTheBestGradeReady) {
     const struct {
         int grades;
