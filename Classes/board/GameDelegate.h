@@ -5,13 +5,26 @@
 
 #include "engine/math/Vec2.h"
 
-// The interface of the running game scene. Its static fields carry state of the running game.
+// The interface of the running game scene, through which GameInterface reaches it. Its static fields
+// carry the next game's parameters from the screen that starts it to the game model.
 class GameDelegate {
 public:
     virtual ~GameDelegate() = default;
 
-    // World position of the coin icon of the game's top bar: where coin flights land.
+    // Saves the running game now.
+    virtual void SaveGameData() = 0;
+    // Continues an ended game (a revive).
+    virtual void DoReborn() = 0;
+    // Ends the game now.
+    virtual void DoGameOver() = 0;
+    virtual void HideBonus() = 0;
+    virtual int AddWatchVideoNum() { return 0; }
+    // World positions: the coin icon of the game's top bar (where coin flights land), the prize-bonus
+    // button and the bag. SetVanishedBox does nothing.
     virtual engine::Vec2 GetTopGemIconPos() = 0;
+    virtual engine::Vec2 GetBonusIconPos() = 0;
+    virtual void SetVanishedBox(bool) {}
+    virtual engine::Vec2 getBagWorldPos() = 0;
 
     // The next game's parameters, written by the screen that starts it and consumed (then cleared) when
     // the game starts: how it was started ("Restart" from the replay; "" for a new deal), the date of

@@ -92,3 +92,14 @@ constexpr const char* EVENT_MORE_LOADFINISH = "EVENT_MORE_LOADFINISH";
 constexpr const char* EVENT_CHANGE_LANGUAGE = "EVENT_CHANGE_LANGUAGE";
 constexpr const char* EVENT_FACESHOPCLOSE = "EVENT_FACESHOPCLOSE";
 constexpr const char* EVENT_MATCHCLOSE = "EVENT_MATCHCLOSE";
+
+// --- The game scene's notifications and custom events -----------------------------------------------------
+// The after-game pop-ups have all been shown.
+constexpr const char* NOTIFICATION_ALLTASKEND_CHANGE = "NOTIFICATION_ALLTASKEND_CHANGE";
+// The round's coins have flown: the round banner follows.
+constexpr const char* GAME_SCORE_FACTOR_RISE_NEW_CLOSE = "GAME_SCORE_FACTOR_RISE_NEW_CLOSE";
+// The player confirmed skipping the tutorial.
+constexpr const char* NOTICE_GAME_GUIDE_SKIP = "NOTICE_GAME_GUIDE_SKIP";
+// Custom events of the bars: the bonus button was tapped; the count-down gift box has closed.
+constexpr const char* GAME_SHOW_BONUS_LAYER = "game_show_bonus_layer";
+constexpr const char* GAME_GIFT_CD_BOX_END = "game_gift_cd_box_end";

@@ -22,6 +22,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/base/RefPtr.h"
 #include "engine/events/Touch.h"
 #include "engine/platform/AudioPlayer.h"
 #include "engine/platform/FileUtils.h"
@@ -31,9 +32,12 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/View.h"
+#include "engine/textures/TextureCache.h"
 #include "engine/widgets/ControlButton.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/RenderTarget.h"
 #include "engine/widgets/RichText.h"
+#include "gameflow/GameInterface.h"
 #include "sdk/core/StringUtil.h"
 #include "sdk/stats/Sta.h"
 #include "sdk/stats/TimeServer.h"
@@ -41,6 +45,7 @@
 #include "toolkit/ImageFonts.h"
 #include "toolkit/LocalizedMgr.h"
 #include "toolkit/OVImageLabelSpriteFormated.h"
+#include "toolkit/UI_CommonSpineIcon.h"
 #include "toolkit/UI_Creator.h"
 #include "toolkit/ZTBgLayer.h"
 #include "toolkit/ZTPopLayer.h"
@@ -53,11 +58,7 @@ ZTUtilities* ZTUtilities::getInstance() {
 }
 
 ZTUtilities::~ZTUtilities() {
-    for (engine::Node* decoration : bgAnimations_) {
-        decoration->runAction(
-            engine::Sequence::create({engine::FadeOut::create(0.01f), engine::RemoveSelf::create()}));
-    }
-    bgAnimations_.clear();
+    RemoveBgAnims();
 }
 
 // --- image-font labels -------------------------------------------------------------------------------
@@ -397,6 +398,104 @@ void ZTUtilities::ShowTipDialog(int type) {
     }
 }
 
+// --- resources and drawings ------------------------------------------------------------------------------
+
+std::vector<std::string> ZTUtilities::getAllFileNameByPath(const std::string& directory) {
+    return engine::FileUtils::getInstance()->listFiles(directory);
+}
+
+namespace {
+
+// A file name longer than its extension that ends with one of them.
+bool hasExtension(const std::string& path, std::initializer_list<const char*> extensions) {
+    const std::string name = path.substr(path.rfind('/') + 1);
+    for (const char* extension : extensions) {
+        const std::string ending(extension);
+        if (name.size() > ending.size() &&
+            name.compare(name.size() - ending.size(), ending.size(), ending) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void ZTUtilities::PreloadResources() {
+    for (const char* directory : {"kolibo", "finish", "merge"}) {
+        for (const std::string& file : getAllFileNameByPath(directory)) {
+            if (hasExtension(file, {".png"})) {
+                engine::TextureCache::getInstance()->load(file);
+            }
+        }
+    }
+    for (const std::string& file : getAllFileNameByPath("sound")) {
+        if (hasExtension(file, {".mp3", ".wav"})) {
+            engine::AudioPlayer::getInstance()->preloadSound(file);
+        }
+    }
+}
+
+void ZTUtilities::saveScreenToFile(const std::string& fileName, const std::vector<engine::Node*>& nodes,
+                                   SavedCallback callback) {
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    engine::RefPtr<engine::RenderTarget> target(
+        engine::RenderTarget::create(static_cast<int>(window.width), static_cast<int>(window.height)));
+    if (!target) {
+        engine::Log::error("ZTUtilities: no picture of a %gx%g window", window.width, window.height);
+        return;
+    }
+    target->begin();
+    for (engine::Node* node : nodes) {
+        if (node) {
+            node->visit();
+        }
+    }
+    target->end();
+    // The target lives until its callback has run.
+    const bool saving =
+        target->saveToFile(fileName, true, [callback](engine::RenderTarget*, const std::string& path) {
+            if (callback) {
+                callback(path);
+            }
+        });
+    if (!saving) {
+        engine::Log::error("ZTUtilities: the screen could not be saved as %s", fileName.c_str());
+    }
+}
+
+void ZTUtilities::ShowReflection(engine::Sprite* sprite, float offsetY) {
+    ZTUtils::ShowReflection(sprite, offsetY);
+}
+
+engine::Sprite* ZTUtilities::addfingerTip(engine::Node* node, const engine::Vec2& point, float scale) {
+    engine::Sprite* finger = ZTUtils::ShowFinger(node, point, "UI/common/finger.png");
+    if (!finger) {
+        return nullptr;
+    }
+    const float shown = scale * 0.7f;
+    const engine::Size size = finger->getContentSize();
+    finger->setScale(shown);
+    finger->setPosition(
+        engine::Vec2(point.x + size.width * 0.5f * shown, point.y - size.height * 0.5f * shown));
+    finger->setLocalZOrder(12);
+    finger->setTag(100);
+    return finger;
+}
+
+UI_CommonSpineIcon* ZTUtilities::addDog(engine::Node* node, const engine::Vec2& point) {
+    UI_CommonSpineIcon* dog = node ? UI_CommonSpineIcon::create("spines/gouzi1.json", "spines/gouzi1.atlas",
+                                                                1.0f, "gou2_2", "gou2_1", false, true)
+                                   : nullptr;
+    if (!dog) {
+        return nullptr;
+    }
+    dog->setPosition(engine::Vec2(point.x, point.y - 60.0f));
+    node->addChild(dog, 1);
+    dog->setVisible(true);
+    return dog;
+}
+
 // --- audio ----------------------------------------------------------------------------------------------
 
 int ZTUtilities::playEffect(const std::string& file) {
@@ -604,6 +703,10 @@ int ZTUtilities::getOpenBoxFullStar() { return progress::getOpenBoxFullStar(); }
 void ZTUtilities::DailyGiftGetDayTimes(int& day, int& play) { progress::DailyGiftGetDayTimes(day, play); }
 int ZTUtilities::getTodayPlayTimes() { return progress::getTodayPlayTimes(); }
 void ZTUtilities::sendGiftPreGoGame() { progress::sendGiftPreGoGame(); }
+void ZTUtilities::GoToGame() {
+    sendGiftPreGoGame();
+    GameInterface::GetInstance()->GotoGame();
+}
 bool ZTUtilities::isShowShopSign() { return progress::isShowShopSign(); }
 int ZTUtilities::getAchievementNum(int index) { return progress::getAchievementNum(index); }
 bool ZTUtilities::isShowAchievementSign() { return progress::isShowAchievementSign(); }

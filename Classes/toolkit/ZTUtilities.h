@@ -20,9 +20,14 @@
 #include "toolkit/UIConstants.h"
 
 class OVImageLabelSpriteFormated;
+class PointLightSprite;
+class RainSprite;
+class UI_CommonSpineIcon;
+class ZTBgLayer;
 
 namespace engine {
 class ColorLayer;
+class Sprite;
 class Label;
 class Node;
 class RichText;
@@ -121,6 +126,43 @@ public:
     static std::string getBgName();
     // The background of the loading scene, hall and pop-up layers.
     static std::string getUIBgName(bool flag);
+
+    // --- Backgrounds -------------------------------------------------------------------------------
+    // The picture of the player's theme on the layer (a missing one keeps the current picture), and in
+    // place of the decorations shown before, those of the theme: leaves (1), rain (2), glows (3), a
+    // night sky with meteors (4), a swaying light (5); none for other themes or with "SpecialVideo" on.
+    // The flag has no effect.
+    void RefreshBg(ZTBgLayer* layer, bool flag);
+    // The decorations shown fade out and go.
+    void RemoveBgAnims();
+    // A streak of rain of kind 1 to 3 (faster with the kind), tilted by degrees.
+    static RainSprite* CreateRain(int kind, float tilt);
+    // The loading background, setting the player's interface background to 1.
+    static std::string getLoadingBgName();
+    // Snow falling forever over the layer ("trailPS").
+    static void CreateUIBgAnimtion(engine::Node* layer);
+    // A rising point of light; the argument has no effect.
+    static PointLightSprite* CreatePointLight(int unused);
+    const engine::RefVector<engine::Node>& getBgAnimations() const { return bgAnimations_; }
+
+    // --- Resources and drawings ----------------------------------------------------------------------
+    // The full paths of the files below the folder, sorted; none when it does not resolve.
+    static std::vector<std::string> getAllFileNameByPath(const std::string& directory);
+    // Loads every picture (".png") below "kolibo", "finish" and "merge" into the texture cache, and
+    // preloads every sound (".mp3", ".wav") below "sound".
+    static void PreloadResources();
+    // Draws the nodes into a window-sized picture and saves it as a PNG under that name in the
+    // writable folder; the callback gets the saved file's full path in a later frame. Nothing, with an
+    // error line, when it cannot be saved.
+    using SavedCallback = std::function<void(const std::string& fullPath)>;
+    static void saveScreenToFile(const std::string& fileName, const std::vector<engine::Node*>& nodes,
+                                 SavedCallback callback);
+    // ZTUtils::ShowReflection.
+    static void ShowReflection(engine::Sprite* sprite, float offsetY);
+    // The bobbing finger with its top-left corner at the point, z-order 12 and tag 100 on the node.
+    static engine::Sprite* addfingerTip(engine::Node* node, const engine::Vec2& point, float scale);
+    // The dog, 60 below the point, at z-order 1 on the node.
+    static UI_CommonSpineIcon* addDog(engine::Node* node, const engine::Vec2& point);
 
     // --- Dialogs and their animations ----------------------------------------------------------------
     // A window-sized black layer added to the node (default z-order and tag) at the integer part of the
@@ -258,6 +300,8 @@ public:
     static void DailyGiftGetDayTimes(int& day, int& play);
     static int getTodayPlayTimes();
     static void sendGiftPreGoGame();
+    // What every button that starts a game does: the gift before a game, then the game scene.
+    static void GoToGame();
     static bool isShowShopSign();
     static int getAchievementNum(int index);
     static bool isShowAchievementSign();

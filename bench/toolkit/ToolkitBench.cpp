@@ -2,17 +2,21 @@
 
 #include <string>
 
+#include "app/GameDataService.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/View.h"
+#include "engine/widgets/ControlButton.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/NineSliceSprite.h"
 #include "toolkit/LocalizedMgr.h"
 #include "toolkit/OVImageLabelSpriteFormated.h"
 #include "toolkit/UIConstants.h"
 #include "toolkit/UIResMgr.h"
+#include "toolkit/ZTBgLayer.h"
 #include "toolkit/ZTUtilities.h"
 
 namespace {
@@ -87,6 +91,80 @@ void BM_CreatFontLabel(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CreatFontLabel);
+
+// The pop-in of a dialog of 200 nodes (frames, labels, buttons with captions), from the call to its
+// last frame: every node fades back in over 0.3 s while the dialog settles from 1.1 × its scale.
+void BM_PopDialogAnim(benchmark::State& state) {
+    engine::Scene* scene = freshScene();
+    engine::Director* director = engine::Director::getInstance();
+    auto makeDialog = [] {
+        engine::Node* dialog = engine::Node::create();
+        for (int row = 0; row < 40; ++row) {
+            engine::Node* frame = engine::Node::create();
+            dialog->addChild(frame);
+            for (int i = 0; i < 2; ++i) {
+                engine::Label* label = engine::Label::create();
+                label->setOpacity(180);
+                frame->addChild(label);
+            }
+            engine::ControlButton* button =
+                engine::ControlButton::create(engine::NineSliceSprite::create(UI_RES_CLOSE));
+            button->addChild(engine::Label::create());
+            frame->addChild(button);
+        }
+        return dialog;
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::Node* dialog = makeDialog();
+        scene->addChild(dialog);
+        director->step(1.0f / 60.0f);
+        state.ResumeTiming();
+        ZTUtilities::DoPopDialogAnim(dialog, nullptr);
+        for (int frame = 0; frame < 18; ++frame) {
+            director->step(1.0f / 60.0f);
+        }
+        state.PauseTiming();
+        if (dialog->getNumberOfRunningActions() != 0 ||
+            ZTUtilities::GetAllChildren(dialog, false).size() != 200) {
+            state.SkipWithError("the pop-in did not end in 18 frames over 200 nodes");
+        }
+        dialog->removeFromParent();
+        director->step(1.0f / 60.0f);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PopDialogAnim)->Unit(benchmark::kMicrosecond);
+
+// One 1/60 s frame of a themed background with its decorations running (theme 1: four leaves, 2: six
+// streaks of rain, 4: fifteen blinking stars and two meteors), after they have run a while.
+void BM_BackgroundFrame(benchmark::State& state) {
+    engine::Scene* scene = freshScene();
+    engine::Director* director = engine::Director::getInstance();
+    ZTBgLayer* layer = ZTBgLayer::layerWithFile("UI/loading/bgnew1.JPG");
+    scene->addChild(layer);
+    GameDataService::getGameInstance()->setCurrentGameBg(static_cast<int>(state.range(0)));
+    ZTUtilities::getInstance()->RefreshBg(layer, false);
+    if (ZTUtilities::getInstance()->getBgAnimations().size() == 0) {
+        state.SkipWithError("the theme shows no decorations");
+        return;
+    }
+    // Ten seconds to let every decoration get going; by then each has moved or blinked.
+    const engine::Node* first = ZTUtilities::getInstance()->getBgAnimations().at(0);
+    const engine::Vec2 before = first ? first->getPosition() : engine::Vec2();
+    for (int frame = 0; frame < 600; ++frame) {
+        director->step(1.0f / 60.0f);
+    }
+    if (!first || (first->getPosition() == before && first->getOpacity() == 255)) {
+        state.SkipWithError("the background does not run");
+        return;
+    }
+    for (auto _ : state) {
+        director->step(1.0f / 60.0f);
+    }
+    ZTUtilities::getInstance()->RemoveBgAnims();
+}
+BENCHMARK(BM_BackgroundFrame)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

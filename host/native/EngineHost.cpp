@@ -40,6 +40,7 @@
 #include "sdk/core/SdkSettings.h"
 #include "sdk/stats/Sta.h"
 #include "toolkit/UI_Creator.h"
+#include "toolkit/ZTUtilities.h"
 
 namespace {
 
@@ -73,7 +74,9 @@ std::unique_ptr<hands::PairPlayer> gPairPlayer;
 
 // The screens the host's "open" command reaches, by their factory operation: the names of the whole
 // numbers the operation takes, the z-order its callers add the screen at, and the call. A screen that
-// play cannot reach yet is opened here; add a row with each new factory operation.
+// play cannot reach yet is opened here; add a row with each new factory operation. An operation that
+// puts its screen on the running scene itself (z kPlacesItself) needs a running scene.
+constexpr int kPlacesItself = -1;
 struct ScreenOpener {
     const char* operation;
     std::vector<const char*> arguments;
@@ -94,7 +97,26 @@ const ScreenOpener kScreenOpeners[] = {
      {},
      198,
      [](const std::vector<int>&) { return UI_Creator::createResueLayerLayer(); }},
+    {"ShowTipDialog",
+     {"TYPE"},
+     kPlacesItself,
+     [](const std::vector<int>& n) -> engine::Node* {
+         ZTUtilities::ShowTipDialog(n[0]);
+         return nullptr;
+     }},
 };
+
+// The child the call put on the scene, if any.
+engine::Node* placedBy(engine::Scene* scene, const ScreenOpener& opener, const std::vector<int>& numbers) {
+    const std::vector<engine::Node*> before = scene->getChildren();
+    opener.open(numbers);
+    for (engine::Node* child : scene->getChildren()) {
+        if (std::find(before.begin(), before.end(), child) == before.end()) {
+            return child;
+        }
+    }
+    return nullptr;
+}
 
 std::string usageOf(const ScreenOpener& opener) {
     std::string usage = std::string("open ") + opener.operation;
@@ -135,12 +157,23 @@ std::string openScreen(const std::string& command) {
         return "open " + operation + ": takes " + std::to_string(opener->arguments.size()) +
                " whole number(s); " + usageOf(*opener);
     }
+    engine::Director* director = engine::Director::getInstance();
+    engine::Scene* scene = director->getRunningScene();
+    if (opener->z == kPlacesItself) {
+        if (!scene) {
+            return "open " + operation + ": it shows its screen on the running scene, and none runs yet";
+        }
+        engine::Node* placed = placedBy(scene, *opener, numbers);
+        if (!placed) {
+            return "open " + operation + ": nothing was put on the running scene";
+        }
+        return "opened " + std::string(placed->kindName()) + " on the running scene at z " +
+               std::to_string(placed->getLocalZOrder());
+    }
     engine::Node* screen = opener->open(numbers);
     if (!screen) {
         return "open " + operation + ": the screen's create gave nothing";
     }
-    engine::Director* director = engine::Director::getInstance();
-    engine::Scene* scene = director->getRunningScene();
     std::string where = "on the running scene";
     if (!scene) {
         // Nothing runs before the first scene of the start-up: an empty one holds the screen, from the

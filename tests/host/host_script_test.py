@@ -15,6 +15,17 @@ CHECKS = {
          ["commontip_TIPS"]),
         ("tap-text Play", ["claimed by ControlButton", "sound: sound/button.mp3"], ["popDialog"]),
     ],
+    "dialogs.script": [
+        ("open createCommonTipDialog 1", ["opened UI_CommonTipDialog"], []),
+        ("wait 0.4", ["sound: sound/popDialog.mp3", 'text="Play"'], []),
+        ("tap-text Play", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
+        # Closing: the dialog's parts fade while it grows.
+        ("wait 0.2", ["UI_CommonTipDialog", "opacity="], ["sound:"]),
+        ("wait 0.15", [], ["UI_CommonTipDialog"]),
+        ("open ShowTipDialog 0", ["opened UI_CommonTipDialog on the running scene at z 198",
+                                  "sound: sound/popDialog.mp3"], []),
+        ("tap-text OK", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
+    ],
     "attribution.script": [
         ('attribution {"adid":"host1","network":"Organic"}', ['attribution reported as "attr"'], []),
     ],
@@ -59,7 +70,7 @@ CHECKS = {
 # The start-up options of a script's run, beside --fresh.
 OPTIONS = {"ads.script": ["--player", "PLAY_TIMES=3"]}
 # After the last command: what the end of the run shows.
-FINAL = {"tip_dialog.script": ([], ["UI_CommonTipDialog"]), "attribution.script": ([], []),
+FINAL = {"tip_dialog.script": ([], ["UI_CommonTipDialog"]), "dialogs.script": ([], ["UI_CommonTipDialog"]), "attribution.script": ([], []),
          "notifications.script": ([], []), "ads.script": ([], ["AdLoading"])}
 
 

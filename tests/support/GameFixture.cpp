@@ -19,9 +19,12 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/FadeTransition.h"
 #include "engine/textview/ScreenText.h"
 #include "frame/TAPlayerSource.h"
+#include "gameflow/GameInterface.h"
 #include "gamescene/GameMapLayer.h"
+#include "gamescene/GameScene.h"
 #include "gamescene/NumberCube.h"
 #include "host/native/PairPlayer.h"
 #include "host/native/PlayerHands.h"
@@ -303,6 +306,19 @@ std::vector<std::string> GameFixture::playPair(int moves) {
         }
         step();
     }
+}
+
+GameScene* GameFixture::openGame() {
+    GameInterface::GetInstance()->GotoGame();
+    step();
+    auto* fade = dynamic_cast<engine::FadeTransition*>(engine::Director::getInstance()->getRunningScene());
+    auto* game = fade ? dynamic_cast<GameScene*>(fade->getIncomingScene()) : nullptr;
+    if (!game) {
+        ADD_FAILURE() << "no game scene came in";
+        return nullptr;
+    }
+    board_ = game->getMapLayer();
+    return game;
 }
 
 int GameFixture::settle(int limit) {

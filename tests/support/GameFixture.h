@@ -19,6 +19,7 @@
 #include "tests/support/TempDir.h"
 
 class GameMapLayer;
+class GameScene;
 
 namespace testsupport {
 
@@ -121,6 +122,11 @@ protected:
     void startCollectGame(int entry);
     // A board on the running scene, stepped one frame; board() is it from then on.
     GameMapLayer* showBoard();
+    // Starts a game as the game's buttons do (GameInterface::GotoGame, with the next game's parameters
+    // in GameDelegate's fields) and steps the first frame of its cross-fade, in which the game scene
+    // enters; board() is its board from then on. The fixture's own scene (scene(), show<T>) is gone
+    // once the cross-fade has ended: screens of the game go on the game scene.
+    GameScene* openGame();
     GameMapLayer* board() const { return board_; }
     // Fills the board from text rows: '.' empty, '1'..'9' a live digit, 'x' a dead cell, 'a'..'i' a
     // live collect item holding 1..9.

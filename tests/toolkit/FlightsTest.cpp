@@ -210,7 +210,13 @@ TEST_F(Flights, APrizeSpinsIntoTheBagAndThenCallsBack) {
 
 // A running game whose coin icon is at a known place.
 struct RunningGame : GameDelegate {
+    void SaveGameData() override {}
+    void DoReborn() override {}
+    void DoGameOver() override {}
+    void HideBonus() override {}
     Vec2 GetTopGemIconPos() override { return Vec2(612, 1290); }
+    Vec2 GetBonusIconPos() override { return Vec2(); }
+    Vec2 getBagWorldPos() override { return Vec2(); }
 };
 
 TEST_F(Flights, CoinsLandOnTheGameThenTheMoreGamesScreenThenTheHall) {
