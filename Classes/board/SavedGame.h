@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 
+#include "app/DirectStoreKeys.h"
 #include "board/DigitGrid.h"
 
 class GameModel;
@@ -19,8 +20,8 @@ class GameModel;
 // only when it is JSON true, and nothing on the board is written outside its grid.
 class SavedGame {
 public:
-    static constexpr const char* kKey = "GAME_DATA";
-    static constexpr const char* kDateKey = "GAME_DATA_TIME";
+    static constexpr const char* kKey = directkeys::kSavedGame.text;
+    static constexpr const char* kDateKey = directkeys::kSavedGameTime.text;
 
     // The JSON type of a model member.
     enum class Type { Boolean, Number, Integer, Text };

@@ -34,18 +34,20 @@ constexpr bool isToken(std::string_view text) {
 
 // The comma-separated table of the build settings: the right number of tokens, each well formed.
 constexpr bool isTokenTable(std::string_view text, size_t count) {
+    // By index rather than with find: GCC's undefined-behaviour sanitizer makes find on an array no
+    // constant expression.
     size_t found = 0;
-    for (;;) {
-        const size_t comma = text.find(',');
-        if (!isToken(text.substr(0, comma))) {
-            return false;
+    size_t start = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || text[i] == ',') {
+            if (!isToken(text.substr(start, i - start))) {
+                return false;
+            }
+            ++found;
+            start = i + 1;
         }
-        ++found;
-        if (comma == std::string_view::npos) {
-            return found == count;
-        }
-        text.remove_prefix(comma + 1);
     }
+    return found == count;
 }
 
 static_assert(isToken(buildsettings::attributionAppOpenToken), "attributionAppOpenToken is no token");

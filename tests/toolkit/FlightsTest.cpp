@@ -65,6 +65,14 @@ TEST_F(Flights, CoinsNotifyAsEachLandsOnlyWhenAskedAndOnlyForTheCoinPicture) {
     }
 }
 
+TEST_F(Flights, AStreamWithNoSpreadLeavesAllAtOnce) {
+    ZTUtilities::flyGemsToTop(3, Vec2(375, 600), Vec2(500, 1200), kCoin, 0.0f, 0.0f, 1.0f, true, 3, 0.0f,
+                              0.0f);
+    // The last icon: 2 × 0.02 + 0.15 + 0.15 + 0.1 + 0.4.
+    step(0.84 + 0.02);
+    EXPECT_EQ(coinNotices(), 3u);
+}
+
 TEST_F(Flights, TheLabelSoundsAsTheStreamArrivesAndTheLastIconLandsBy1_48) {
     const size_t sounds = this->sounds(kCollect);
     ZTUtilities::flyGemsToTop(120, Vec2(375, 600), Vec2(500, 1200), kCoin, 0.0f, 0.0f, 1.0f, true, 15, 50.0f,

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+class UITaskBase;
+
+// The queue of pop-ups run after a finished game, before its result layer: each task in turn shows
+// itself when it has something to show and asks for the next one when it closes. When the list is
+// used up, the queue posts "NOTIFICATION_ALLTASKEND_CHANGE" once per run. The tasks come with the
+// post-game screens; so far the list is empty. Engine thread only.
+class UITaskMgr {
+public:
+    static UITaskMgr* getGameInstance();
+
+    // Rewinds the queue for a new run.
+    void initTask();
+    // Shows the next task that has something to show, or ends the run.
+    void ShowTaskUI();
+    void TaskShowEnd(int) { ShowTaskUI(); }
+    // The queue then neither shows further tasks nor posts its end.
+    void StopCheckTask() { stopped_ = true; }
+    bool bFinished() const { return !stopped_ && next_ >= tasks_.size(); }
+    void resetParaInfo();
+
+    UITaskMgr(const UITaskMgr&) = delete;
+    UITaskMgr& operator=(const UITaskMgr&) = delete;
+
+private:
+    UITaskMgr() = default;
+
+    std::vector<UITaskBase*> tasks_;
+    size_t next_ = 0;
+    bool stopped_ = false;
+};
