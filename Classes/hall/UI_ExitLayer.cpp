@@ -188,7 +188,7 @@ void UI_ExitLayer::toExitMenuItem(engine::Ref*, engine::ControlEvent event) {
     ZTUtilities::playEffect("sound/button.mp3");
     // What going to the background would have kept: the push bookkeeping, the board, the box's time.
     VoPush::getGameInstance()->pause();
-    // PENDING GameInterface::GetInstance()->SaveGameData();
+    GameInterface::GetInstance()->SaveGameData();
     GameDataService::getGameInstance()->setCountBoxRemainTime();
     scheduleOnce([](float) { engine::Director::getInstance()->end(); }, kExitDelay, kExitKey);
 }

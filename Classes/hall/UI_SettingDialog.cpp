@@ -300,7 +300,7 @@ void UI_SettingDialog::StartToGuide() {
     }
     // On the scene, not the dialog: the new game scene replaces both.
     running->runAction(engine::Sequence::create({engine::Delay::create(0.0f), engine::Call::create([] {
-                                                     /* PENDING */ GameInterface::GetInstance()->IsInGame();
+                                                     ZTUtilities::GoToGame();
                                                      GameDataService::getGameInstance()->SetGuided(true);
                                                  })}));
 }
@@ -329,7 +329,7 @@ void UI_SettingDialog::toReplayMenuItem(engine::Ref* sender, engine::ControlEven
     closing_ = true;
     UIResMgr::disableButton(sender);
     ZTUtilities::playEffect("sound/button.mp3");
-    // PENDING GameInterface::GetInstance()->ClearGameData(true);
+    GameInterface::GetInstance()->ClearGameData(true);
     // The abandoned game ends for the statistics and the analytics.
     // PENDING nimbo::OrvaneSta::getInstance()->onLevelEnd(GameDataService::getGameInstance()->getPlayTimes()
     // + 2, false, 0, nullptr);
@@ -358,7 +358,7 @@ void UI_SettingDialog::replay() {
         }
     }
     GameDelegate::gameStartType = "Restart";
-    /* PENDING */ GameInterface::GetInstance()->IsInGame();
+    ZTUtilities::GoToGame();
 }
 
 void UI_SettingDialog::showInterAd() {
