@@ -4,8 +4,12 @@
 #include "engine/base/Create.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/NineSliceSprite.h"
 #include "engine/widgets/Sprite.h"
+#include "gameflow/GameInterface.h"
+#include "toolkit/UIConstants.h"
+#include "toolkit/UIResMgr.h"
 #include "toolkit/ZTUtilities.h"
 
 UI_HallScene* UI_HallScene::instance = nullptr;
@@ -39,7 +43,31 @@ bool UI_HallScene::init(int tab) {
     currentTab_ = tab;
     setContentSize(kSizeDevice);
     CreatTopUI();
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    newGameButton_ = engine::ControlButton::create(engine::NineSliceSprite::create("UI/hall/anniu.png"));
+    if (newGameButton_) {
+        newGameButton_->addHandler(
+            engine::ControlEvent::TouchUpInside,
+            [this](engine::Ref* sender, engine::ControlEvent event) { StartCallBack(sender, event); });
+        const engine::Size size = newGameButton_->getContentSize();
+        engine::Label* label =
+            UIResMgr::creatLabel("button_new_game", 40, white_color, static_cast<int>(size.width * 0.64f), 0);
+        label->setPosition(size.width * 0.5f, size.height * textInbuttonPty_B);
+        newGameButton_->addChild(label);
+        newGameButton_->setPosition(window.width * 0.5f, ZTUtilities::GetSafeHeightBottom() + 220.0f);
+        addChild(newGameButton_, 5);
+    }
     return true;
+}
+
+void UI_HallScene::StartCallBack(engine::Ref*, engine::ControlEvent event) {
+    if (event != engine::ControlEvent::TouchUpInside) {
+        return;
+    }
+    ZTUtilities::playEffect("sound/button.mp3");
+    newGameButton_->setEnabled(false);
+    GameInterface::GetInstance()->ClearGameData(true);
+    ZTUtilities::GoToGame();
 }
 
 void UI_HallScene::CreatTopUI() {

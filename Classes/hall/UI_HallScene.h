@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Layer.h"
+#include "engine/widgets/ControlButton.h"
 
 namespace engine {
 class Scene;
@@ -8,9 +9,9 @@ class Sprite;
 }  // namespace engine
 
 // The hall, between games. So far only what other code relies on: scene(tab) opens it on a page,
-// `instance` is the live hall layer (set by the constructor, cleared by the destructor), and its top
-// bar holds the coin icon that coin flights land on. Its pages, tab bar, counters, banner and tips come
-// with the hall's screens.
+// `instance` is the live hall layer (set by the constructor, cleared by the destructor), its top bar
+// holds the coin icon that coin flights land on, and a new-game button starts a fresh game. Its pages,
+// tab bar, counters, banner and tips come with the hall's screens.
 class UI_HallScene : public engine::Layer {
 public:
     static UI_HallScene* instance;
@@ -27,12 +28,16 @@ public:
     const char* kindName() const override { return "UI_HallScene"; }
     // The top bar with its coin bar.
     virtual void CreatTopUI();
+    // The new-game button: the saved game deleted, then a new game scene.
+    void StartCallBack(engine::Ref* sender, engine::ControlEvent event);
 
     int getCurrentTab() const { return currentTab_; }
+    engine::ControlButton* getNewGameButton() const { return newGameButton_; }
     // The coin icon of the top bar; null when its picture could not be loaded.
     engine::Sprite* getTopCoinIcon() const { return coinIcon_; }
 
 private:
     int currentTab_ = 1;
     engine::Sprite* coinIcon_ = nullptr;  // in the coin bar of the top bar
+    engine::ControlButton* newGameButton_ = nullptr;
 };
