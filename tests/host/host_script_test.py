@@ -3,8 +3,11 @@
 its commands: each check names a command of the script and texts the screen printed after it must, or
 must not, show. The host must exit 0 and print no Java stack trace."""
 
+import json
+import os
 import subprocess
 import sys
+import tempfile
 
 # Per script: (command, texts shown after it, texts no longer shown after it).
 CHECKS = {
@@ -31,12 +34,15 @@ CHECKS = {
     ],
     "notifications.script": [
         ("notifications", ["no local notification pending"], ["local notifications pending"]),
+        ("notifications", ["14 local notifications pending"] + ["  %d every " % (11013 + 100 * i) for i in range(14)],
+         ["no local notification pending"]),
+        ("notifications", ["no local notification pending"], ["local notifications pending"]),
     ],
     "ads.script": [
         ("ads", ["ads ready: interstitial 1 video 1 bbanner 1 native 1", "owned: nothing"], []),
-        # Before the first scene an empty one holds the overlay, from the next frame on.
-        ("play-ad reward", ["the ask waits for it"], []),
-        ("wait 0.3", ["reward: a rewarded video starts", "AdLoading", 'text="Loading..."'], []),
+        # The overlay goes on the tutorial game.
+        ("play-ad reward", ["reward: a rewarded video starts"], []),
+        ("wait 0.3", ["AdLoading", 'text="Loading..."'], []),
         ("wait 2", ["heard: rewarded video shown", "heard: rewarded video rewarded", "heard: rewarded video closed"],
          ["AdLoading"]),
         # Closed before its reward: no reward is heard.
@@ -66,12 +72,53 @@ CHECKS = {
         ("ads", ["ads ready: interstitial 1 video none bbanner 2 native 1", "consent: not needed, answers refuse",
                  "no-ads not owned"], []),
     ],
+    "prize-wheel.script": [
+        ("open createPrizeDrawLayer 9 4 1", ["opened UI_PrizeDrawLayer on the running scene",
+                                              "sound: sound/popDialog.mp3"], []),
+        # It turns and ticks from the first frame.
+        ("wait 0.4", ["sound: sound/scoreChange1.mp3", 'text="Tap to Stop"'], []),
+        ("tap-text Tap to Stop", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
+        # The video plays (its callbacks come a few tenths of a second apart), then the wheel slows for
+        # at most 10.08 s and stops on 5 hints: the claim layer one above the wheel, with the hint icon.
+        ("wait 12", ["UI_PrizeReward pos=(0,0) size=", " z=199", 'text="+5"', "Icon/tub8.png",
+                       "sound: sound/bonus.mp3"], []),
+        ("tap-text Claim", ["sound: sound/button.mp3"], []),
+        ("wait 0.8", [], ["UI_PrizeReward", "UI_PrizeDrawLayer"]),
+    ],
+    "buy-hints.script": [
+        ("open createBuyChangeDialog 0", ["opened BuyChangeCntDialog on the running scene at z 99"], []),
+        # Without a video the frame is short and offers only the coins.
+        ("wait 0.4", ["size=", "x860", 'text="Buy"', 'text="120"'], ['text="Free"', "x990"]),
+        ("tap-text Buy", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
+        ("wait 0.4", [], ["BuyChangeCntDialog"]),
+        ("wait 0.4", ["x990", 'text="Free"'], []),
+        ("wait 3", ['heard: rewarded video rewarded ({"id":30,"level":5})'], ["BuyChangeCntDialog"]),
+    ],
 }
 # The start-up options of a script's run, beside --fresh.
-OPTIONS = {"ads.script": ["--player", "PLAY_TIMES=3"]}
+OPTIONS = {"ads.script": ["--player", "PLAY_TIMES=3"],
+           "prize-wheel.script": ["--tutorial-done", "--player", "PLAY_TIMES=3"],
+           "buy-hints.script": ["--tutorial-done", "--player", "My_Coins=120", "--player", "PLAY_TIMES=3"]}
+# Game settings a script's run replaces in the packaged app configuration. The first start is a new
+# day, whose resets start the interstitials' cool-down: the ads run shows them back to back.
+SETTINGS = {"ads.script": {"05_MiniGameTimeForFinishInter": 0}}
+PACKAGED_APP_CONFIG = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Configs",
+                                   "JSON", "appconfig.json")
+
+
+def app_config_with(settings, folder):
+    """The packaged app configuration with these game settings replaced, as a file of the folder."""
+    with open(PACKAGED_APP_CONFIG) as f:
+        config = json.load(f)
+    config["game_function_setting"].update(settings)
+    path = os.path.join(folder, "appconfig.json")
+    with open(path, "w") as f:
+        json.dump(config, f)
+    return path
 # After the last command: what the end of the run shows.
 FINAL = {"tip_dialog.script": ([], ["UI_CommonTipDialog"]), "dialogs.script": ([], ["UI_CommonTipDialog"]), "attribution.script": ([], []),
-         "notifications.script": ([], []), "ads.script": ([], ["AdLoading"])}
+         "notifications.script": ([], []), "ads.script": ([], ["AdLoading"]),
+         "prize-wheel.script": ([], ["UI_PrizeDrawLayer"]), "buy-hints.script": ([], ["BuyChangeCntDialog"])}
 
 
 def blocks_of(lines):
@@ -89,7 +136,14 @@ def blocks_of(lines):
 def main(launcher, script):
     name = script.rsplit("/", 1)[-1]
     command = [launcher, "--fresh"] + OPTIONS.get(name, []) + ["--script", script]
-    run = subprocess.run(command, capture_output=True, text=True, timeout=120)
+    with tempfile.TemporaryDirectory() as folder:
+        if name in SETTINGS:
+            command += ["--app-config", app_config_with(SETTINGS[name], folder)]
+        run = subprocess.run(command, capture_output=True, text=True, timeout=120)
+    return check(name, run)
+
+
+def check(name, run):
     failures = []
     if run.returncode != 0:
         failures.append("the host exited with %d" % run.returncode)
