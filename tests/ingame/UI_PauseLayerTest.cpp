@@ -107,7 +107,11 @@ class PausedOffer : public PauseLayer {
 protected:
     void SetUp() override {
         PauseLayer::SetUp();
+        // The app's start-up installs its purchase listener; the fixture's scene takes its loading scene's
+        // place.
         ASSERT_TRUE(app_.applicationDidFinishLaunching());
+        engine::Director::getInstance()->replaceScene(scene());
+        step();
         offerFor(600.0);
         layer_ = engine::WeakPtr<UI_PauseLayer>(show<UI_PauseLayer>(false));
         step();
