@@ -94,11 +94,26 @@ CHECKS = {
         ("wait 0.4", ["x990", 'text="Free"'], []),
         ("wait 3", ['heard: rewarded video rewarded ({"id":30,"level":5})'], ["BuyChangeCntDialog"]),
     ],
+    "game_moves.script": [
+        ("tap-text New Game", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
+        ("wait 3", ["GameScene", "board of 96 rows x 9 columns, rows 0-2 in use",
+                    "|   0  6   6   9   3   7   4   7   1   5", 'ImageLabel pos=(365.19,48) size=40x56 z=1 text="0"'],
+         ["UI_HallScene"]),
+        ("tap-cell 0 0", ["sound: sound/number_click.mp3", "|   0 [6]  6 "], []),
+        # Both cells of the pair go dead and the score rises.
+        ("wait 1", ["sound: sound/number_merge.mp3", "|   0 (6) (6)  9   3   7   4   7",
+                    'ImageLabel pos=(365.19,48) size=40x56 z=1 text="1"'], []),
+        ("tap-cell 0 4", ["|   0 (6) (6)  9   3  [7]  4   7"], []),
+        # The four between them blocks the sevens: nothing dies, nothing scores.
+        ("wait 1", ["sound: sound/number_shake.mp3", "|   0 (6) (6)  9   3   7   4   7   1   5",
+                    'ImageLabel pos=(365.19,48) size=40x56 z=1 text="1"'], ["number_merge", "[7]"]),
+    ],
 }
 # The start-up options of a script's run, beside --fresh.
 OPTIONS = {"ads.script": ["--player", "PLAY_TIMES=3"],
            "prize-wheel.script": ["--tutorial-done", "--player", "PLAY_TIMES=3"],
-           "buy-hints.script": ["--tutorial-done", "--player", "My_Coins=120", "--player", "PLAY_TIMES=3"]}
+           "buy-hints.script": ["--tutorial-done", "--player", "My_Coins=120", "--player", "PLAY_TIMES=3"],
+           "game_moves.script": ["--tutorial-done", "--seed", "7"]}
 # Game settings a script's run replaces in the packaged app configuration. The first start is a new
 # day, whose resets start the interstitials' cool-down: the ads run shows them back to back.
 SETTINGS = {"ads.script": {"05_MiniGameTimeForFinishInter": 0}}
@@ -115,10 +130,13 @@ def app_config_with(settings, folder):
     with open(path, "w") as f:
         json.dump(config, f)
     return path
+
+
 # After the last command: what the end of the run shows.
 FINAL = {"tip_dialog.script": ([], ["UI_CommonTipDialog"]), "dialogs.script": ([], ["UI_CommonTipDialog"]), "attribution.script": ([], []),
          "notifications.script": ([], []), "ads.script": ([], ["AdLoading"]),
-         "prize-wheel.script": ([], ["UI_PrizeDrawLayer"]), "buy-hints.script": ([], ["BuyChangeCntDialog"])}
+         "prize-wheel.script": ([], ["UI_PrizeDrawLayer"]), "buy-hints.script": ([], ["BuyChangeCntDialog"]),
+         "game_moves.script": (["GameScene"], [])}
 
 
 def blocks_of(lines):
