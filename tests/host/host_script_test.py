@@ -38,6 +38,25 @@ CHECKS = {
          ["no local notification pending"]),
         ("notifications", ["no local notification pending"], ["local notifications pending"]),
     ],
+    "app_frame.script": [
+        ("expect Loading...", ['text="Loading..."', "UI_LoadingScene"], []),
+        # A new player goes on to the tutorial game.
+        ("expect-gone Loading...", ["GameScene", "How to Play"], ["UI_LoadingScene"]),
+        ("background 10", [], []),
+        ("wait 0.3", [], ["UI_PauseLayer"]),
+        ("background 11", [], []),
+        ("wait 0.3", ["UI_PauseLayer"], []),
+        ("background 61", [], []),
+        ("wait 0.3", ["UI_PauseLayer"], []),
+        # More than two hours away: the game starts again from the loading scene.
+        ("background 7201", [], []),
+        ("wait 0.5", ['text="Loading..."'], ["UI_PauseLayer"]),
+        ("expect-gone Loading...", ["GameScene"], []),
+        ("back", [], []),
+        ("wait 0.3", ["UI_ExitLayer"], []),
+        ("back", [], []),
+        ("wait 0.3", [], ["UI_ExitLayer"]),
+    ],
     "ads.script": [
         ("ads", ["ads ready: interstitial 1 video 1 bbanner 1 native 1", "owned: nothing"], []),
         # The overlay goes on the tutorial game.
@@ -136,7 +155,8 @@ def app_config_with(settings, folder):
 FINAL = {"tip_dialog.script": ([], ["UI_CommonTipDialog"]), "dialogs.script": ([], ["UI_CommonTipDialog"]), "attribution.script": ([], []),
          "notifications.script": ([], []), "ads.script": ([], ["AdLoading"]),
          "prize-wheel.script": ([], ["UI_PrizeDrawLayer"]), "buy-hints.script": ([], ["BuyChangeCntDialog"]),
-         "game_moves.script": (["GameScene"], [])}
+         "game_moves.script": (["GameScene"], []),
+         "app_frame.script": (["GameScene"], ["UI_ExitLayer", "UI_PauseLayer"])}
 
 
 def blocks_of(lines):
