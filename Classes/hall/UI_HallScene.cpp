@@ -4,8 +4,13 @@
 #include "engine/base/Create.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/ControlButton.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/NineSliceSprite.h"
 #include "engine/widgets/Sprite.h"
+#include "gameflow/GameInterface.h"
+#include "toolkit/UIConstants.h"
+#include "toolkit/UIResMgr.h"
 #include "toolkit/ZTUtilities.h"
 
 UI_HallScene* UI_HallScene::instance = nullptr;
@@ -39,7 +44,59 @@ bool UI_HallScene::init(int tab) {
     currentTab_ = tab;
     setContentSize(kSizeDevice);
     CreatTopUI();
+    CreatStartButtons();
     return true;
+}
+
+void UI_HallScene::CreatStartButtons() {
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    const struct {
+        const char* text;
+        bool shown;
+        void (UI_HallScene::*handler)(engine::Ref*, engine::ControlEvent);
+    } buttons[] = {{"button_continue", ZTUtilities::CanContinueGame(), &UI_HallScene::onBtnContinue},
+                   {"button_new_game", true, &UI_HallScene::onBtnNewGame}};
+    float y = window.height * 0.45f;
+    for (const auto& spec : buttons) {
+        if (!spec.shown) {
+            continue;
+        }
+        engine::NineSliceSprite* picture = engine::NineSliceSprite::create(UI_SETTING_BUTTON_GREEN);
+        engine::ControlButton* button = engine::ControlButton::create(
+            picture ? picture : engine::createObject<engine::NineSliceSprite>());
+        const auto handler = spec.handler;
+        button->addHandler(engine::ControlEvent::TouchUpInside,
+                           [this, handler](engine::Ref* sender, engine::ControlEvent event) {
+                               (this->*handler)(sender, event);
+                           });
+        button->setPosition(window.width / 2.0f, y);
+        const engine::Size size = button->getContentSize();
+        engine::Label* label = UIResMgr::creatFontLabel(spec.text, 40, 0, white_color, outline_color, 2,
+                                                        shadow_color, engine::Size(0.0f, -1.0f));
+        label->setPosition(size.width / 2.0f, size.height * textInbuttonPty_B);
+        button->addChild(label, 2);
+        addChild(button, 5);
+        y -= size.height + 40.0f;
+    }
+}
+
+void UI_HallScene::onBtnContinue(engine::Ref*, engine::ControlEvent) {
+    if (leaving_) {
+        return;
+    }
+    leaving_ = true;
+    ZTUtilities::playEffect("sound/button.mp3");
+    GameInterface::GetInstance()->GotoGame();
+}
+
+void UI_HallScene::onBtnNewGame(engine::Ref*, engine::ControlEvent) {
+    if (leaving_) {
+        return;
+    }
+    leaving_ = true;
+    ZTUtilities::playEffect("sound/button.mp3");
+    GameInterface::GetInstance()->ClearGameData(true);
+    GameInterface::GetInstance()->GotoGame();
 }
 
 void UI_HallScene::CreatTopUI() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Layer.h"
+#include "engine/widgets/ControlButton.h"
 
 namespace engine {
 class Scene;
@@ -9,8 +10,9 @@ class Sprite;
 
 // The hall, between games. So far only what other code relies on: scene(tab) opens it on a page,
 // `instance` is the live hall layer (set by the constructor, cleared by the destructor), and its top
-// bar holds the coin icon that coin flights land on. Its pages, tab bar, counters, banner and tips come
-// with the hall's screens.
+// bar holds the coin icon that coin flights land on, and the start page's two ways into a game: going on
+// with the saved game (shown only when there is one) and a new game, which deletes it first. Its pages,
+// tab bar, counters, banner and tips come with the hall's screens.
 class UI_HallScene : public engine::Layer {
 public:
     static UI_HallScene* instance;
@@ -28,11 +30,17 @@ public:
     // The top bar with its coin bar.
     virtual void CreatTopUI();
 
+    // "Continue" (when a saved game exists) and "New Game"; either leaves the hall once.
+    virtual void CreatStartButtons();
+    void onBtnContinue(engine::Ref* sender, engine::ControlEvent event);
+    void onBtnNewGame(engine::Ref* sender, engine::ControlEvent event);
+
     int getCurrentTab() const { return currentTab_; }
     // The coin icon of the top bar; null when its picture could not be loaded.
     engine::Sprite* getTopCoinIcon() const { return coinIcon_; }
 
 private:
     int currentTab_ = 1;
+    bool leaving_ = false;
     engine::Sprite* coinIcon_ = nullptr;  // in the coin bar of the top bar
 };

@@ -24,18 +24,25 @@ using testsupport::GameFixture;
 
 constexpr const char* kSavedGameKey = "GAME_DATA";
 
-// A saved normal game of score 120 with one open pair (the two fives) and no addition left: the
-// pair is its last move.
-std::string lastPairGame(int leftAdditions = 0) {
-    std::string rows = R"([{"cubeNum":5,"cubeEnabled":true},{"cubeNum":5,"cubeEnabled":true},)"
-                       R"({"cubeNum":1,"cubeEnabled":true},{"cubeNum":2,"cubeEnabled":true},)"
-                       R"({"cubeNum":3,"cubeEnabled":true}])";
-    for (int row = 1; row < 96; ++row) {
+// A saved normal game of score 120 whose first row holds those digits (the rest are empty), with that
+// many additions left.
+std::string savedGame(const std::string& digits, int leftAdditions) {
+    std::string row;
+    for (char digit : digits) {
+        row += std::string(row.empty() ? "" : ",") + R"({"cubeNum":)" + digit + R"(,"cubeEnabled":true})";
+    }
+    std::string rows = "[" + row + "]";
+    for (int r = 1; r < 96; ++r) {
         rows += ",[]";
     }
     return R"({"cubeMap":[)" + rows +
            R"(],"score":120.0,"isOperateStart":true,"operateTimes":14,"stageLevel":1,"leftAddCnt":)" +
            std::to_string(leftAdditions) + "}";
+}
+
+// One open pair (the two fives) and no addition left: the pair is the game's last move.
+std::string lastPairGame() {
+    return savedGame("55123", 0);
 }
 
 class GameEnd : public GameFixture {
@@ -144,6 +151,43 @@ TEST_F(GameEnd, TheLastMoveOfANormalGameLeadsThroughTheFinishToTheNextGame) {
     EXPECT_NE(next, game) << "the next game";
     EXPECT_FALSE(model()->getIsGameOver());
     EXPECT_EQ(model()->getScore(), 0.0f);
+}
+
+TEST_F(GameEnd, ANewAllTimeBestShowsTheBestLayerBeforeTheCellsDrop) {
+    // The all-time best was broken earlier in this game.
+    std::string saved = lastPairGame();
+    saved.insert(1, R"("breakHistoryBest":true,)");
+    GameScene* game = openSaved(saved);
+    playTheLastPair();
+    ASSERT_TRUE(stepUntilOver());
+    step(0.6);
+    engine::Node* best = findKind("UI_BestLayer");
+    ASSERT_TRUE(best);
+    EXPECT_EQ(best->getLocalZOrder(), 99);
+    step(3.0);
+    EXPECT_TRUE(game->getMapLayer()->isVisible()) << "the cells wait for the best layer";
+    EXPECT_FALSE(findKind("UI_FinishLayer"));
+}
+
+TEST_F(GameEnd, NoPairWithAdditionsLeftPointsAtTheAddButtonAndTheLastAdditionEndsTheGame) {
+    // After the fives, 1 2 3 stay: no pair, one addition left.
+    GameScene* game = openSaved(savedGame("55123", 1));
+    playTheLastPair();
+    for (int frame = 0; frame < 120; ++frame) {
+        step();
+    }
+    EXPECT_FALSE(model()->getIsGameOver());
+    EXPECT_EQ(data()->getShowAddNumberTimes(), 0);
+    EXPECT_TRUE(screenShows("No pairs? Tap + to add numbers")) << "the add tip's sign\n" << screen();
+    ASSERT_TRUE(tapPicture("daoju_jia.png"));
+    EXPECT_EQ(data()->getShowAddNumberTimes(), 1) << "dismissed by the tap";
+    EXPECT_EQ(model()->getLeftAddCnt(), 0);
+    // 1 2 3 1 2 3 has no pair either: the game ends half a second after the addition.
+    ASSERT_TRUE(stepUntilOver());
+    EXPECT_EQ(data()->getExperUpdateNum(), 0);
+    step(0.55);
+    EXPECT_EQ(data()->getExperUpdateNum(), 10);
+    EXPECT_TRUE(game->getUILayer());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 its commands: each check names a command of the script and texts the screen printed after it must, or
 must not, show. The host must exit 0 and print no Java stack trace."""
 
+import os
 import subprocess
 import sys
 
@@ -66,12 +67,29 @@ CHECKS = {
         ("ads", ["ads ready: interstitial 1 video none bbanner 2 native 1", "consent: not needed, answers refuse",
                  "no-ads not owned"], []),
     ],
+    "game_end.script": [
+        ("open createHallScene 1", ["its scene runs from the next frame"], []),
+        ("tap-text Continue", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
+        ("wait 1.5", ['text="120"', 'text="Round 1"', "kolibo/daoju_jia.png"], ["UI_HallScene"]),
+        # The pair is the last move: the board goes, the final board's card and the settle bar come.
+        ("wait 1.5", ["sound: sound/number_merge.mp3", "kolibo/diban.png", 'text="LV.10"',
+                      "spines/caidai.json"], []),
+        ("wait 3", ['tex="UI/start/exp.png"', 'text="+10"'], ["kolibo/diban.png"]),
+        ("wait 3", ["UI_FinishLayer", 'text="121"', 'text="OK"'], []),
+        ("tap-text OK", ["claimed by ZTLockCtlButton", "sound: sound/button.mp3"], []),
+        ("wait 1.5", ['text="Round 1"', 'text="0"', "sound: sound/number_copy.wav"], ["UI_FinishLayer"]),
+        ("tap-picture kolibo/fanhui.png", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
+        ("wait 1.5", ["UI_HallScene", 'text="Continue"', 'text="New Game"'], ["GameScene"]),
+    ],
 }
-# The start-up options of a script's run, beside --fresh.
-OPTIONS = {"ads.script": ["--player", "PLAY_TIMES=3"]}
+# The start-up options of a script's run, beside --fresh; HERE is the scripts' folder.
+OPTIONS = {"ads.script": ["--player", "PLAY_TIMES=3"],
+           "game_end.script": ["--tutorial-done", "--player", "BEST_SCORE=5000", "--player", "PLAYER_LEVEL=10",
+                               "--saved-game", "HERE/saved-one-pair.json"]}
 # After the last command: what the end of the run shows.
 FINAL = {"tip_dialog.script": ([], ["UI_CommonTipDialog"]), "dialogs.script": ([], ["UI_CommonTipDialog"]), "attribution.script": ([], []),
-         "notifications.script": ([], []), "ads.script": ([], ["AdLoading"])}
+         "notifications.script": ([], []), "ads.script": ([], ["AdLoading"]),
+         "game_end.script": (["UI_HallScene"], ["GameScene"])}
 
 
 def blocks_of(lines):
@@ -88,7 +106,9 @@ def blocks_of(lines):
 
 def main(launcher, script):
     name = script.rsplit("/", 1)[-1]
-    command = [launcher, "--fresh"] + OPTIONS.get(name, []) + ["--script", script]
+    here = os.path.dirname(os.path.abspath(script))
+    options = [o.replace("HERE/", here + "/") for o in OPTIONS.get(name, [])]
+    command = [launcher, "--fresh"] + options + ["--script", script]
     run = subprocess.run(command, capture_output=True, text=True, timeout=120)
     failures = []
     if run.returncode != 0:
