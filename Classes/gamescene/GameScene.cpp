@@ -273,7 +273,7 @@ bool GameScene::init() {
     if (tutorial_) {
         addButton_->setPositionY(board_->getGuideBottomTipsMinY() - 60.0f);
     }
-    if (ZTUtilities::IsTestMode("GameTest")) {
+    if (ZTUtilities::IsTestMode(testswitch::kGameTest)) {
         testInfo_ = GameTestInfoLayer::create();
         addChild(testInfo_, 30);
         initTestButtons(bottomRect.getMaxY());

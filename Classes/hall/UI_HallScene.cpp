@@ -4,7 +4,6 @@
 #include "engine/base/Create.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "engine/widgets/ControlButton.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/NineSliceSprite.h"
 #include "engine/widgets/Sprite.h"
@@ -44,59 +43,65 @@ bool UI_HallScene::init(int tab) {
     currentTab_ = tab;
     setContentSize(kSizeDevice);
     CreatTopUI();
-    CreatStartButtons();
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    newGameButton_ = engine::ControlButton::create(engine::NineSliceSprite::create("UI/hall/anniu.png"));
+    if (newGameButton_) {
+        newGameButton_->addHandler(
+            engine::ControlEvent::TouchUpInside,
+            [this](engine::Ref* sender, engine::ControlEvent event) { StartCallBack(sender, event); });
+        const engine::Size size = newGameButton_->getContentSize();
+        engine::Label* label =
+            UIResMgr::creatLabel("button_new_game", 40, white_color, static_cast<int>(size.width * 0.64f), 0);
+        label->setPosition(size.width * 0.5f, size.height * textInbuttonPty_B);
+        newGameButton_->addChild(label);
+        newGameButton_->setPosition(window.width * 0.5f, ZTUtilities::GetSafeHeightBottom() + 220.0f);
+        addChild(newGameButton_, 5);
+        if (ZTUtilities::CanContinueGame()) {
+            CreatContinueButton(newGameButton_->getPositionY() + size.height + 40.0f);
+        }
+    }
     return true;
 }
 
-void UI_HallScene::CreatStartButtons() {
+void UI_HallScene::CreatContinueButton(float y) {
     const engine::Size window = engine::Director::getInstance()->getWinSize();
-    const struct {
-        const char* text;
-        bool shown;
-        void (UI_HallScene::*handler)(engine::Ref*, engine::ControlEvent);
-    } buttons[] = {{"button_continue", ZTUtilities::CanContinueGame(), &UI_HallScene::onBtnContinue},
-                   {"button_new_game", true, &UI_HallScene::onBtnNewGame}};
-    float y = window.height * 0.45f;
-    for (const auto& spec : buttons) {
-        if (!spec.shown) {
-            continue;
-        }
-        engine::NineSliceSprite* picture = engine::NineSliceSprite::create(UI_SETTING_BUTTON_GREEN);
-        engine::ControlButton* button = engine::ControlButton::create(
-            picture ? picture : engine::createObject<engine::NineSliceSprite>());
-        const auto handler = spec.handler;
-        button->addHandler(engine::ControlEvent::TouchUpInside,
-                           [this, handler](engine::Ref* sender, engine::ControlEvent event) {
-                               (this->*handler)(sender, event);
-                           });
-        button->setPosition(window.width / 2.0f, y);
-        const engine::Size size = button->getContentSize();
-        engine::Label* label = UIResMgr::creatFontLabel(spec.text, 40, 0, white_color, outline_color, 2,
-                                                        shadow_color, engine::Size(0.0f, -1.0f));
-        label->setPosition(size.width / 2.0f, size.height * textInbuttonPty_B);
-        button->addChild(label, 2);
-        addChild(button, 5);
-        y -= size.height + 40.0f;
-    }
-}
-
-void UI_HallScene::onBtnContinue(engine::Ref*, engine::ControlEvent) {
-    if (leaving_) {
+    continueButton_ = engine::ControlButton::create(engine::NineSliceSprite::create("UI/hall/anniu.png"));
+    if (!continueButton_) {
         return;
     }
-    leaving_ = true;
-    ZTUtilities::playEffect("sound/button.mp3");
-    GameInterface::GetInstance()->GotoGame();
+    continueButton_->addHandler(
+        engine::ControlEvent::TouchUpInside,
+        [this](engine::Ref* sender, engine::ControlEvent event) { ContinueCallBack(sender, event); });
+    const engine::Size size = continueButton_->getContentSize();
+    engine::Label* label =
+        UIResMgr::creatLabel("button_continue", 40, white_color, static_cast<int>(size.width * 0.64f), 0);
+    label->setPosition(size.width * 0.5f, size.height * textInbuttonPty_B);
+    continueButton_->addChild(label);
+    continueButton_->setPosition(window.width * 0.5f, y);
+    addChild(continueButton_, 5);
 }
 
-void UI_HallScene::onBtnNewGame(engine::Ref*, engine::ControlEvent) {
-    if (leaving_) {
+void UI_HallScene::ContinueCallBack(engine::Ref*, engine::ControlEvent event) {
+    if (event != engine::ControlEvent::TouchUpInside) {
         return;
     }
-    leaving_ = true;
     ZTUtilities::playEffect("sound/button.mp3");
+    continueButton_->setEnabled(false);
+    newGameButton_->setEnabled(false);
+    ZTUtilities::GoToGame();
+}
+
+void UI_HallScene::StartCallBack(engine::Ref*, engine::ControlEvent event) {
+    if (event != engine::ControlEvent::TouchUpInside) {
+        return;
+    }
+    ZTUtilities::playEffect("sound/button.mp3");
+    newGameButton_->setEnabled(false);
+    if (continueButton_) {
+        continueButton_->setEnabled(false);
+    }
     GameInterface::GetInstance()->ClearGameData(true);
-    GameInterface::GetInstance()->GotoGame();
+    ZTUtilities::GoToGame();
 }
 
 void UI_HallScene::CreatTopUI() {

@@ -9,9 +9,9 @@ class Sprite;
 }  // namespace engine
 
 // The hall, between games. So far only what other code relies on: scene(tab) opens it on a page,
-// `instance` is the live hall layer (set by the constructor, cleared by the destructor), and its top
-// bar holds the coin icon that coin flights land on, and the start page's two ways into a game: going on
-// with the saved game (shown only when there is one) and a new game, which deletes it first. Its pages,
+// `instance` is the live hall layer (set by the constructor, cleared by the destructor), its top bar
+// holds the coin icon that coin flights land on, a new-game button starts a fresh game and, above it
+// while a saved game exists, a continue button goes on with it. Its pages,
 // tab bar, counters, banner and tips come with the hall's screens.
 class UI_HallScene : public engine::Layer {
 public:
@@ -29,18 +29,20 @@ public:
     const char* kindName() const override { return "UI_HallScene"; }
     // The top bar with its coin bar.
     virtual void CreatTopUI();
-
-    // "Continue" (when a saved game exists) and "New Game"; either leaves the hall once.
-    virtual void CreatStartButtons();
-    void onBtnContinue(engine::Ref* sender, engine::ControlEvent event);
-    void onBtnNewGame(engine::Ref* sender, engine::ControlEvent event);
+    // The new-game button: the saved game deleted, then a new game scene.
+    void StartCallBack(engine::Ref* sender, engine::ControlEvent event);
+    // The continue button at that height: the saved game goes on.
+    void CreatContinueButton(float y);
+    void ContinueCallBack(engine::Ref* sender, engine::ControlEvent event);
 
     int getCurrentTab() const { return currentTab_; }
+    engine::ControlButton* getNewGameButton() const { return newGameButton_; }
     // The coin icon of the top bar; null when its picture could not be loaded.
     engine::Sprite* getTopCoinIcon() const { return coinIcon_; }
 
 private:
     int currentTab_ = 1;
-    bool leaving_ = false;
     engine::Sprite* coinIcon_ = nullptr;  // in the coin bar of the top bar
+    engine::ControlButton* newGameButton_ = nullptr;
+    engine::ControlButton* continueButton_ = nullptr;
 };

@@ -142,10 +142,7 @@ TEST_F(GameSceneBuild, EachKindOfGameDealsOrRestoresItsBoard) {
                 data()->SetGuided(false);
                 break;
             case kChallenge:
-                data()->SetGuided(true);
-                GameDelegate::challengeYear = 2024;
-                GameDelegate::challengeMonth = 1;
-                GameDelegate::challengeDay = 5;
+                nextChallenge(2024, 1, 5);
                 break;
             case kPostcard:
             case kRanking:

@@ -213,14 +213,23 @@ void GameFixture::startNormalGame() {
 }
 
 void GameFixture::startChallenge(int year, int month, int day) {
+    nextChallenge(year, month, day);
+    model()->initGameData();
+}
+
+void GameFixture::nextChallenge(int year, int month, int day) {
     data()->SetGuided(true);
     GameDelegate::challengeYear = year;
     GameDelegate::challengeMonth = month;
     GameDelegate::challengeDay = day;
-    model()->initGameData();
 }
 
 void GameFixture::startCollectGame(int entry) {
+    nextCollectGame(entry);
+    model()->initGameData();
+}
+
+void GameFixture::nextCollectGame(int entry) {
     std::string levels;
     for (int board = 1; board <= 75; ++board) {
         levels += (board > 1 ? "," : "") + std::to_string(board);
@@ -231,7 +240,6 @@ void GameFixture::startCollectGame(int entry) {
     data()->SetGuided(true);
     GameDelegate::isActivityGameMode = true;
     GameDelegate::activityLevelId = entry + 1;
-    model()->initGameData();
 }
 
 GameMapLayer* GameFixture::showBoard() {

@@ -120,6 +120,10 @@ protected:
     // (0–29 leaves, 30–59 bubbles, 60–64 flowers, 65–74 target scores). It installs a test activity
     // calendar whose current activity plays board n at level n + 1.
     void startCollectGame(int entry);
+    // The same three, left for the game scene to start (openGame): the player and the next game's
+    // parameters in GameDelegate's fields, the activity calendar of a postcard game installed.
+    static void nextChallenge(int year, int month, int day);
+    void nextCollectGame(int entry);
     // A board on the running scene, stepped one frame; board() is it from then on.
     GameMapLayer* showBoard();
     // Starts a game as the game's buttons do (GameInterface::GotoGame, with the next game's parameters
