@@ -66,3 +66,9 @@ int ActivityManager::getPlayId(int levelIndex) const {
     const int board = levels_[static_cast<size_t>(k)];
     return board < 1 ? 0 : std::min(board - 1, kLastBoard);
 }
+
+void ActivityManager::update() {
+    ++updateCount_;
+    // Every 6th tick looks whether the open activity ran out or another began. The activity calendar
+    // has no dates yet, so none is ever open and there is nothing to post.
+}

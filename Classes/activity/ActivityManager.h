@@ -20,6 +20,11 @@ public:
     // played on; 0 for a level the activity does not list.
     int getPlayId(int levelIndex) const;
 
+    // The periodic tick, once per accumulated second from the global tick; it acts on every 6th call.
+    void update();
+    // The ticks so far.
+    int getUpdateCount() const { return updateCount_; }
+
     ActivityManager(const ActivityManager&) = delete;
     ActivityManager& operator=(const ActivityManager&) = delete;
 
@@ -33,4 +38,5 @@ private:
     int type_ = 0;
     // The current activity's "levels": the 1-based board of each level, in level order.
     std::vector<int> levels_;
+    int updateCount_ = 0;
 };

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <string>
+
+#include "sdk/core/CheckedNumbers.h"
 
 // Conversions of numbers that come from the store or the clock, where any value may turn up: they
 // saturate instead of overflowing, and NaN becomes 0.
@@ -12,19 +13,7 @@ namespace safenumbers {
 
 template <typename Int>
 Int truncate(double value) {
-    if (std::isnan(value)) {
-        return 0;
-    }
-    constexpr double kMin = static_cast<double>(std::numeric_limits<Int>::min());
-    // The largest double below 2^(bits-1): casting it back is defined.
-    constexpr double kMax = -kMin;
-    if (value <= kMin) {
-        return std::numeric_limits<Int>::min();
-    }
-    if (value >= kMax) {
-        return std::numeric_limits<Int>::max();
-    }
-    return static_cast<Int>(value);
+    return nimbo::checked::truncate<Int>(value);
 }
 
 inline int32_t toInt(double value) {

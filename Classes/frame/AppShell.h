@@ -13,14 +13,38 @@ class Event;
 }
 
 // The game's application object: the engine tells it that the game may start, that the app goes to
-// the background and that it comes back. The application-creation hook creates it and keeps it in
-// gAppShellHolder. A successful coin or bundle purchase is credited here.
+// the background and that it comes back. Start-up brings up everything the game needs in one fixed
+// order; a return after a long absence restarts the game through the loading scene, a shorter one may
+// show the pause dialog; a successful coin or bundle purchase is credited here. The application-creation
+// hook creates it and keeps it in gAppShellHolder. Engine thread only.
 class AppShell : public engine::Application {
 public:
+    // Posted at every paired return to the foreground; no screen of this build observes it.
+    static constexpr const char* kShareButtonEnable = "NOTIFICATION_SHAREBUTTON_ENABLE";
+    // The remote restart wait and its default, in seconds away.
+    static constexpr const char* kRestartWaitSetting = "APPCONFIG_S3_AppRestartWaitingTimes";
+    static constexpr float kDefaultRestartWait = 7200.0f;
+    // Away longer than this, a return counts as a new launch for analytics.
+    static constexpr double kRelaunchSeconds = 120.0;
+    static constexpr float kMusicVolume = 0.2f;
+
     AppShell() = default;
     ~AppShell() override = default;
 
+    // 8 bits a colour and alpha, depth 24, stencil 8, no multisampling.
+    void initGLContextAttrs() override;
+    // The start-up, in its fixed order; always succeeds.
     bool applicationDidFinishLaunching() override;
+    // Stops the frame loop and notes when the app went away.
+    void applicationDidEnterBackground() override;
+    // After a background only: restarts the frame loop, then restarts the game, shows the pause
+    // dialog or nothing, by the time away.
+    void applicationWillEnterForeground() override;
+
+    // The pause decision of a return: nothing after an ad, a purchase or a restore the app itself put
+    // in front (that flag is consumed), nor within the remote pause time; else the pause dialog, with
+    // an interstitial on continue when ads are allowed and the app was away past the remote ad time.
+    void ShowFullAd();
 
     // The back-key handler. The Java side's back press arrives here on the engine thread with the
     // back key and no event, the same handler as the engine's own key event.
@@ -34,7 +58,21 @@ public:
     static int getPurchaseToIndex(const OVPurchase& purchase);
     static int getPurchaseToAddGens(const OVPurchase& purchase);
 
+    // The shortcut prompt is not offered on this platform.
+    void showAddShortcutDialog() {}
+
+    // Game-clock seconds at which the app last went to the background; 0 before the first time.
+    double getBackgroundTime() const { return backgroundTime_; }
+    bool isInBackground() const { return inBackground_; }
+
 private:
+    // Start-up: the GL view, the frame interval and the design size fitted to the screen.
+    void startView();
+    // The first launch of the install: its flag, coins at 0 and the first play time, flushed.
+    void recordFirstLaunch();
+
+    double backgroundTime_ = 0.0;
+    bool inBackground_ = false;
     // Kept for the life of the object.
     engine::Subscription purchaseListener_;
 };

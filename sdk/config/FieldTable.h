@@ -15,6 +15,7 @@
 #include "sdk/config/Enumerations.h"
 #include "sdk/config/RecordText.h"
 #include "sdk/config/TypeConvert.h"
+#include "sdk/core/CheckedNumbers.h"
 #include "sdk/core/JsonUtil.h"
 #include "sdk/core/SdkSettings.h"
 
@@ -243,20 +244,6 @@ private:
         }
     }
 
-    // The int32 nearest to a value; NaN gives 0.
-    static int saturated(double value) {
-        if (std::isnan(value)) {
-            return 0;
-        }
-        if (value >= static_cast<double>(INT_MAX)) {
-            return INT_MAX;
-        }
-        if (value <= static_cast<double>(INT_MIN)) {
-            return INT_MIN;
-        }
-        return static_cast<int>(value);
-    }
-
     template <typename T>
     static bool writeValue(const T& value, const Write& row, JsonWriter& writer) {
         if constexpr (std::is_same_v<T, bool>) {
@@ -267,7 +254,7 @@ private:
             return writer.Int(value > static_cast<T>(INT_MAX) ? INT_MAX : static_cast<int>(value));
         } else if constexpr (std::is_same_v<T, float>) {
             if (row.as == As::Millis || row.as == As::WholeMillis) {
-                return writer.Int(saturated(std::trunc(static_cast<double>(value) * 1000.0)));
+                return writer.Int(checked::truncate<int>(static_cast<double>(value) * 1000.0));
             }
             return writer.Double(static_cast<double>(value));
         } else if constexpr (std::is_same_v<T, double>) {

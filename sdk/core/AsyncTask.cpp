@@ -21,6 +21,9 @@ struct Worker {
     std::condition_variable wake;
     std::deque<AsyncTask> queue;
     bool stopping = false;
+    // The loop has ended: no task runs any more.
+    bool ended = false;
+    std::condition_variable endedWake;
 };
 
 Worker& worker() {
@@ -50,6 +53,9 @@ void taskThread() {
             std::unique_lock<std::mutex> lock(w.queueMutex);
             w.wake.wait(lock, [&w] { return w.stopping || !w.queue.empty(); });
             if (w.stopping) {
+                w.ended = true;
+                lock.unlock();
+                w.endedWake.notify_all();
                 return;
             }
             task = std::move(w.queue.front());
@@ -93,6 +99,16 @@ void addAsyncTask(const std::function<bool()>& work, const std::function<void(bo
     w.wake.notify_one();
 }
 
+bool tryAddAsyncTask(const std::function<bool()>& work, const std::function<void(bool)>& done) {
+    try {
+        addAsyncTask(work, done);
+        return true;
+    } catch (const std::exception& e) {
+        Console::log("AsyncTask: no worker: %s", e.what());
+        return false;
+    }
+}
+
 void stopAsyncTaskWorker() {
     Worker& w = worker();
     {
@@ -110,11 +126,13 @@ void stopAsyncTaskWorker() {
     if (!thread.joinable()) {
         return;
     }
-    if (thread.get_id() == std::this_thread::get_id()) {
-        thread.detach();
-    } else {
-        thread.join();
+    if (thread.get_id() != std::this_thread::get_id()) {
+        std::unique_lock<std::mutex> lock(w.queueMutex);
+        w.endedWake.wait(lock, [&w] { return w.ended; });
     }
+    // Waited for up to the end of its loop, never joined: a thread attached to the Java VM detaches
+    // as it ends, which never returns while the VM itself is exiting (and running these destructors).
+    thread.detach();
 }
 
 }  // namespace nimbo

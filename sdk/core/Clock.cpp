@@ -1,14 +1,20 @@
 #include "sdk/core/Clock.h"
 
+#include <atomic>
 #include <ctime>
+#include <memory>
 #include <mutex>
+#include <vector>
 
 namespace nimbo {
 namespace {
 
 struct Sources {
     std::mutex mutex;
-    Clock::LoopSource loop;
+    // Read without the lock: the server time reads the loop clock on every use, from any thread. A
+    // replaced source is kept, since a reader may still be calling it.
+    std::atomic<const Clock::LoopSource*> loop{nullptr};
+    std::vector<std::unique_ptr<const Clock::LoopSource>> loopSources;
     Clock::DeviceSource deviceMicros;
 };
 
@@ -21,14 +27,8 @@ Sources& sources() {
 }  // namespace
 
 std::optional<std::int64_t> Clock::loopMicros() {
-    Sources& s = sources();
-    LoopSource source;
-    {
-        std::lock_guard<std::mutex> lock(s.mutex);
-        source = s.loop;
-    }
-    if (source) {
-        return source();
+    if (const LoopSource* source = sources().loop.load(std::memory_order_acquire)) {
+        return (*source)();
     }
     timespec now{};
     if (clock_gettime(CLOCK_MONOTONIC, &now) != 0) {
@@ -59,7 +59,12 @@ std::int64_t Clock::deviceMicros() {
 void Clock::setLoopSource(LoopSource source) {
     Sources& s = sources();
     std::lock_guard<std::mutex> lock(s.mutex);
-    s.loop = std::move(source);
+    if (!source) {
+        s.loop.store(nullptr, std::memory_order_release);
+        return;
+    }
+    s.loopSources.push_back(std::make_unique<const LoopSource>(std::move(source)));
+    s.loop.store(s.loopSources.back().get(), std::memory_order_release);
 }
 
 void Clock::setDeviceSource(DeviceSource source) {

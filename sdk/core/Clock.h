@@ -7,7 +7,8 @@
 namespace nimbo {
 
 // The SDK's two clocks, each replaceable by a test or the desktop host:
-// - the loop clock (monotonic, microseconds), from which the SDK loop measures its step;
+// - the loop clock (monotonic, microseconds), from which the SDK loop measures its step and the server
+//   time is carried forward; it is read without a lock or an allocation;
 // - the device clock (wall clock since the epoch), which the time manager uses for absences and the
 //   server-time offset, and which is also the game clock (nimbo::Sta::getTimeSinceEpoch).
 class Clock {

@@ -22,17 +22,37 @@ Holder& holder() {
     return *instance;
 }
 
-std::string placeholderValue(const Holder& h, const std::string& name) {
+const std::string* givenValue(const Holder& h, const std::string& name, std::string& fromEnvironment) {
     auto it = h.provided.find(name);
     if (it != h.provided.end()) {
-        return it->second;
+        return &it->second;
     }
     std::string variable = "PUZZLE_LOOPBACK_";
     for (char c : name) {
         variable += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }
-    const char* fromEnvironment = std::getenv(variable.c_str());
-    return fromEnvironment ? std::string(fromEnvironment) : "{" + name + "}";
+    const char* value = std::getenv(variable.c_str());
+    if (!value) {
+        return nullptr;
+    }
+    fromEnvironment = value;
+    return &fromEnvironment;
+}
+
+// "{a|b}" takes the value of a when one is given, else that of b.
+std::string placeholderValue(const Holder& h, const std::string& names) {
+    size_t begin = 0;
+    for (;;) {
+        const size_t bar = names.find('|', begin);
+        std::string fromEnvironment;
+        if (const std::string* value = givenValue(h, names.substr(begin, bar - begin), fromEnvironment)) {
+            return *value;
+        }
+        if (bar == std::string::npos) {
+            return "{" + names + "}";
+        }
+        begin = bar + 1;
+    }
 }
 
 // Replaces every "{name}" of the text; an unknown placeholder stays as written, so a request built

@@ -8,7 +8,8 @@ namespace nimbo {
 // settings; a value may hold placeholders ("{plain}", "{tls}", "{ca}" in the development profile)
 // that whoever starts the loopback server fills in before the first SDK call, through `provide`,
 // or else through the environment variables PUZZLE_LOOPBACK_PLAIN, PUZZLE_LOOPBACK_TLS and
-// PUZZLE_LOOPBACK_CA. A release profile has no placeholders.
+// PUZZLE_LOOPBACK_CA. A placeholder may name alternatives ("{time0|tls}"): the first one given wins,
+// so a test can point one host elsewhere. A release profile has no placeholders.
 struct SdkSettings {
     std::string kHttp;
     std::string kNimboBaseURL;

@@ -42,6 +42,11 @@ public:
     // that only clears "StartInterstitialFirstStart".
     static void showStartInterstitial(const std::function<void()>& onFinished, const std::string& location);
 
+    // The app went to the background or came back: the statistics façade, then the server time hear
+    // of it (the campaign manager will come between them).
+    static void onAppDidEnterBackground();
+    static void onAppDidEnterForeground();
+
     // The SDK's device id and the device locale's country code (may be empty).
     static std::string getDeviceId();
     static std::string getCountryCode();

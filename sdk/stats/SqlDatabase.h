@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -34,6 +35,19 @@ public:
         bool reset();
         int columnInt(int column) const;
         std::string columnText(int column) const;
+
+        // Steps to the end, appending `readRow(*this)` for each row, then resets; true when the
+        // statement prepared and its reset reported no error.
+        template <typename Row, typename ReadRow>
+        bool readAll(std::vector<Row>& rows, ReadRow readRow) {
+            if (!prepared()) {
+                return false;
+            }
+            while (step() == Step::Row) {
+                rows.push_back(readRow(*this));
+            }
+            return reset();
+        }
 
     private:
         friend class SqlDatabase;

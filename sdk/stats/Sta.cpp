@@ -3,7 +3,6 @@
 #include <climits>
 #include <cstdlib>
 #include <ctime>
-#include <exception>
 #include <map>
 
 #include "sdk/config/TypeConvert.h"
@@ -141,17 +140,6 @@ private:
     JsonWriter writer_;
     bool ok_ = false;
 };
-
-// Hands work to the SDK worker; false, with nothing queued, when its thread cannot be started.
-bool toWorker(const std::function<bool()>& work, const std::function<void(bool)>& done) {
-    try {
-        addAsyncTask(work, done);
-        return true;
-    } catch (const std::exception& e) {
-        Console::log("Sta: no worker: %s", e.what());
-        return false;
-    }
-}
 
 bool accepted(const std::shared_ptr<network::HttpResponse>& response) {
     if (!response || !response->isSucceed()) {
@@ -433,7 +421,7 @@ void Sta::addEvent(const char* path, const char* json) {
     // Each record has a task of its own, so its completion runs in queue order; the first of them
     // to run commits every insert waiting at that moment, and the others find theirs done. Without a
     // worker thread the record waits for the next task that runs.
-    toWorker(
+    tryAddAsyncTask(
         [this, insert] {
             if (!insert->done) {
                 commitWaitingInserts();
@@ -509,16 +497,11 @@ void Sta::checkDB() {
     }
     loading_ = true;
     auto loaded = std::make_shared<std::vector<DBData>>();
-    const bool queued = toWorker(
+    const bool queued = tryAddAsyncTask(
         [this, loaded] {
-            if (!selectStmt_.prepared()) {
-                return false;
-            }
-            while (selectStmt_.step() == SqlDatabase::Statement::Step::Row) {
-                loaded->push_back(
-                    DBData{selectStmt_.columnInt(0), selectStmt_.columnText(1), selectStmt_.columnText(2)});
-            }
-            return selectStmt_.reset();
+            return selectStmt_.readAll(*loaded, [](const SqlDatabase::Statement& row) {
+                return DBData{row.columnInt(0), row.columnText(1), row.columnText(2)};
+            });
         },
         [this, loaded](bool ok) { onRowsLoaded(ok, std::move(*loaded)); });
     if (!queued) {
@@ -622,7 +605,7 @@ void Sta::deleteDB(int key) {
             Error::handleError(Error::DatabaseError, kEvent, "deleteDB");
         }
     };
-    const bool queued = toWorker(
+    const bool queued = tryAddAsyncTask(
         [this, key] {
             bool ok = deleteStmt_.bindInt(1, key) && deleteStmt_.step() == SqlDatabase::Statement::Step::Done;
             return deleteStmt_.reset() && ok;

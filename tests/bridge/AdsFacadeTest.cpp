@@ -165,4 +165,17 @@ TEST(SpreadFacade, ChartBoostGoesToJavaAtRateZeroAndNowhereWithoutAds) {
     EXPECT_TRUE(jvm::callsOf(jvm::take(), "QXJni", "showMoreApp").empty());
 }
 
+// The statistics token of an ad event: the level as given, or for -1 the next level to play (the
+// stored last passed level plus one).
+TEST(AdsFacade, TokensCarryTheAdIdAndTheLevel) {
+    EXPECT_EQ(QXAD::getToken(3, 7), "{\"id\":3,\"level\":7}");
+    EXPECT_EQ(QXAD::getToken(3, -1), "{\"id\":3,\"level\":1}") << "nothing passed yet: the first level";
+    jvm::seedUserDefaults("{\"sta_last_passed\":{\"type\":\"int\",\"value\":11}}");
+    EXPECT_EQ(QXAD::getToken(3, -1), "{\"id\":3,\"level\":12}");
+    EXPECT_EQ(QXAD::getToken(-1, 7), "");
+    EXPECT_EQ(QXAD::getToken(3), "{\"id\":3,\"level\":12}") << "the current level is -1 unless set";
+    QXAD::setCurrentLevel(5);
+    EXPECT_EQ(QXAD::getToken(3), "{\"id\":3,\"level\":5}");
+}
+
 }  // namespace

@@ -3,9 +3,11 @@
 its commands: each check names a command of the script and texts the screen printed after it must, or
 must not, show. The host must exit 0 and print no Java stack trace."""
 
+import json
 import os
 import subprocess
 import sys
+import tempfile
 
 # Per script: (command, texts shown after it, texts no longer shown after it).
 CHECKS = {
@@ -32,12 +34,15 @@ CHECKS = {
     ],
     "notifications.script": [
         ("notifications", ["no local notification pending"], ["local notifications pending"]),
+        ("notifications", ["14 local notifications pending"] + ["  %d every " % (11013 + 100 * i) for i in range(14)],
+         ["no local notification pending"]),
+        ("notifications", ["no local notification pending"], ["local notifications pending"]),
     ],
     "ads.script": [
         ("ads", ["ads ready: interstitial 1 video 1 bbanner 1 native 1", "owned: nothing"], []),
-        # Before the first scene an empty one holds the overlay, from the next frame on.
-        ("play-ad reward", ["the ask waits for it"], []),
-        ("wait 0.3", ["reward: a rewarded video starts", "AdLoading", 'text="Loading..."'], []),
+        # The overlay goes on the tutorial game.
+        ("play-ad reward", ["reward: a rewarded video starts"], []),
+        ("wait 0.3", ["AdLoading", 'text="Loading..."'], []),
         ("wait 2", ["heard: rewarded video shown", "heard: rewarded video rewarded", "heard: rewarded video closed"],
          ["AdLoading"]),
         # Closed before its reward: no reward is heard.
@@ -86,6 +91,22 @@ CHECKS = {
 OPTIONS = {"ads.script": ["--player", "PLAY_TIMES=3"],
            "game_end.script": ["--tutorial-done", "--player", "BEST_SCORE=5000", "--player", "PLAYER_LEVEL=10",
                                "--saved-game", "HERE/saved-one-pair.json"]}
+# Game settings a script's run replaces in the packaged app configuration. The first start is a new
+# day, whose resets start the interstitials' cool-down: the ads run shows them back to back.
+SETTINGS = {"ads.script": {"05_MiniGameTimeForFinishInter": 0}}
+PACKAGED_APP_CONFIG = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Configs",
+                                   "JSON", "appconfig.json")
+
+
+def app_config_with(settings, folder):
+    """The packaged app configuration with these game settings replaced, as a file of the folder."""
+    with open(PACKAGED_APP_CONFIG) as f:
+        config = json.load(f)
+    config["game_function_setting"].update(settings)
+    path = os.path.join(folder, "appconfig.json")
+    with open(path, "w") as f:
+        json.dump(config, f)
+    return path
 # After the last command: what the end of the run shows.
 FINAL = {"tip_dialog.script": ([], ["UI_CommonTipDialog"]), "dialogs.script": ([], ["UI_CommonTipDialog"]), "attribution.script": ([], []),
          "notifications.script": ([], []), "ads.script": ([], ["AdLoading"]),
@@ -109,7 +130,14 @@ def main(launcher, script):
     here = os.path.dirname(os.path.abspath(script))
     options = [o.replace("HERE/", here + "/") for o in OPTIONS.get(name, [])]
     command = [launcher, "--fresh"] + options + ["--script", script]
-    run = subprocess.run(command, capture_output=True, text=True, timeout=120)
+    with tempfile.TemporaryDirectory() as folder:
+        if name in SETTINGS:
+            command += ["--app-config", app_config_with(SETTINGS[name], folder)]
+        run = subprocess.run(command, capture_output=True, text=True, timeout=120)
+    return check(name, run)
+
+
+def check(name, run):
     failures = []
     if run.returncode != 0:
         failures.append("the host exited with %d" % run.returncode)

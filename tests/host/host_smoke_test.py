@@ -26,7 +26,7 @@ ROWS = round(COLUMNS * HEIGHT / WIDTH / 2)
 AWAY = 90
 LOOPBACK = re.compile(r"^loopback server on 127\.0\.0\.1: plain (\d+), TLS (\d+), CA (.+)$")
 # One node of the text view: Kind ["name"] [#tag] pos=(x,y) size=WxH z=Z ...
-NODE = re.compile(r'^( *)[A-Za-z]+( "(\\.|[^"\\])*")?( #-?\d+)? pos=\(-?[\d.]+,-?[\d.]+\) size=[\d.]+x[\d.]+ z=-?\d+')
+NODE = re.compile(r'^( *)[A-Za-z_]+( "(\\.|[^"\\])*")?( #-?\d+)? pos=\(-?[\d.]+,-?[\d.]+\) size=[\d.]+x[\d.]+ z=-?\d+')
 
 
 def read_lines(stream, lines, arrived):
@@ -73,6 +73,14 @@ def block_after(lines, command):
     return lines[start:end]
 
 
+def screen_after(lines, command):
+    """The screen a command printed: from its header on, after what was heard meanwhile (sounds, the
+    store's answers)."""
+    block = block_after(lines, command)
+    first = next((i for i, line in enumerate(block) if line.startswith("frame ")), len(block))
+    return block[first:]
+
+
 def check_screen(block, header, failures):
     """A header line, the node tree in the text view's form, then a picture of the window."""
     if not block or not block[0].startswith(header):
@@ -101,13 +109,13 @@ def check_output(out, before, after, failures):
     lines = out.splitlines()
     try:
         # Commands come from the terminal, so frames have run before the first one arrived.
-        waited = block_after(lines, "frames 5")
+        waited = screen_after(lines, "frames 5")
         frame = re.match(r"frame (\d+)", waited[0] if waited else "")
         if not frame or int(frame.group(1)) < 5:
             failures.append("frames 5 did not show the screen 5 frames on: %r" % waited[:1])
         else:
             check_screen(waited, frame.group(0), failures)
-            check_screen(block_after(lines, "dump"), frame.group(0), failures)
+            check_screen(screen_after(lines, "dump"), frame.group(0), failures)
         tap = block_after(lines, "tap 375 667")
         if not tap or not (tap[0] == "not claimed" or tap[0].startswith("claimed by ")):
             failures.append("tap did not report who claimed it: %r" % tap[:1])

@@ -35,7 +35,8 @@ TEST(CreationHook, CalledTwiceKeepsTheNewerApplicationAndHandsTheVmToTheSdk) {
     // takes its fallback.
     engine::JniUtil::setJavaVM(nullptr);
     nimbo::JavaCallHelper::setJavaVM(nullptr);
-    EXPECT_TRUE(second->launch());
+    // The hook only creates the object: the engine's start-up launches it afterwards.
+    EXPECT_FALSE(second->hasLaunched());
 
     size_t lines = 0;
     for (const androidshim::AndroidLogRecord& r : androidshim::AndroidLogSink::records()) {

@@ -36,6 +36,20 @@ bool isStub(void* address) {
     return ELF64_ST_BIND(symbol->st_info) == STB_WEAK;
 }
 
+// The natives whose entry points come with the cross-promotion managers and with cloud save: the
+// cross-promotion natives of OrvaneGameShow (its loop, pause, resume and context natives belong to
+// the SDK core), the four view classes and OrvaneCloud. Every other native has its real body.
+bool outstanding(const harness::BoundaryEntry& e) {
+    static const std::set<std::string> laterClasses = {"NBScreenShower", "NBStickeeShower", "NBBannerShower",
+                                                       "NBMoreShower", "OrvaneCloud"};
+    static const std::set<std::string> coreNatives = {"nativeMainLoop", "nativeOnPause", "nativeOnResume",
+                                                      "nativeSetContext"};
+    if (laterClasses.count(e.simpleName) != 0) {
+        return true;
+    }
+    return std::string(e.simpleName) == "OrvaneGameShow" && coreNatives.count(e.method) == 0;
+}
+
 TEST(JniExports, EveryNativeOfTheTablesIsExported) {
     ASSERT_NE(product(), nullptr) << dlerror();
     std::set<std::string> symbols;
@@ -48,14 +62,17 @@ TEST(JniExports, EveryNativeOfTheTablesIsExported) {
         EXPECT_TRUE(symbols.insert(e.symbol).second) << "two natives export " << e.symbol;
         void* address = dlsym(product(), e.symbol);
         EXPECT_NE(address, nullptr) << e.simpleName << "." << e.method << " is not exported as " << e.symbol;
-        if (address != nullptr && isStub(address)) {
-            ++stubs;
-            stubNames += std::string(" ") + e.simpleName + "." + e.method;
+        if (address == nullptr || !isStub(address)) {
+            continue;
         }
+        ++stubs;
+        stubNames += std::string(" ") + e.simpleName + "." + e.method;
+        EXPECT_TRUE(outstanding(e)) << e.simpleName << "." << e.method
+                                    << " has only its generated stub, though its class is built";
     }
     EXPECT_EQ(symbols.size(), 224u);
-    // Informational until every entry point is written: the natives still answered by their stub.
-    std::printf("natives with only the generated stub: %zu of %zu\n", stubs, symbols.size());
+    std::printf("natives with only the generated stub: %zu of %zu:%s\n", stubs, symbols.size(),
+                stubNames.c_str());
     RecordProperty("stubbed_natives", static_cast<int>(stubs));
 #ifdef PUZZLE_REQUIRE_NATIVE_BODIES
     EXPECT_EQ(stubs, 0u) << "natives without an entry point:" << stubNames;

@@ -3,7 +3,6 @@
 // chosen and at random instants, or return from main while work is still under way.
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,11 +23,10 @@
 
 #include "sdk/core/AsyncTask.h"
 #include "sdk/core/Schedule.h"
+#include "sdk/stats/HttpQueue.h"
 #include "sdk/stats/Sta.h"
 #include "tests/sdk_stats/StatsTestSupport.h"
 #include "tests/support/jvm/JavaHarness.h"
-
-extern char** environ;
 
 namespace {
 
@@ -49,8 +47,8 @@ void tick() {
 //   witness file once its insert has been committed (a worker task queued after the insert runs only
 //   after it);
 // - "drain": only starts the recorder and ticks the loop, so rows left by earlier runs go out;
-// - "exit": queues records, lets a batch go out until STA_CHILD_GO exists, queues more and returns
-//   at once.
+// - "exit": queues records and forwarded requests, lets a batch and a request go out until
+//   STA_CHILD_GO exists, queues more and returns at once.
 TEST(StaChildProcess, Run) {
     const std::string mode = env("STA_CHILD_MODE");
     if (mode.empty()) {
@@ -83,8 +81,13 @@ TEST(StaChildProcess, Run) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     } else if (mode == "exit") {
+        // The request queue shares the worker: a forwarded request is in flight at exit too.
+        nimbo::HttpQueue* queue = nimbo::HttpQueue::getInstance();
+        queue->start();
+        const std::string forwarded = "https://127.0.0.1:" + env("PUZZLE_LOOPBACK_TLS") + "/forwarded";
         for (int n = 0; n < 100; ++n) {
             sta->onBonus("before", n);
+            queue->add(forwarded);
         }
         // The parent says when the server holds this child's batch unanswered.
         const std::string go = env("STA_CHILD_GO");
@@ -94,50 +97,22 @@ TEST(StaChildProcess, Run) {
         }
         for (int n = 0; n < 100; ++n) {
             sta->onBonus("after", n);
+            queue->add(forwarded);
         }
     }
 }
 
 class StaCrashTest : public statstest::StatsTest {
 protected:
-    // Starts this program as a child in the given mode, its output discarded.
+    // Starts this program as a child in the given mode.
     pid_t spawn(const std::string& mode, const std::string& dir, int run = 0) {
-        std::vector<std::string> vars;
-        for (char** e = environ; *e; ++e) {
-            vars.emplace_back(*e);
-        }
-        vars.push_back("STA_CHILD_MODE=" + mode);
-        vars.push_back("STA_CHILD_DIR=" + dir);
-        vars.push_back("STA_CHILD_RUN=" + std::to_string(run));
-        vars.push_back("STA_CHILD_WITNESS=" + witnessFile());
-        vars.push_back("STA_CHILD_GO=" + dir + "/go");
-        vars.push_back("PUZZLE_LOOPBACK_PLAIN=" + std::to_string(server().plainPort()));
-        vars.push_back("PUZZLE_LOOPBACK_TLS=" + std::to_string(server().tlsPort()));
-        vars.push_back("PUZZLE_LOOPBACK_CA=" + server().caFile());
-        std::vector<char*> envp;
-        for (std::string& v : vars) {
-            envp.push_back(v.data());
-        }
-        envp.push_back(nullptr);
-        std::string program = std::filesystem::read_symlink("/proc/self/exe");
-        std::string filter = "--gtest_filter=StaChildProcess.Run";
-        char* argv[] = {program.data(), filter.data(), nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        pid_t child = 0;
-        const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv, envp.data());
-        posix_spawn_file_actions_destroy(&actions);
-        EXPECT_EQ(spawned, 0);
-        return spawned == 0 ? child : -1;
+        return statstest::spawnChild(
+            "StaChildProcess.Run",
+            {"STA_CHILD_MODE=" + mode, "STA_CHILD_DIR=" + dir, "STA_CHILD_RUN=" + std::to_string(run),
+             "STA_CHILD_WITNESS=" + witnessFile(), "STA_CHILD_GO=" + dir + "/go"});
     }
 
-    static void killAndReap(pid_t child) {
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-    }
+    static void killAndReap(pid_t child) { statstest::killAndReap(child); }
 
     std::string queueDir() const { return jvm::writableDir() + "/queue"; }
     std::string witnessFile() const { return jvm::writableDir() + "/witness.txt"; }
@@ -255,6 +230,7 @@ TEST_F(StaCrashTest, AChildReturningFromMainWithWorkUnderWayExitsCleanly) {
     slow.body = "{}";
     slow.delayBeforeStatus = std::chrono::seconds(8);
     server().script("POST", kBatchRoute, {slow});
+    server().script("GET", "/forwarded", {slow});
     constexpr int kRuns = 50;
     constexpr int kAtOnce = 10;
     for (int first = 0; first < kRuns; first += kAtOnce) {
@@ -274,6 +250,11 @@ TEST_F(StaCrashTest, AChildReturningFromMainWithWorkUnderWayExitsCleanly) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         EXPECT_EQ(server().count("POST", kBatchRoute), expected) << "each child sends one batch";
+        while (server().count("GET", "/forwarded") < expected &&
+               std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_EQ(server().count("GET", "/forwarded"), expected) << "one forwarded request at a time";
         for (const std::string& dir : dirs) {
             std::ofstream(dir + "/go") << "go";
         }

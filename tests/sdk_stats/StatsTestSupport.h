@@ -40,6 +40,16 @@ struct Row {
 };
 std::vector<Row> storedRows(const std::string& file);
 
+// The rows of an "httpqueue.db", opened read-only, in key order.
+struct QueuedRequest {
+    int key = 0;
+    std::string url;
+    std::string data;
+    int type = 0;
+    int gzip = 0;
+};
+std::vector<QueuedRequest> queuedRequests(const std::string& file);
+
 // Blocks until every task queued on the SDK worker before this call has run.
 void drainWorker();
 
@@ -47,6 +57,36 @@ void drainWorker();
 bool pump(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(20));
 // Ticks the SDK loop with step 0 for a while.
 void pumpFor(std::chrono::milliseconds duration);
+
+// Starts this program again as a child that runs only the case `testCase`, with the loopback
+// server's ports and CA and the extra "NAME=value" variables in its environment, its output
+// discarded; -1 (and a failure) when it cannot.
+int spawnChild(const std::string& testCase, const std::vector<std::string>& variables);
+// SIGKILL, then waits for the child's end.
+void killAndReap(int child);
+
+// Every record the recorder is handed while it lives, as "<path> <own members>": the record's members
+// after its common part (and the time that ends it), compact; the records then go on to the queue.
+// The recorder's filter is called on the thread that builds the record.
+class HeardRecords {
+public:
+    HeardRecords();
+    ~HeardRecords();
+    HeardRecords(const HeardRecords&) = delete;
+    HeardRecords& operator=(const HeardRecords&) = delete;
+
+    // The records heard since the last take.
+    std::vector<std::string> take();
+    // One record's text in the same form.
+    static std::string ownMembers(const std::string& path, const std::string& json);
+
+private:
+    struct Shared {
+        std::mutex mutex;
+        std::vector<std::string> records;
+    };
+    std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
+};
 
 // A case with the loopback server started (before any SDK setting is read) with its canned answers,
 // and the SDK's error reports and console lines recorded.

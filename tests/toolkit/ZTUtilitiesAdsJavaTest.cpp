@@ -4,10 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
+#include <rapidjson/document.h>
+
 #include "bridge/QXAD.h"
+#include "sdk/config/AppConfigItem.h"
+#include "sdk/config/AppConfigManagerAux.h"
+#include "sdk/stats/Sta.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/jvm/AdsSandbox.h"
 #include "tests/support/jvm/JavaHarness.h"
@@ -132,6 +139,85 @@ TEST_F(AdGating, TheGameOverInterstitialWaitsOutAShortGameRightAfterOne) {
             << c.lastInterGame << " " << c.game << " " << c.seconds << " " << c.ready;
         EXPECT_EQ(missesReported(), c.misses);
     }
+}
+
+// The fill records the statistics recorder is handed (path, then the members that tell the fill), while
+// the case lives.
+class FillRecords {
+public:
+    FillRecords() {
+        std::shared_ptr<Heard> heard = heard_;
+        nimbo::Sta::getInstance()->setEventCallback([heard](const char* path, const char* json) {
+            rapidjson::Document record;
+            record.Parse(json);
+            std::string text = path;
+            for (const char* name : {"mode", "sdk_id", "ad_id", "event_id", "is_show"}) {
+                const auto member = record.IsObject() ? record.FindMember(name) : record.MemberEnd();
+                if (!record.IsObject() || member == record.MemberEnd()) {
+                    continue;
+                }
+                const rapidjson::Value& value = member->value;
+                text += std::string(" ") + name + "=" +
+                        (value.IsString() ? value.GetString()
+                         : value.IsBool() ? (value.GetBool() ? "true" : "false")
+                         : value.IsInt()  ? std::to_string(value.GetInt())
+                                          : "?");
+            }
+            std::lock_guard<std::mutex> lock(heard->mutex);
+            heard->records.push_back(text);
+            return true;
+        });
+    }
+    ~FillRecords() { nimbo::Sta::getInstance()->setEventCallback(nullptr); }
+    FillRecords(const FillRecords&) = delete;
+    FillRecords& operator=(const FillRecords&) = delete;
+
+    std::vector<std::string> take() {
+        std::lock_guard<std::mutex> lock(heard_->mutex);
+        std::vector<std::string> taken;
+        taken.swap(heard_->records);
+        return taken;
+    }
+
+private:
+    struct Heard {
+        std::mutex mutex;
+        std::vector<std::string> records;
+    };
+    std::shared_ptr<Heard> heard_ = std::make_shared<Heard>();
+};
+
+// A missed game-over interstitial reaches the statistics as an unfilled screen ad of the game-over
+// event, numbered on from the last fill of its type; a game kept from its interstitial is no miss.
+TEST_F(AdGating, AMissedGameOverInterstitialIsRecordedAsAnUnfilledScreenAdOfItsEvent) {
+    auto config = std::make_shared<nimbo::AppConfigItem>();
+    config->setStaIsAdPresentOn(true);
+    nimbo::AppConfigManagerAux::getInstance().install(config);
+    FillRecords fills;
+    data()->setPlayTimes(3);
+    ready("interstitial", 0);
+    const struct {
+        int lastInterGame;
+        int game;
+        float seconds;
+        std::vector<std::string> records;
+    } cases[] = {
+        {0, 1, 10.0f, {"/sta/fill mode=screen ad_id=16 event_id=1 is_show=false"}},
+        {5, 6, 10.0f, {}},
+        {5, 7, 10.0f, {"/sta/fill mode=screen ad_id=16 event_id=2 is_show=false"}},
+    };
+    for (const auto& c : cases) {
+        data()->setShowInterLevel(c.lastInterGame);
+        data()->setGameStartTimes(c.game);
+        EXPECT_FALSE(ZTUtilities::canPlayGameOverInterAD(c.seconds, 0.0));
+        EXPECT_EQ(fills.take(), c.records) << c.lastInterGame << " " << c.game;
+    }
+    // With the presentation statistics off, the miss is still reported to the ad side, unrecorded.
+    nimbo::AppConfigManagerAux::getInstance().install(std::make_shared<nimbo::AppConfigItem>());
+    missesReported();
+    EXPECT_FALSE(ZTUtilities::canPlayGameOverInterAD(10.0f, 0.0));
+    EXPECT_EQ(missesReported(), 1u);
+    EXPECT_EQ(fills.take(), std::vector<std::string>{});
 }
 
 TEST_F(AdGating, TheRewardRulesPickAReadyVideoOnTiesAndABetterInterstitialOtherwise) {

@@ -1,0 +1,201 @@
+#include "hall/UI_LoadingScene.h"
+
+#include "analytics/TAData.h"
+#include "app/GameDataService.h"
+#include "app/PopupTaskFlags.h"
+#include "bridge/QXAD.h"
+#include "bridge/QXPlugin.h"
+#include "engine/actions/Call.h"
+#include "engine/actions/Sequence.h"
+#include "engine/base/Create.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ProgressTimer.h"
+#include "engine/widgets/ProgressTo.h"
+#include "engine/widgets/Sprite.h"
+#include "gameflow/GameInterface.h"
+#include "sdk/stats/Sta.h"
+#include "toolkit/UIResMgr.h"
+#include "toolkit/UI_Creator.h"
+#include "toolkit/ZTBgLayer.h"
+#include "toolkit/ZTUtilities.h"
+
+namespace {
+
+constexpr float kFirstFillSeconds = 1.0f;
+constexpr float kFirstFillPercent = 90.0f;
+// Seconds the last fill takes for the whole bar; it covers only what is left.
+constexpr float kLastFillSeconds = 1.2f;
+constexpr double kOneDay = 86400.0;
+const engine::Color4B kLoadingColour(177, 75, 42, 255);
+
+}  // namespace
+
+engine::Scene* UI_LoadingScene::createScene() {
+    engine::Scene* scene = engine::Scene::create();
+    if (ZTBgLayer* background = ZTBgLayer::layerWithFile(ZTUtilities::getUIBgName(false))) {
+        scene->addChild(background);
+    }
+    if (UI_LoadingScene* layer = create()) {
+        scene->addChild(layer);
+    }
+    return scene;
+}
+
+UI_LoadingScene* UI_LoadingScene::create() {
+    return engine::createObject<UI_LoadingScene>();
+}
+
+bool UI_LoadingScene::init() {
+    if (!Layer::init()) {
+        return false;
+    }
+    // The launch, as the player's data and analytics count it.
+    TAData::getInstance()->Launch();
+    GameDataService* data = GameDataService::getGameInstance();
+    data->setTodayLoadGame();
+    ZTUtilities::SetResourcePath();
+    QXAD::hideBanner();
+    PopupTaskFlags::haveFinish = false;
+    const bool guide = data->ShouldGuide();
+    const double now = nimbo::Sta::getTimeSinceEpoch();
+    if (data->getLastLoadGameTime() == 0.0) {
+        // A returning player who meets no tutorial counts as having last played a day ago.
+        data->setLastLoadGameTime(guide ? now : now - kOneDay);
+    }
+    if (data->getStartChallengeTime() == 0.0) {
+        data->setStartChallengeTime(now);
+    }
+    pollClock_ = 0.0;
+    designSize_ = engine::Director::getInstance()->getWinSize();
+    const float w = designSize_.width;
+    const float h = designSize_.height;
+
+    if (engine::Sprite* title = engine::Sprite::create("UI/common/biaoti.png")) {
+        title->setPosition(engine::Vec2(0.5f * w, 0.68f * h));
+        addChild(title);
+    }
+    if (engine::Sprite* age = engine::Sprite::create("UI/common/age.png")) {
+        age->setAnchorPoint(engine::Vec2(1.0f, 1.0f));
+        // The cut-out's inset moves the badge sideways only.
+        age->setPosition(engine::Vec2(w - 80.0f - ZTUtilities::GetSafeHeightTop(), h - 80.0f));
+        addChild(age);
+    }
+    engine::Label* loading = UIResMgr::creatLabel("loading_loading", 24, kLoadingColour, 0, 0);
+    const float y0 = ZTUtilities::GetBannerAndSafeHeight(false) + 0.2039f * h;
+    loading->setPosition(engine::Vec2(0.5f * w, y0));
+    addChild(loading);
+    if (engine::Sprite* frame = engine::Sprite::create("UI/loading/tiao5.png")) {
+        const engine::Size frameSize = frame->getContentSize();
+        frame->setPosition(engine::Vec2(
+            0.5f * w, y0 - (loading->getContentSize().height + frameSize.height) * 0.5f - 10.0f));
+        addChild(frame);
+        if (engine::Sprite* fill = engine::Sprite::create("UI/loading/tiao4.png")) {
+            bar_ = engine::ProgressTimer::create(fill);
+            bar_->setType(engine::ProgressTimer::Type::Bar);
+            bar_->setMidpoint(engine::Vec2(0.0f, 1.0f));
+            bar_->setBarChangeRate(engine::Vec2(1.0f, 0.0f));
+            bar_->setPercentage(0.0f);
+            bar_->setPosition(engine::Vec2(frameSize.width * 0.5f, frameSize.height * 0.5f + 2.5f));
+            frame->addChild(bar_, 2);
+        }
+    }
+    continueLoading();
+    return true;
+}
+
+void UI_LoadingScene::onEnter() {
+    Layer::onEnter();
+    QXPlugin::sendGameState("launch");
+}
+
+void UI_LoadingScene::continueLoading() {
+    if (bar_) {
+        bar_->runAction(
+            engine::Sequence::create({engine::ProgressTo::create(kFirstFillSeconds, kFirstFillPercent),
+                                      engine::Call::create([this] { startToGetTime(); })}));
+    } else {
+        // Without its pictures the bar is not there to wait for.
+        scheduleOnce([this](float) { startToGetTime(); }, kFirstFillSeconds, "startToGetTime");
+    }
+    scheduleUpdate();
+    GameDataService* data = GameDataService::getGameInstance();
+    if (data->getDailyLevelOpen() == -1) {
+        data->setDailyLevelOpen(data->ShouldGuide() ? 0 : 1);
+    }
+}
+
+bool UI_LoadingScene::serverTimeKnown() {
+    return ZTUtilities::getServerTime() > 0.1;
+}
+
+void UI_LoadingScene::startToGetTime() {
+    if (!serverTimeKnown()) {
+        polling_ = true;
+        pollClock_ = 0.0;
+        return;
+    }
+    stopWaiting();
+}
+
+void UI_LoadingScene::update(float dt) {
+    if (!polling_) {
+        return;
+    }
+    timeBudget_ -= dt;
+    pollClock_ += dt;
+    if (timeBudget_ > 0.0f) {
+        if (pollClock_ < kPollInterval - 1e-6) {
+            return;
+        }
+        pollClock_ = 0.0;
+        if (!serverTimeKnown()) {
+            return;
+        }
+    }
+    // The time is known, or the wait is over: the game goes on with the local clock.
+    stopWaiting();
+}
+
+void UI_LoadingScene::stopWaiting() {
+    if (waitingForTime_) {
+        waitingForTime_ = false;
+        polling_ = false;
+        continueProgress();
+    }
+}
+
+void UI_LoadingScene::resumeProgress() {
+    stopWaiting();
+}
+
+void UI_LoadingScene::continueProgress() {
+    if (!mayContinue_) {
+        return;
+    }
+    mayContinue_ = false;
+    if (!bar_) {
+        FinishLoading();
+        return;
+    }
+    bar_->stopAllActions();
+    const float percent = bar_->getPercentage();
+    bar_->runAction(engine::Sequence::create(
+        {engine::ProgressTo::create((100.0f - percent) * kLastFillSeconds / 100.0f, 100.0f),
+         engine::Call::create([this] { FinishLoading(); })}));
+}
+
+void UI_LoadingScene::FinishLoading() {
+    GameDataService* data = GameDataService::getGameInstance();
+    data->setEnterAppTime(nimbo::Sta::getTimeSinceEpoch());
+    ZTUtilities::ClearDailyData();
+    if (data->ShouldGuide()) {
+        // A new player plays the tutorial, a saved game or not.
+        PopupTaskFlags::haveFinish = false;
+        GameInterface::GetInstance()->GotoGame();
+        return;
+    }
+    ZTUtilities::sendGiftPreGoGame();
+    UI_Creator::createHallScene(1);
+}

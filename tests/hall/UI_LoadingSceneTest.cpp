@@ -1,0 +1,94 @@
+// The loading scene as a player meets it: "Loading..." and a bar, a bounded wait for the server time,
+// then the tutorial for a new player and the hall for everyone else; the launch recorded on the way.
+
+#include "hall/UI_LoadingScene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "analytics/TAData.h"
+#include "app/TestSwitches.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/ProgressTimer.h"
+#include "hall/UI_HallScene.h"
+#include "tests/support/GameFixture.h"
+
+namespace {
+
+using testsupport::GameFixture;
+
+class LoadingScene : public GameFixture {
+protected:
+    static engine::Director* director() { return engine::Director::getInstance(); }
+    static std::string runningKind() {
+        engine::Scene* running = director()->getRunningScene();
+        return running ? running->kindName() : "";
+    }
+    void open() {
+        director()->replaceScene(UI_LoadingScene::createScene());
+        step();
+    }
+    // The server time counts as known with this switch on. The switches are read once, here, before
+    // the scene's resource path leaves the test's own assets out of the search.
+    void serverTimeKnown() {
+        writeAsset("test.json", R"({"ServerTimeUseLoacalTime": true})");
+        ASSERT_TRUE(testswitch::IsTestMode(testswitch::kServerTimeUseLocalTime));
+    }
+    static constexpr double kDay = 86400.0;
+};
+
+TEST_F(LoadingScene, ANewPlayerWaitsASecondForTheServerTimeThenPlaysTheTutorial) {
+    open();
+    EXPECT_TRUE(screenShows("Loading...")) << screen();
+    const double now = kValentine;
+    EXPECT_DOUBLE_EQ(data()->getLastLoadGameTime(), now);
+    EXPECT_DOUBLE_EQ(data()->getStartChallengeTime(), now);
+    EXPECT_EQ(data()->getDailyLevelOpen(), 0);
+
+    // 1.0 s to 90 %, at most 1.0 s of waiting, then 0.12 s to 100 %.
+    step(2.05);
+    EXPECT_TRUE(screenShows("Loading...")) << "still waiting: the time never came";
+    EXPECT_FALSE(director()->isInTransition());
+    step(0.1);
+    EXPECT_TRUE(director()->isInTransition()) << "the tutorial fades in";
+    step(0.31);
+    EXPECT_EQ(runningKind(), "GameScene");
+    EXPECT_EQ(UI_HallScene::instance, nullptr);
+}
+
+TEST_F(LoadingScene, APlayerPastTheTutorialGoesToTheHallAtOnceWhenTheTimeIsKnown) {
+    serverTimeKnown();
+    data()->SetGuided(true);
+    open();
+    EXPECT_DOUBLE_EQ(data()->getLastLoadGameTime(), kValentine - kDay);
+    EXPECT_EQ(data()->getDailyLevelOpen(), 1);
+    step(1.05);
+    EXPECT_FALSE(director()->isInTransition()) << "the last fill takes 0.12 s from 90 %";
+    step(0.1);
+    EXPECT_TRUE(director()->isInTransition());
+    step(0.31);
+    ASSERT_NE(UI_HallScene::instance, nullptr);
+    EXPECT_EQ(UI_HallScene::instance->getCurrentTab(), 1);
+}
+
+TEST_F(LoadingScene, WritesTheLaunchDatesOnlyWhileTheyAreUnset) {
+    data()->setLastLoadGameTime(1000.0);
+    data()->setStartChallengeTime(2000.0);
+    data()->setDailyLevelOpen(1);
+    open();
+    step(1.2);
+    EXPECT_DOUBLE_EQ(data()->getLastLoadGameTime(), 1000.0);
+    EXPECT_DOUBLE_EQ(data()->getStartChallengeTime(), 2000.0);
+    EXPECT_EQ(data()->getDailyLevelOpen(), 1) << "a new player keeps an open daily level";
+}
+
+TEST_F(LoadingScene, EveryRunCountsTheLaunch) {
+    open();
+    const int loads = data()->getTotalLoadTimes();
+    open();
+    EXPECT_EQ(data()->getTotalLoadTimes(), loads + 1);
+}
+
+}  // namespace
