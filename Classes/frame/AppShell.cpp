@@ -32,6 +32,8 @@
 #include "hall/UI_LoadingScene.h"
 #include "remote/VoGameConfig.h"
 #include "sdk/config/AppConfig.h"
+#include "sdk/promo/OrvaneGameShow.h"
+#include "sdk/stats/OrvaneSta.h"
 #include "sdk/stats/Sta.h"
 #include "sdk/stats/TimeServer.h"
 #include "services/GameSharedService.h"
@@ -56,6 +58,8 @@ constexpr int kFlyingCoins = 15;
 // The developer switch "GiftGems" gives every start this many coins (reason 99, sub-reason 99).
 constexpr int kGiftCoins = 300000;
 constexpr int kGiftReason = 99;
+// The app's id at the statistics server.
+constexpr const char* kStatisticsAppId = "egpetnypfptzc";
 
 const storeproducts::Product* productOf(const OVPurchase& purchase) {
     for (const storeproducts::Product& product : storeproducts::kProducts) {
@@ -99,6 +103,9 @@ bool AppShell::applicationDidFinishLaunching() {
     // The remote configuration: the cached or packaged copy at once, a fresh one on the SDK's loop.
     AppConfig::getInstance();
     AppConfig::cacheAppConfigInner();
+    // The statistics start on the SDK's own loop and threads; this returns at once.
+    nimbo::OrvaneSta::getInstance()->start(kStatisticsAppId, OrvaneGameShow::getDeviceId().c_str(), nullptr,
+                                           nullptr, nullptr);
     startView();
     ZTUtilities::SetResourcePath();
     GameDataService* data = GameDataService::getGameInstance();

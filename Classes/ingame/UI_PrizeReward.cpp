@@ -1,7 +1,36 @@
 #include "ingame/UI_PrizeReward.h"
 
+#include <string>
+
+#include "app/BrProp.h"
 #include "app/GameConstants.h"
+#include "app/GameDataService.h"
+#include "app/GameToolsMgr.h"
+#include "app/ZTUtils.h"
+#include "engine/actions/Call.h"
+#include "engine/actions/Delay.h"
+#include "engine/actions/Sequence.h"
 #include "engine/base/Create.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/NineSliceSprite.h"
+#include "engine/widgets/SkeletonNode.h"
+#include "engine/widgets/Sprite.h"
+#include "toolkit/OVImageLabelSpriteFormated.h"
+#include "toolkit/UIConstants.h"
+#include "toolkit/UIResMgr.h"
+#include "toolkit/UI_Creator.h"
+#include "toolkit/ZTPopLayer.h"
+#include "toolkit/ZTUtilities.h"
+
+namespace {
+
+constexpr int kCoinType = 1;
+constexpr int kHintType = 8;
+constexpr int kCoinTag = 10;
+constexpr const char* kCoinImage = "UI/start/jinbi.png";
+
+}  // namespace
 
 UI_PrizeReward* UI_PrizeReward::create(int type, int value, const engine::Vec2& target,
                                        UI_PrizeRewardDelegate* delegate) {
@@ -12,10 +41,137 @@ UI_PrizeReward* UI_PrizeReward::create(int type, int value, const engine::Vec2& 
     return made;
 }
 
-bool UI_PrizeReward::init(int, int, const engine::Vec2&) {
+bool UI_PrizeReward::init(int type, int value, const engine::Vec2& target) {
     if (!Layer::init()) {
         return false;
     }
-    setContentSize(kSizeDevice);
+    size_ = kSizeDevice;
+    setContentSize(size_);
+    type_ = type;
+    value_ = value;
+    target_ = target;
+    delegate_ = nullptr;
+    coinAnimation_ = nullptr;
+
+    ZTUtilities::AddSemiBlackBg(this, false, 220);
+    ZTUI::ZTPopLayer* pop = ZTUI::ZTPopLayer::create();
+    pop->setIsSelfDismiss(false);
+    addChild(pop, 0, "popLayer");
+    setTouchEnabled(true);
+
+    content_ = engine::Node::create();
+    content_->setPosition(size_.width / 2.0f, size_.height / 2.0f);
+    addChild(content_, 1);
+
+    if (type_ == kCoinType) {
+        coinAnimation_ = UI_Creator::createCoinSpine(1.0f, true, 0.0f);
+        prizeIcon_ = coinAnimation_;
+        addChild(prizeIcon_, 1, kCoinTag);
+    } else {
+        prizeIcon_ = engine::Sprite::create(ZTUtilities::getToolResouseStr(type_));
+        addChild(prizeIcon_, 3);
+    }
+    // Room for the digits of the amount, so that icon and amount stay centred together.
+    const float digit = engine::Sprite::create("finish/win_0.png")->getContentSize().width;
+    float x = size_.width / 2.0f - 60.0f;
+    if (value_ >= 100) {
+        x -= 0.9f * digit;
+    } else if (value_ >= 10) {
+        x -= 0.45f * digit;
+    }
+    prizeIcon_->setPosition(x, size_.height / 2.0f);
+
+    OVImageLabelSpriteFormated* amount =
+        ZTUtilities::font_win_number(kOVImageLabelFiles, kOVImageLabelLeft, 0, 0);
+    if (amount) {
+        amount->setScale(0.9f);
+        amount->setAnchorPoint(engine::Vec2(0.0f, 0.5f));
+        amount->setPosition(x + 50.0f, size_.height / 2.0f);
+        amount->setText(("+" + std::to_string(value_)).c_str());
+        addChild(amount, 1);
+    }
+
+    claimButton_ = engine::ControlButton::create(engine::NineSliceSprite::create(UI_BUTTON_GREEN));
+    claimButton_->addHandler(
+        engine::ControlEvent::TouchUpInside,
+        [this](engine::Ref* sender, engine::ControlEvent event) { onClaim(sender, event); });
+    claimButton_->setPosition(0.0f, -350.0f);
+    const engine::Size button = claimButton_->getContentSize();
+    engine::Label* claim = UIResMgr::creatFontLabel("button_claim", 38, 0, white_color, outline_color_b1, 2,
+                                                    shadow_color, engine::Size(0, -1));
+    claim->setPosition(button.width / 2.0f, button.height * textInbuttonPty_B);
+    ZTUtils::ScaleLabel(claim, button.width * 0.8f);
+    claimButton_->addChild(claim);
+    content_->addChild(claimButton_);
+
+    runAction(engine::Sequence::create({engine::Delay::create(0.3f), engine::Call::create([] {
+                                            ZTUtilities::playEffect("sound/bonus.mp3");
+                                        })}));
     return true;
+}
+
+void UI_PrizeReward::onEnter() {
+    Layer::onEnter();
+    wheelClosing_ = engine::NotificationCenter::getInstance()->subscribe(
+        EVENT_CLOSE_PRIZE_DIAL, [this](void*) { delegate_ = nullptr; });
+}
+
+void UI_PrizeReward::onExit() {
+    wheelClosing_.reset();
+    Layer::onExit();
+}
+
+bool UI_PrizeReward::onTouchBegan(engine::Touch*, engine::Event*) {
+    return true;
+}
+
+void UI_PrizeReward::onTouchMoved(engine::Touch*, engine::Event*) {}
+
+void UI_PrizeReward::onTouchEnded(engine::Touch*, engine::Event*) {}
+
+void UI_PrizeReward::onTouchCancelled(engine::Touch*, engine::Event*) {}
+
+void UI_PrizeReward::onClaim(engine::Ref*, engine::ControlEvent event) {
+    if (event != engine::ControlEvent::TouchUpInside || !claimButton_->isEnabled()) {
+        return;
+    }
+    claimButton_->setEnabled(false);
+    ZTUtilities::playEffect("sound/button.mp3");
+    GameDataService* player = GameDataService::getGameInstance();
+    if (type_ != kCoinType) {
+        GameToolsMgr::getGameInstance()->SaveLocalRewardProp(BrProp{type_, value_}, false, true);
+        if (type_ == kHintType) {
+            player->setGamePropTipsNum(player->getGamePropTipsNum() + value_);
+        }
+        ZTUtilities::DoCloseDialogAnim(
+            this, [this] { endCall(); }, 0.0f, true);
+        return;
+    }
+    // The money flow tells a prize of a rewarded video from another.
+    player->setCurrentCoins(player->getCurrentCoins() + value_, true, videoFlag_ ? 1 : 99,
+                            videoFlag_ ? 2 : 99);
+    if (target_ == engine::Vec2()) {
+        target_ = ZTUtilities::getTopGemsIconPtW();
+    }
+    ZTUtilities::flyGemsToTop(value_, coinAnimation_->getWorldPosition(), target_, kCoinImage, 0.0f, 0.0f,
+                              1.0f, false, 15, 50.0f, 30.0f);
+    runAction(engine::Sequence::create({engine::Delay::create(0.9f), engine::Call::create([this] {
+                                            ZTUtilities::DoCloseDialogAnim(
+                                                this, [this] { endCall(); }, 0.0f, true);
+                                        })}));
+}
+
+void UI_PrizeReward::toCloseMenuItem(engine::Ref* sender, engine::ControlEvent) {
+    if (auto* button = dynamic_cast<engine::ControlButton*>(sender)) {
+        button->setEnabled(false);
+    }
+    ZTUtilities::playEffect("sound/close_button.mp3");
+    ZTUtilities::DoCloseDialogAnim(
+        this, [this] { endCall(); }, 0.0f, true);
+}
+
+void UI_PrizeReward::endCall() {
+    if (delegate_) {
+        delegate_->ClaimPrizeCall();
+    }
 }

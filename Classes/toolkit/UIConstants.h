@@ -100,6 +100,10 @@ constexpr const char* NOTIFICATION_ALLTASKEND_CHANGE = "NOTIFICATION_ALLTASKEND_
 constexpr const char* GAME_SCORE_FACTOR_RISE_NEW_CLOSE = "GAME_SCORE_FACTOR_RISE_NEW_CLOSE";
 // The player confirmed skipping the tutorial.
 constexpr const char* NOTICE_GAME_GUIDE_SKIP = "NOTICE_GAME_GUIDE_SKIP";
+// The prize wheel is closing: its claim layer lets go of it.
+constexpr const char* EVENT_CLOSE_PRIZE_DIAL = "EVENT_CLOSE_PRIZE_DIAL";
+// A goal of the daily goals may have been reached (a rewarded video was watched).
+constexpr const char* NOTIFICATION_DAILYGOALSCOMPLETE = "NOTIFICATION_DAILYGOALSCOMPLETE";
 // Custom events of the bars: the bonus button was tapped; the count-down gift box has closed.
 constexpr const char* GAME_SHOW_BONUS_LAYER = "game_show_bonus_layer";
 constexpr const char* GAME_GIFT_CD_BOX_END = "game_gift_cd_box_end";

@@ -95,6 +95,25 @@ const ScreenOpener kScreenOpeners[] = {
      {"SOURCE", "LEVEL"},
      198,
      [](const std::vector<int>& n) { return UI_Creator::createFreeCoinsDialog(n[0], n[1], engine::Vec2()); }},
+    // The game scene's in-game dialogs, without an opener to tell: the wheel and its claim layer (whose
+    // coins fly to the top-bar coin icon), and the hint purchase.
+    {"createPrizeDrawLayer",
+     {"SOURCE", "LEVEL", "GUIDE"},
+     198,
+     [](const std::vector<int>& n) {
+         return UI_Creator::createPrizeDrawLayer(n[0], n[1], nullptr, engine::Vec2(), engine::Vec2(),
+                                                 n[2] != 0);
+     }},
+    {"createPrizeRewardLayer",
+     {"TYPE", "VALUE"},
+     199,
+     [](const std::vector<int>& n) {
+         return UI_Creator::createPrizeRewardLayer(n[0], n[1], engine::Vec2(), nullptr);
+     }},
+    {"createBuyChangeDialog",
+     {"PURCHASES"},
+     99,
+     [](const std::vector<int>& n) { return UI_Creator::createBuyChangeDialog(n[0]); }},
     {"createResueLayerLayer",
      {},
      198,

@@ -84,10 +84,17 @@ TEST_F(AppShellStore, TheStartUpRunsInItsFixedOrderAndReachesTheServers) {
     // The launch event waits 2.0 s.
     EXPECT_TRUE(
         engine::Director::getInstance()->getScheduler()->isScheduled("TA_APP_LAUNCH", TAData::getInstance()));
-    // The configuration is asked of its server, from the SDK's loop.
+    // The configuration, the server time and the statistics reach their servers, from the SDK's loop.
     EXPECT_TRUE(sdktest::pumpUntil([&] {
         return server.count("GET", "/pellumres/projconfig2/com.pellum.number_puzzle/1.0.0.json") > 0;
     }));
+    EXPECT_TRUE(sdktest::pumpUntil([&] {
+        return server.count("GET", "/rest/api3.do") + server.count("GET", "//ajax/queryServerData.html") +
+                   server.count("POST", "/config/get_time") >
+               0;
+    }));
+    EXPECT_TRUE(sdktest::pumpUntil([&] { return server.count("POST", "/sta/batch2") > 0; }))
+        << server.requests().size() << " requests";
 }
 
 TEST_F(AppShellStore, TheStartUpDeclaresTheProductsInOrderThenAsksForThePrices) {

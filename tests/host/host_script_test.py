@@ -86,9 +86,33 @@ CHECKS = {
         ("tap-picture kolibo/fanhui.png", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
         ("wait 1.5", ["UI_HallScene", 'text="Continue"', 'text="New Game"'], ["GameScene"]),
     ],
+    "prize-wheel.script": [
+        ("open createPrizeDrawLayer 9 4 1", ["opened UI_PrizeDrawLayer on the running scene",
+                                              "sound: sound/popDialog.mp3"], []),
+        # It turns and ticks from the first frame.
+        ("wait 0.4", ["sound: sound/scoreChange1.mp3", 'text="Tap to Stop"'], []),
+        ("tap-text Tap to Stop", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
+        # The video plays (its callbacks come a few tenths of a second apart), then the wheel slows for
+        # at most 10.08 s and stops on 5 hints: the claim layer one above the wheel, with the hint icon.
+        ("wait 12", ["UI_PrizeReward pos=(0,0) size=", " z=199", 'text="+5"', "Icon/tub8.png",
+                       "sound: sound/bonus.mp3"], []),
+        ("tap-text Claim", ["sound: sound/button.mp3"], []),
+        ("wait 0.8", [], ["UI_PrizeReward", "UI_PrizeDrawLayer"]),
+    ],
+    "buy-hints.script": [
+        ("open createBuyChangeDialog 0", ["opened BuyChangeCntDialog on the running scene at z 99"], []),
+        # Without a video the frame is short and offers only the coins.
+        ("wait 0.4", ["size=", "x860", 'text="Buy"', 'text="120"'], ['text="Free"', "x990"]),
+        ("tap-text Buy", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
+        ("wait 0.4", [], ["BuyChangeCntDialog"]),
+        ("wait 0.4", ["x990", 'text="Free"'], []),
+        ("wait 3", ['heard: rewarded video rewarded ({"id":30,"level":5})'], ["BuyChangeCntDialog"]),
+    ],
 }
 # The start-up options of a script's run, beside --fresh; HERE is the scripts' folder.
 OPTIONS = {"ads.script": ["--player", "PLAY_TIMES=3"],
+           "prize-wheel.script": ["--tutorial-done", "--player", "PLAY_TIMES=3"],
+           "buy-hints.script": ["--tutorial-done", "--player", "My_Coins=120", "--player", "PLAY_TIMES=3"],
            "game_end.script": ["--tutorial-done", "--player", "BEST_SCORE=5000", "--player", "PLAYER_LEVEL=10",
                                "--saved-game", "HERE/saved-one-pair.json"]}
 # Game settings a script's run replaces in the packaged app configuration. The first start is a new
@@ -110,7 +134,8 @@ def app_config_with(settings, folder):
 # After the last command: what the end of the run shows.
 FINAL = {"tip_dialog.script": ([], ["UI_CommonTipDialog"]), "dialogs.script": ([], ["UI_CommonTipDialog"]), "attribution.script": ([], []),
          "notifications.script": ([], []), "ads.script": ([], ["AdLoading"]),
-         "game_end.script": (["UI_HallScene"], ["GameScene"])}
+         "game_end.script": (["UI_HallScene"], ["GameScene"]),
+         "prize-wheel.script": ([], ["UI_PrizeDrawLayer"]), "buy-hints.script": ([], ["BuyChangeCntDialog"])}
 
 
 def blocks_of(lines):
