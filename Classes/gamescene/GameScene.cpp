@@ -58,6 +58,7 @@
 #include "ingame/GameAnimLayer.h"
 #include "ingame/GameGuideSkipTipsDialog.h"
 #include "ingame/GameUILayer.h"
+#include "ingame/GuideFinishLayer.h"
 #include "ingame/UI_PauseLayer.h"
 #include "postgame/UITaskExperMove.h"
 #include "postgame/UITaskFinishInterPlay.h"
@@ -1050,6 +1051,11 @@ void GameScene::onGuideNext() {
     const int index = game->getGuideIndex();
     int step = game->getGuideStep();
     if (index == 0) {
+        if (step > 8) {
+            if (GuideFinishLayer* finish = GuideFinishLayer::create()) {
+                addChild(finish, kDialogZ);
+            }
+        }
         step += 1;
     }
     game->setGuideStep(step);

@@ -72,6 +72,12 @@ CHECKS = {
         ("ads", ["ads ready: interstitial 1 video none bbanner 2 native 1", "consent: not needed, answers refuse",
                  "no-ads not owned"], []),
     ],
+    "tutorial.script": [
+        ("wait 3.5", ['text="How to Play"', 'text="Skip"'], ["Loading..."]),
+        ("tap-picture kolibo/daoju_jia.png", ["claimed by ControlButton", "sound: sound/btnAdd.wav"], []),
+        ("expect Tutorial complete!", ["GuideFinishLayer", 'text="Continue"'], []),
+        ("wait 1.5", ["UI_HallScene", 'text="New Game"'], ["GameScene"]),
+    ],
     "game_end.script": [
         ("open createHallScene 1", ["its scene runs from the next frame"], []),
         ("tap-text Continue", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
@@ -134,7 +140,7 @@ def app_config_with(settings, folder):
 # After the last command: what the end of the run shows.
 FINAL = {"tip_dialog.script": ([], ["UI_CommonTipDialog"]), "dialogs.script": ([], ["UI_CommonTipDialog"]), "attribution.script": ([], []),
          "notifications.script": ([], []), "ads.script": ([], ["AdLoading"]),
-         "game_end.script": (["UI_HallScene"], ["GameScene"]),
+         "game_end.script": (["UI_HallScene"], ["GameScene"]), "tutorial.script": (["UI_HallScene"], ["GameScene"]),
          "prize-wheel.script": ([], ["UI_PrizeDrawLayer"]), "buy-hints.script": ([], ["BuyChangeCntDialog"])}
 
 
