@@ -274,7 +274,8 @@ void UI_PrizeDrawLayer::wobblePointer() {
 }
 
 void UI_PrizeDrawLayer::onTapToStop(engine::Ref*, engine::ControlEvent event) {
-    if (event != engine::ControlEvent::TouchUpInside || stopPressed_) {
+    // A closing wheel starts no video: its subscriptions would go with it before the reward.
+    if (event != engine::ControlEvent::TouchUpInside || stopPressed_ || closing_) {
         return;
     }
     GameInterface::GetInstance()->HideBonus();

@@ -38,6 +38,25 @@ CHECKS = {
          ["no local notification pending"]),
         ("notifications", ["no local notification pending"], ["local notifications pending"]),
     ],
+    "app_frame.script": [
+        ("expect Loading...", ['text="Loading..."', "UI_LoadingScene"], []),
+        # A new player goes on to the tutorial game.
+        ("expect-gone Loading...", ["GameScene", "How to Play"], ["UI_LoadingScene"]),
+        ("background 10", [], []),
+        ("wait 0.3", [], ["UI_PauseLayer"]),
+        ("background 11", [], []),
+        ("wait 0.3", ["UI_PauseLayer"], []),
+        ("background 61", [], []),
+        ("wait 0.3", ["UI_PauseLayer"], []),
+        # More than two hours away: the game starts again from the loading scene.
+        ("background 7201", [], []),
+        ("wait 0.5", ['text="Loading..."'], ["UI_PauseLayer"]),
+        ("expect-gone Loading...", ["GameScene"], []),
+        ("back", [], []),
+        ("wait 0.3", ["UI_ExitLayer"], []),
+        ("back", [], []),
+        ("wait 0.3", [], ["UI_ExitLayer"]),
+    ],
     "ads.script": [
         ("ads", ["ads ready: interstitial 1 video 1 bbanner 1 native 1", "owned: nothing"], []),
         # The overlay goes on the tutorial game.
@@ -114,11 +133,26 @@ CHECKS = {
         ("wait 0.4", ["x990", 'text="Free"'], []),
         ("wait 3", ['heard: rewarded video rewarded ({"id":30,"level":5})'], ["BuyChangeCntDialog"]),
     ],
+    "game_moves.script": [
+        ("tap-text New Game", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
+        ("wait 3", ["GameScene", "board of 96 rows x 9 columns, rows 0-2 in use",
+                    "|   0  6   6   9   3   7   4   7   1   5", 'ImageLabel pos=(365.19,48) size=40x56 z=1 text="0"'],
+         ["UI_HallScene"]),
+        ("tap-cell 0 0", ["sound: sound/number_click.mp3", "|   0 [6]  6 "], []),
+        # Both cells of the pair go dead and the score rises.
+        ("wait 1", ["sound: sound/number_merge.mp3", "|   0 (6) (6)  9   3   7   4   7",
+                    'ImageLabel pos=(365.19,48) size=40x56 z=1 text="1"'], []),
+        ("tap-cell 0 4", ["|   0 (6) (6)  9   3  [7]  4   7"], []),
+        # The four between them blocks the sevens: nothing dies, nothing scores.
+        ("wait 1", ["sound: sound/number_shake.mp3", "|   0 (6) (6)  9   3   7   4   7   1   5",
+                    'ImageLabel pos=(365.19,48) size=40x56 z=1 text="1"'], ["number_merge", "[7]"]),
+    ],
 }
 # The start-up options of a script's run, beside --fresh; HERE is the scripts' folder.
 OPTIONS = {"ads.script": ["--player", "PLAY_TIMES=3"],
            "prize-wheel.script": ["--tutorial-done", "--player", "PLAY_TIMES=3"],
            "buy-hints.script": ["--tutorial-done", "--player", "My_Coins=120", "--player", "PLAY_TIMES=3"],
+           "game_moves.script": ["--tutorial-done", "--seed", "7"],
            "game_end.script": ["--tutorial-done", "--player", "BEST_SCORE=5000", "--player", "PLAYER_LEVEL=10",
                                "--saved-game", "HERE/saved-one-pair.json"]}
 # Game settings a script's run replaces in the packaged app configuration. The first start is a new
@@ -137,11 +171,15 @@ def app_config_with(settings, folder):
     with open(path, "w") as f:
         json.dump(config, f)
     return path
+
+
 # After the last command: what the end of the run shows.
 FINAL = {"tip_dialog.script": ([], ["UI_CommonTipDialog"]), "dialogs.script": ([], ["UI_CommonTipDialog"]), "attribution.script": ([], []),
          "notifications.script": ([], []), "ads.script": ([], ["AdLoading"]),
-         "game_end.script": (["UI_HallScene"], ["GameScene"]), "tutorial.script": (["UI_HallScene"], ["GameScene"]),
-         "prize-wheel.script": ([], ["UI_PrizeDrawLayer"]), "buy-hints.script": ([], ["BuyChangeCntDialog"])}
+         "prize-wheel.script": ([], ["UI_PrizeDrawLayer"]), "buy-hints.script": ([], ["BuyChangeCntDialog"]),
+         "game_moves.script": (["GameScene"], []),
+         "app_frame.script": (["GameScene"], ["UI_ExitLayer", "UI_PauseLayer"]),
+         "game_end.script": (["UI_HallScene"], ["GameScene"]), "tutorial.script": (["UI_HallScene"], ["GameScene"])}
 
 
 def blocks_of(lines):

@@ -98,6 +98,9 @@ TEST_F(PrizeWheel, TheCloseButtonCountsAnOpeningAndReportsNothingClaimedOnce) {
         step(0.3);
         ASSERT_TRUE(tapPicture("UI/prize/guanbi.png"));
         tapPicture("UI/prize/guanbi.png");
+        // Closing, it starts nothing more.
+        const size_t buttonSounds = sounds("sound/button.mp3");
+        tap("Tap to Stop");
         EXPECT_EQ(data()->getTodayBonusOpenNO(), opened + 1);
         EXPECT_EQ(data()->getTodayBonusGotNO(), got);
         EXPECT_EQ(data()->getBonusOpenTime(), kValentine);
@@ -106,6 +109,8 @@ TEST_F(PrizeWheel, TheCloseButtonCountsAnOpeningAndReportsNothingClaimedOnce) {
         step(0.35);
         EXPECT_EQ(opener.ends, std::vector<std::string>{"0 0"});
         EXPECT_FALSE(screenShows("Lucky Spin"));
+        EXPECT_FALSE(screenShows("No video available right now"));
+        EXPECT_EQ(sounds("sound/button.mp3"), buttonSounds);
         EXPECT_EQ(sounds("sound/close_button.mp3"), closeSounds + (soundOn ? 1 : 0));
         EXPECT_EQ(sounds("sub_button.mp3"), subSounds + 1) << "whatever the sound switch";
     }
