@@ -5,4 +5,4 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${PUZZLE_BUILD_DIR:-$root/build}"
 "$root/tools/build.sh" "$@"
 cd "$build"
-ctest -j"$(nproc)" --output-on-failure --timeout 300
+ctest -j"${PUZZLE_JOBS:-$(nproc)}" --output-on-failure --timeout 300

@@ -10,6 +10,7 @@
 #include "app/DirectStoreKeys.h"
 #include "app/ZTUtils.h"
 #include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Node.h"
 #include "engine/textures/Texture.h"
@@ -86,13 +87,14 @@ TEST_F(ZTUtilsNodes, AlignmentPlacesAtTheParentsFractionPlusTheOffset) {
 }
 
 TEST_F(ZTUtilsNodes, TheCloseRunsItsCallbackBeforeTheDelayAndThenRemovesTheNode) {
-    engine::Node* dialog = node(engine::Vec2(), 0.5f);
+    // Held, so that the removed dialog can still be asked where it is.
+    const engine::RefPtr<engine::Node> dialog(node(engine::Vec2(), 0.5f));
     engine::Label* label = engine::Label::create();
     dialog->addChild(label);
-    scene()->addChild(dialog);
+    scene()->addChild(dialog.get());
     int calls = 0;
     ZTUtils::DoCloseDialogAnim(
-        dialog, [&] { ++calls; }, 0.5f);
+        dialog.get(), [&] { ++calls; }, 0.5f);
     step(0.3);
     EXPECT_EQ(calls, 1);
     EXPECT_FLOAT_EQ(dialog->getScale(), 0.55f);
@@ -231,13 +233,15 @@ TEST_F(ZTUtilsNodes, AReflectionIsAMirroredMaskedCopyAddedOnce) {
 }
 
 TEST_F(ZTUtilsNodes, AFingerBobsUntilItIsHidden) {
-    engine::Sprite* finger = ZTUtils::ShowFinger(scene(), engine::Vec2(100, 100), "UI/common/finger.png");
+    // Held, so that the removed finger can still be asked where it is.
+    const engine::RefPtr<engine::Sprite> finger(
+        ZTUtils::ShowFinger(scene(), engine::Vec2(100, 100), "UI/common/finger.png"));
     ASSERT_TRUE(finger);
     step(0.5);
     EXPECT_EQ(finger->getPosition(), engine::Vec2(100, 115));
     step(0.5 + 0.2);
     EXPECT_EQ(finger->getPosition(), engine::Vec2(100, 100));
-    ZTUtils::HideFinger(finger);
+    ZTUtils::HideFinger(finger.get());
     step(0.3);
     EXPECT_EQ(finger->getParent(), nullptr);
     EXPECT_FALSE(ZTUtils::ShowFinger(nullptr, {}, "UI/common/finger.png"));

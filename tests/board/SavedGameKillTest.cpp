@@ -93,9 +93,9 @@ TEST_F(SavedGameKillTest, AKilledSaveLeavesTheLastSavedGameOrTheOneBeingSaved) {
     int next = 1;
     int saves = 0;
     uint64_t compactions = 0;
-    // At least 40 kills, and on until the children saved enough games to have compacted: a slow build
-    // (the sanitizers) saves fewer games between two kills.
-    for (int round = 0; round < 400 && (round < 40 || saves <= 200 || compactions == 0); ++round) {
+    // At least 40 kills, and then on until more than 200 saves and a compaction were cut into, so that
+    // a slow machine (a sanitizer build, a loaded one) kills as many saves as a fast one.
+    for (int round = 0; round < 40 || ((saves <= 200 || compactions == 0) && round < 400); ++round) {
         int fds[2];
         ASSERT_EQ(::pipe(fds), 0);
         const pid_t child = ::fork();

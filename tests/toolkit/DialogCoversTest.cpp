@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/GameConstants.h"
+#include "engine/base/RefPtr.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
@@ -41,7 +42,9 @@ protected:
 
 TEST_F(DialogCovers, AColourPopLayerBlocksTapsUntilItIsRemovedAndThenFadesOut) {
     engine::Layer* backdrop = addBackdrop();
-    engine::ColorLayer* cover = ZTUtilities::addColorPopLayer(scene(), 160.0f, engine::Vec2(40, 40), 50);
+    // Held, so that the removed cover can still be asked where it is.
+    const engine::RefPtr<engine::ColorLayer> cover(
+        ZTUtilities::addColorPopLayer(scene(), 160.0f, engine::Vec2(40, 40), 50));
     ASSERT_TRUE(cover);
     EXPECT_EQ(cover->getParent(), scene());
     EXPECT_EQ(cover->getLocalZOrder(), 50);
@@ -54,7 +57,7 @@ TEST_F(DialogCovers, AColourPopLayerBlocksTapsUntilItIsRemovedAndThenFadesOut) {
     step(2.0);
     EXPECT_FALSE(reachesBackdrop(backdrop)) << "it stays";
 
-    ZTUtilities::removeColorPopLayer(cover);
+    ZTUtilities::removeColorPopLayer(cover.get());
     EXPECT_TRUE(reachesBackdrop(backdrop)) << "taps pass in the same frame";
     step(0.15);
     EXPECT_EQ(cover->getParent(), scene());
@@ -118,11 +121,12 @@ TEST_F(DialogCovers, AnAppearStartsFromItsScaleAndBringsButtonsBackWhole) {
 TEST_F(DialogCovers, AVanishWithoutRemovalLeavesTheNodeHiddenAtItsEndScale) {
     for (const bool remove : {false, true}) {
         SCOPED_TRACE(remove);
-        engine::Node* badge = engine::Node::create();
+        // Held, so that a removed badge can still be looked at.
+        const engine::RefPtr<engine::Node> badge(engine::Node::create());
         engine::Label* label = engine::Label::create();
         badge->addChild(label);
-        scene()->addChild(badge);
-        ZTUtilities::DoVanishAnim(badge, 0.1f, 0.3f, 0.2f, remove);
+        scene()->addChild(badge.get());
+        ZTUtilities::DoVanishAnim(badge.get(), 0.1f, 0.3f, 0.2f, remove);
         step(0.1);
         EXPECT_EQ(label->getOpacity(), 255) << "the delay first";
         step(0.3);
@@ -221,10 +225,12 @@ TEST_F(DialogCovers, APopLayerOfChildrenHoldsThemUpToTheFirstNullAndLetsTapsThro
 
 TEST_F(DialogCovers, ATitledPopLayerCarriesItsBackgroundTitleButtonsAndIcon) {
     engine::Scene* running = scene();
-    ZTPopLayer* layer = ZTPopLayer::create("bg/bg1.jpg", running, UI_RES_TITLE, UI_RES_CLOSE, UI_RES_CLOSE,
-                                           UI_RES_CLOSE, UI_RES_CLOSE, "UI/start/jinbi.png");
+    // Held, with its background, so that both can still be asked where they are once closed.
+    const engine::RefPtr<ZTPopLayer> layer(ZTPopLayer::create("bg/bg1.jpg", running, UI_RES_TITLE,
+                                                              UI_RES_CLOSE, UI_RES_CLOSE, UI_RES_CLOSE,
+                                                              UI_RES_CLOSE, "UI/start/jinbi.png"));
     ASSERT_TRUE(layer);
-    engine::Sprite* background = layer->getBackgroundSprite();
+    const engine::RefPtr<engine::Sprite> background(layer->getBackgroundSprite());
     ASSERT_TRUE(background);
     EXPECT_EQ(background->getParent(), running);
     const engine::Size window = engine::Director::getInstance()->getWinSize();
@@ -241,7 +247,7 @@ TEST_F(DialogCovers, ATitledPopLayerCarriesItsBackgroundTitleButtonsAndIcon) {
     }
     EXPECT_EQ(menus, 2u);
 
-    running->addChild(layer);
+    running->addChild(layer.get());
     step();
     ASSERT_TRUE(engine::ScreenText::tapPicture(UI_RES_CLOSE).node);
     step();

@@ -14,6 +14,7 @@
 #include "daily/UI_FinishChallengeLayer.h"
 #include "daily/UI_badgeTableViewScene.h"
 #include "dialogs/UI_CommonTipDialog.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/WeakPtr.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/FadeTransition.h"
@@ -227,9 +228,10 @@ TEST_F(Factory, SceneOperationsMakeTheirLayersAndTheGameRegistersWhileOnScreen) 
     auto* pause = dynamic_cast<UI_PauseLayer*>(UI_Creator::createPauseLayer(true));
     ASSERT_TRUE(pause);
     EXPECT_TRUE(pause->getWithInterstitial());
-    Node* exit = UI_Creator::createExitLayer();
-    ASSERT_TRUE(dynamic_cast<UI_ExitLayer*>(exit));
-    scene()->addChild(exit, 594);
+    // Held, so that the removed layer can still be asked where it is.
+    const engine::RefPtr<Node> exit(UI_Creator::createExitLayer());
+    ASSERT_TRUE(dynamic_cast<UI_ExitLayer*>(exit.get()));
+    scene()->addChild(exit.get(), 594);
     step();
     UI_ExitLayer::instance->removeLayer();
     EXPECT_EQ(exit->getParent(), nullptr);
