@@ -298,3 +298,41 @@ engine::NineSliceSprite* createDialogWithScale9Sprite(const char* titleImage, co
     addCloseButton(frame, target, handler, UI_POS_CLOSE_DIFF, 0);
     return frame;
 }
+
+// --- buttons -------------------------------------------------------------------------------------------
+
+engine::ControlButton* UIResMgr::createButton(const std::string& picture,
+                                              const engine::ControlHandler& handler) {
+    engine::NineSliceSprite* background = engine::NineSliceSprite::create(picture);
+    engine::ControlButton* button = background ? engine::ControlButton::create(background) : nullptr;
+    if (button && handler) {
+        button->addHandler(engine::ControlEvent::TouchUpInside, handler);
+    }
+    return button;
+}
+
+engine::Label* UIResMgr::addButtonCaption(engine::ControlButton* button, const std::string& key,
+                                          int outlineWidth) {
+    if (!button) {
+        return nullptr;
+    }
+    const engine::Size size = button->getContentSize();
+    engine::Label* caption = creatTTFLabel(key, 38, white_color, static_cast<int>(size.width * 0.8f),
+                                           static_cast<int>(size.height * 0.8f), true, false, outline_color,
+                                           -1, false, shadow_color, engine::Size(2, -2));
+    if (!caption) {
+        return nullptr;
+    }
+    if (outlineWidth > 0) {
+        caption->setOutline(outline_color, outlineWidth);
+    }
+    caption->setPosition(engine::Vec2(size.width / 2.0f, size.height * textInbuttonPty_B));
+    button->addChild(caption, 1);
+    return caption;
+}
+
+void UIResMgr::disableButton(engine::Ref* sender) {
+    if (auto* button = dynamic_cast<engine::ControlButton*>(sender)) {
+        button->setEnabled(false);
+    }
+}

@@ -76,6 +76,20 @@ public:
     static engine::Label* creatLanguageLabel(const std::string& text, int fontSize, int unused,
                                              const engine::Color4B& textColour);
 
+    // --- Buttons -------------------------------------------------------------------------------------
+    // A button over the nine-slice picture that calls the handler on touch-up-inside; nothing when the
+    // picture is missing.
+    static engine::ControlButton* createButton(const std::string& picture,
+                                               const engine::ControlHandler& handler);
+    // The caption every dialog button carries: the localized key, 38 points, white, in a box of 0.8 of
+    // the button's size, centred at (0.5 × its width, textInbuttonPty_B × its height), outlined in
+    // outline_color as wide as asked (0: no outline). Nothing for a null button.
+    static engine::Label* addButtonCaption(engine::ControlButton* button, const std::string& key,
+                                           int outlineWidth);
+    // Switches off the button a handler was called for, so that it starts its flow once; nothing when
+    // the sender is no button.
+    static void disableButton(engine::Ref* sender);
+
     // --- Picture-font number labels --------------------------------------------------------------------
     // A formatted label of picture files; each digit maps to the pattern with its "%d" replaced by the
     // digit. No pattern maps nothing.

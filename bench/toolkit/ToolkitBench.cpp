@@ -3,12 +3,10 @@
 #include <string>
 
 #include "app/GameDataService.h"
+#include "bench/support/BenchScene.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/base/Log.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/View.h"
 #include "engine/widgets/ControlButton.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/NineSliceSprite.h"
@@ -21,21 +19,7 @@
 
 namespace {
 
-engine::Scene* freshScene() {
-    engine::Log::setEcho(false);
-    engine::FileUtils::getInstance()->setAssetRoot(PUZZLE_ASSET_ROOT);
-    engine::Director* director = engine::Director::getInstance();
-    if (!director->getView()) {
-        engine::View* view = engine::View::create("bench");
-        view->setFrameSize(engine::Size(1080, 1920));
-        view->setDesignResolutionSize(750, 1334, engine::View::Policy::ShowAll);
-        director->setView(view);
-    }
-    engine::Scene* scene = engine::Scene::create();
-    director->replaceScene(scene);
-    director->step(0.0f);
-    return scene;
-}
+using benchsupport::freshScene;
 
 // One frame of a 7-digit count on the in-game score font: every frame shows a new number, so the
 // glyphs are laid out again.
