@@ -135,7 +135,7 @@ TEST_F(GameEnd, TheLastMoveOfANormalGameLeadsThroughTheFinishToTheNextGame) {
     }
     ASSERT_FALSE(game->getMapLayer()->isVisible()) << "the board goes once its cells have dropped";
     step(0.1);
-    EXPECT_TRUE(screenShows("LV.10")) << screen();
+    EXPECT_TRUE(screenShows("Lv.10")) << screen();
 
     // The experience, the after-game queue (empty) and then the result layer.
     const double toResult = stepUntil("UI_FinishLayer", 8.0);

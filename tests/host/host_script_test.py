@@ -109,7 +109,7 @@ CHECKS = {
         ("tap-text Continue", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
         ("wait 1.5", ['text="120"', 'text="Round 1"', "kolibo/daoju_jia.png"], ["UI_HallScene"]),
         # The pair is the last move: the board goes, the final board's card and the settle bar come.
-        ("wait 1.5", ["sound: sound/number_merge.mp3", "kolibo/diban.png", 'text="LV.10"',
+        ("wait 1.5", ["sound: sound/number_merge.mp3", "kolibo/diban.png", 'text="Lv.10"',
                       "spines/caidai.json"], []),
         ("wait 3", ['tex="UI/start/exp.png"', 'text="+10"'], ["kolibo/diban.png"]),
         ("wait 3", ["UI_FinishLayer", 'text="121"', 'text="OK"'], []),
