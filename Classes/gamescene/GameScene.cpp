@@ -5,7 +5,9 @@
 
 #include <fmt/format.h>
 
+#include "activities/UI_PostcardDialog.h"
 #include "activity/ActivityManager.h"
+#include "analytics/TAData.h"
 #include "app/GameConstants.h"
 #include "app/GameDataService.h"
 #include "app/SafeNumbers.h"
@@ -16,14 +18,17 @@
 #include "board/RoundRules.h"
 #include "board/SavedGame.h"
 #include "bridge/QXAD.h"
+#include "daily/UI_DailyChallengeScene.h"
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"
 #include "engine/actions/FadeIn.h"
+#include "engine/actions/FadeOut.h"
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/RemoveSelf.h"
 #include "engine/actions/RepeatForever.h"
+#include "engine/actions/RotateBy.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
@@ -34,6 +39,7 @@
 #include "engine/events/NotificationCenter.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/ClippingNode.h"
+#include "engine/widgets/DrawNode.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LabelMenuItem.h"
 #include "engine/widgets/Menu.h"
@@ -47,12 +53,27 @@
 #include "gamescene/GameTestInfoLayer.h"
 #include "gamescene/NumberCube.h"
 #include "gamescene/ScoreProgressBar.h"
+#include "hall/UI_ExitLayer.h"
+#include "ingame/BuyChangeCntDialog.h"
 #include "ingame/GameAnimLayer.h"
+#include "ingame/GameGuideSkipTipsDialog.h"
 #include "ingame/GameUILayer.h"
+#include "ingame/GuideFinishLayer.h"
+#include "ingame/UI_PauseLayer.h"
+#include "postgame/UITaskExperMove.h"
+#include "postgame/UITaskFinishInterPlay.h"
+#include "postgame/UITaskMgr.h"
+#include "postgame/UITaskStarMove.h"
+#include "postgame/UI_BestLayer.h"
+#include "postgame/UI_EndShowReward.h"
+#include "postgame/UI_FinishLayer.h"
+#include "remote/VoGameConfig.h"
 #include "sdk/stats/Sta.h"
+#include "shop/AdMgr.h"
 #include "shop/OcbMgr.h"
 #include "toolkit/ADType.h"
 #include "toolkit/LocalizedMgr.h"
+#include "toolkit/OVImageLabelSpriteFormated.h"
 #include "toolkit/UIConstants.h"
 #include "toolkit/UIResMgr.h"
 #include "toolkit/UI_Creator.h"
@@ -63,7 +84,18 @@
 namespace {
 
 constexpr int kDialogZ = 99;
+constexpr int kTopDialogZ = 198;
 constexpr int kButtonZ = 20;
+constexpr int kPrizeDrawTag = 101;
+constexpr int kPostcardActivity = 0;
+constexpr int kHighestLevel = 800;
+// Every ended game earns this much experience.
+constexpr int kGameExperience = 10;
+constexpr int kHintPack = 3;
+// The coins of the end-of-game chest's video, already credited by the chest: only their flight.
+constexpr int kChestCoins = 180;
+// How long a daily challenge's result layer stays before it closes by itself.
+constexpr float kResultSeconds = 1.5f;
 constexpr float kInputWatchdogSeconds = 3.0f;
 // The score targets of the score-target stages and the rounds of the stage-target stages, by the
 // stored target index.
@@ -78,6 +110,8 @@ constexpr engine::Color4B kSkipColour(36, 128, 254, 255);
 constexpr engine::Color4B kCongratulationColour(135, 69, 21, 255);
 constexpr engine::Color4B kBannerColour(89, 89, 89, 255);
 constexpr engine::Color4B kMoveLabelOutline(0, 0, 0, 125);
+constexpr engine::Color4B kCongratsColour(179, 64, 62, 255);
+constexpr engine::Color4F kBorderColour(208.0f / 255.0f, 122.0f / 255.0f, 76.0f / 255.0f, 1.0f);
 constexpr engine::Size kShadowOffset(0.0f, -1.0f);
 
 GameModel* model() {
@@ -127,6 +161,29 @@ std::string roundTitle(int round) {
 
 int stageTarget(const int (&table)[2], int index) {
     return index >= 0 && index < 2 ? table[index] : 0;
+}
+
+void addToRunningScene(engine::Node* node, int z) {
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    if (node && running) {
+        running->addChild(node, z);
+    }
+}
+
+// A skeleton animation played once on the layer, gone right after it completes.
+void playOnce(engine::Node* layer, const engine::Vec2& at, const char* json, const char* atlas,
+              const char* animation) {
+    engine::SkeletonNode* skeleton = engine::SkeletonNode::create(json, atlas, 1.0f);
+    skeleton->setPosition(at);
+    layer->addChild(skeleton);
+    engine::WeakPtr<engine::SkeletonNode> played(skeleton);
+    skeleton->setCompletionListener([played](int, const std::string&) {
+        if (engine::SkeletonNode* node = played.get()) {
+            node->runAction(
+                engine::Sequence::create({engine::Delay::create(0.01f), engine::RemoveSelf::create()}));
+        }
+    });
+    skeleton->playAnimation(0, animation, false);
 }
 
 engine::Vec2 centreOf(const engine::Node* node) {
@@ -867,18 +924,8 @@ void GameScene::onScoreFactorsRiseClosed(void*) {
     const float boardTop = board_->getWorldPosition().y;
     const engine::Vec2 anchor(window_.width / 2.0f,
                               boardTop + board_->getContentSize().height * board_->getScale() * 0.55f);
-    engine::SkeletonNode* ribbon =
-        engine::SkeletonNode::create("spines/caitiao.json", "spines/caitiao.atlas", 1.0f);
-    ribbon->setPosition(effects_->convertToNodeSpace(anchor));
-    effects_->addChild(ribbon);
-    engine::WeakPtr<engine::SkeletonNode> ribbonRef(ribbon);
-    ribbon->setCompletionListener([ribbonRef](int, const std::string&) {
-        if (engine::SkeletonNode* node = ribbonRef.get()) {
-            node->runAction(
-                engine::Sequence::create({engine::Delay::create(0.01f), engine::RemoveSelf::create()}));
-        }
-    });
-    ribbon->playAnimation(0, "caidai", false);
+    playOnce(effects_, effects_->convertToNodeSpace(anchor), "spines/caitiao.json", "spines/caitiao.atlas",
+             "caidai");
 
     engine::Label* banner =
         UIResMgr::creatStringLabel(roundTitle(model()->getStageLevel()), 22, 0, kBannerColour, white_color, 0,
@@ -1004,6 +1051,11 @@ void GameScene::onGuideNext() {
     const int index = game->getGuideIndex();
     int step = game->getGuideStep();
     if (index == 0) {
+        if (step > 8) {
+            if (GuideFinishLayer* finish = GuideFinishLayer::create()) {
+                addChild(finish, kDialogZ);
+            }
+        }
         step += 1;
     }
     game->setGuideStep(step);
@@ -1049,11 +1101,173 @@ void GameScene::refreshLanguage() {
 // --- Props, the saved game and the end --------------------------------------------------------------
 
 void GameScene::updateLeftPropCnt() {
-    addCount_->setText(std::to_string(model()->getLeftAddCnt()));
-    tipsCount_->setText(std::to_string(player()->getGamePropTipsNum()));
+    const int left = model()->getLeftAddCnt();
+    const int hints = player()->getGamePropTipsNum();
+    const bool grey = left < 1;
+    if (engine::NineSliceSprite* background = addButton_->getBackground(engine::ControlState::Normal)) {
+        background->setState(grey ? engine::NineSliceSprite::State::Grey
+                                  : engine::NineSliceSprite::State::Normal);
+    }
+    addBadge_->setGreyScale(grey);
+    addCount_->setText(std::to_string(left));
+    tipsCount_->setText(std::to_string(hints));
+    ZTUtils::ScaleLabel(addCount_, addBadge_->getContentSize().width * 0.85f);
+    ZTUtils::ScaleLabel(tipsCount_, tipsBadge_->getContentSize().width * 0.85f);
+    tipsBadge_->setVisible(hints >= 1);
+    tipsPlus_->setVisible(hints < 1);
 }
 
-void GameScene::showAddNumberTips() {}
+void GameScene::showAddNumberTips() {
+    GameModel* game = model();
+    if (tutorial_ || (challenge_ && (game->isCollectLeafOrBubble() || game->isCollectFlower())) ||
+        player()->getShowAddNumberTimes() > 1 || addTipShowing_) {
+        return;
+    }
+    addTipShowing_ = true;
+    board_->resetBtnTipShake();
+    const engine::Size button = addButton_->getContentSize();
+    ZTUtilities::addfingerTip(addButton_,
+                              engine::Vec2(button.width / 2.0f - 5.0f, button.height / 2.0f + 15.0f), 0.7f);
+    addTipSign_->setScale(1.0f);
+    addTipSign_->setOpacity(255);
+    addTipText_->setOpacity(255);
+    addTipSign_->setVisible(true);
+    ZTUtilities::DoAppearAnim(addTipSign_, 0.0f, 0.3f, 0.0f);
+    touchGuard_->setVisible(true);
+    touchGuard_->setColor(engine::Color3B(0, 0, 0));
+    touchGuard_->setOpacity(178);
+    addButton_->setLocalZOrder(41);
+}
+
+void GameScene::onBtnAddNumberClick(engine::Ref*, engine::ControlEvent event) {
+    GameModel* game = model();
+    if (event != engine::ControlEvent::TouchUpInside || !game->canOperator()) {
+        return;
+    }
+    ZTUtilities::playEffect("sound/btnAdd.wav");
+    board_->clearMapSelect();
+    board_->resetBtnTipShake();
+    if (tutorial_) {
+        effects_->removeFingerClickAnim();
+        addButton_->setEnabled(false);
+        addButton_->setScale(0.3f);
+        addButton_->runAction(engine::FadeOut::create(0.3f));
+        board_->addNewNumbers();
+        progressBar_->updateProgress();
+        onGuideNext();
+        return;
+    }
+    if (addTipShowing_) {
+        addTipShowing_ = false;
+        player()->setShowAddNumberTimes(player()->getShowAddNumberTimes() + 1);
+        if (engine::Node* finger = addButton_->getChildByTag(100)) {
+            ZTUtilities::DoVanishAnim(finger, 0.0f, 0.3f, 0.0f, true);
+        }
+        if (addTipSign_->isVisible()) {
+            ZTUtilities::DoVanishAnim(addTipSign_, 0.0f, 0.3f, 0.0f, false);
+        }
+        touchGuard_->setVisible(false);
+        touchGuard_->setColor(engine::Color3B(0, 0, 0));
+        touchGuard_->setOpacity(0);
+        addButton_->setLocalZOrder(kButtonZ);
+        addTipCountdown_ = 5.0f;
+    }
+    board_->showAddTipsLabel(false);
+    if (game->getLeftAddCnt() < 1) {
+        return;
+    }
+    board_->clearHintAnimate();
+    board_->addNewNumbers();
+    progressBar_->updateProgress();
+    game->setUseAddCnt(game->getUseAddCnt() + 1);
+    game->setLeftAddCnt(game->getLeftAddCnt() - 1);
+    updateLeftPropCnt();
+    SaveGameData();
+    checkGameOver();
+    playInterAd();
+}
+
+void GameScene::playInterAd() {
+    GameDataService* data = player();
+    const int games = data->getPlayTimes();
+    const bool allowed = ZTUtilities::canUseToolPlayInterAD(33, games + 2, false);
+    if (allowed) {
+        AdMgr::showInterstitialOnly(QXAD::getToken(33, games + 2), 0.0f);
+        data->setUseToolsADLatestLoadTime(nimbo::Sta::getTimeSinceEpoch());
+        data->setShowInterLevel(data->getGameStartTimes());
+    }
+    ZTUtilities::setShowInterAD(allowed);
+}
+
+void GameScene::onBtnTipsClick(engine::Ref*, engine::ControlEvent event) {
+    GameModel* game = model();
+    if (event != engine::ControlEvent::TouchUpInside || !game->canOperator()) {
+        return;
+    }
+    board_->resetBtnTipShake();
+    if (board_->isMergeTipsShowing() || addTipShowing_) {
+        return;
+    }
+    GameDataService* data = player();
+    const int tips = data->getGamePropTipsNum();
+    if (tips < 1 && !game->getIsTiping()) {
+        buyChangeCnt();
+        return;
+    }
+    board_->clearMapSelect();
+    board_->clearHintAnimate();
+    if (!board_->showMergeTips()) {
+        if (game->getLeftAddCnt() > 0) {
+            onNoticeGameShakeAdd(nullptr);
+        } else {
+            ZTUtilities::playEffect("sound/button.mp3");
+        }
+        return;
+    }
+    if (!game->getIsTiping()) {
+        data->setGamePropTipsNum(tips - 1);
+        game->setUseTipsCnt(game->getUseTipsCnt() + 1);
+        data->addGamePropTipsUsedTimes();
+        data->addUsePropNum();
+        TAData::User::SetGroup& properties = TAData::getInstance()->user.setGroup;
+        properties.used_tool.setValue(data->getGamePropTipsUsedTimes());
+        properties.last_tool.setValue(data->getGamePropTipsNum());
+    }
+    game->setIsTiping(true);
+    updateLeftPropCnt();
+    SaveGameData();
+    ZTUtilities::playEffect("sound/btnTips.wav");
+}
+
+void GameScene::buyChangeCnt() {
+    engine::Node* dialog = UI_Creator::createBuyChangeDialog(model()->getBuyChangeCnt());
+    if (auto* buy = dynamic_cast<BuyChangeCntDialog*>(dialog)) {
+        buy->setDelegate(this);
+    }
+    if (dialog) {
+        addChild(dialog, kDialogZ);
+    }
+    ZTUtilities::playEffect("sound/button.mp3");
+}
+
+void GameScene::moveOutPropBtns() {
+    for (engine::ControlButton* button : {addButton_, tipsButton_}) {
+        button->runAction(engine::MoveTo::create(
+            0.3f, engine::Vec2(button->getPositionX(), -button->getContentSize().height)));
+    }
+}
+
+void GameScene::promotePropBtn(engine::Node* button) {
+    if (button) {
+        button->setLocalZOrder(41);
+    }
+}
+
+void GameScene::restorePropBtn(engine::Node* button) {
+    if (button) {
+        button->setLocalZOrder(kButtonZ);
+    }
+}
 
 void GameScene::restoreGame(const rapidjson::Document& document) {
     if (!document.IsObject()) {
@@ -1099,12 +1313,373 @@ void GameScene::ClearGameData(bool force) {
     GameInterface::GetInstance()->ClearGameData(force);
 }
 
-void GameScene::SaveGameData() {}
+void GameScene::SaveGameData() {
+    GameModel* game = model();
+    if (!SavedGame::isSavable(*game)) {
+        return;
+    }
+    rapidjson::Document document(rapidjson::kObjectType);
+    board_->saveMapData(document, document.GetAllocator());
+    SavedGame::writeModel(*game, document, document.GetAllocator());
+    SaveDocToFile(document);
+    if (game->getNeedTaCommonData()) {
+        TAData::Common& common = TAData::getInstance()->common;
+        common.last_add.setValue(game->getLeftAddCnt());
+        common.last_numbers.setValue(static_cast<int>(board_->getAllCubes(1).size()));
+        std::string formation;
+        for (const NumberCube* cube : board_->getAllCubes(0)) {
+            if (!formation.empty()) {
+                formation += ',';
+            }
+            formation += std::to_string(cube->isEnabled() ? cube->getNumber() : 0);
+        }
+        common.last_formation.setValue(formation.empty() ? "0" : formation);
+    }
+}
 
-void GameScene::DoReborn() {}
+void GameScene::SaveDocToFile(const rapidjson::Value& document) {
+    if (document.IsNull()) {
+        return;
+    }
+    SavedGame::store(document);
+}
+
+void GameScene::gameOver() {
+    if (!model()->getIsGameWin()) {
+        model()->setIsGameOver(true);
+    }
+    DoGameOver();
+}
+
+void GameScene::DoReborn() {
+    GameModel* game = model();
+    game->setIsGameOver(false);
+    game->setResueCnt(game->getResueCnt() + 1);
+    board_->rebornGame();
+    SaveGameData();
+    if (board_->isMapCanMerge()) {
+        return;
+    }
+    lockInput();
+    scheduleOnce(
+        [this](float) {
+            checkGameOver();
+            unlockInput();
+        },
+        2.0f, "_CheckGameOver");
+}
 
 void GameScene::DoGameOver() {
+    GameModel* game = model();
+    GameDataService* data = player();
+    game->setLeftNumberNum(static_cast<int>(board_->getAllCubes(1).size()));
+    game->gameOver();
+    board_->onGameOver();
+    if (engine::Node* prize = getChildByTag(kPrizeDrawTag)) {
+        prize->removeFromParent();
+        if (!bars_->isShowingBonus()) {
+            bars_->showBonus();
+        }
+    }
     touchGuard_->setVisible(true);
+    UITaskExperMove::collectExperNum = kGameExperience;
+    data->setExperUpdateNum(data->getExperUpdateNum() + kGameExperience);
+    data->setExperNum(data->getExperNum() + kGameExperience);
+    data->setBonusShowLevel(data->getBonusShowLevel() + 1);
+    if (challenge_) {
+        showChallengeResultLayer(game->getIsGameWin());
+        return;
+    }
+    ClearGameData(false);
+    if (game->isPostCardActivity()) {
+        showBlocksDropDown();
+        return;
+    }
+    const bool won = game->getIsGameWin();
+    if (game->getIsScoreTargetStage() && won) {
+        data->setScoreTargetIndex(data->getScoreTargetIndex() + 1);
+    } else if (game->getIsStageTargetStage() && won) {
+        const int index = data->getStageTargetIndex();
+        data->setStageTargetIndex(index + 1);
+        if (index >= 2) {
+            for (int type = 0; type <= 4; ++type) {
+                data->setStageBestTimeByType(type, game->getPlayTime());
+            }
+        }
+    }
+    if (game->getBreakHistoryBest()) {
+        if (UI_BestLayer* best = UI_BestLayer::create(static_cast<int>(game->getScore()))) {
+            best->setDelegate(this);
+            addChild(best, kDialogZ);
+            return;
+        }
+    }
+    showBlocksDropDown();
+}
+
+void GameScene::showChallengeResultLayer(bool won) {
+    GameModel* game = model();
+    engine::Node* result =
+        UI_Creator::createFinishChallengeLayer(game->getChallengeYear(), game->getChallengeMonth(),
+                                               game->getChallengeDay(), nullptr, won ? 1 : 4, false, 0);
+    closeAfterAWhile(result, kDialogZ, [this] { showBlocksDropDown(); });
+}
+
+void GameScene::closeAfterAWhile(engine::Node* layer, int z, std::function<void()> then) {
+    if (!layer) {
+        then();
+        return;
+    }
+    addChild(layer, z);
+    engine::WeakPtr<engine::Node> shown(layer);
+    runAction(
+        engine::Sequence::create({engine::Delay::create(kResultSeconds), engine::Call::create([shown, then] {
+                                      if (engine::Node* node = shown.get()) {
+                                          ZTUtilities::DoCloseDialogAnim(node, then, 0.0f, true);
+                                      } else {
+                                          then();
+                                      }
+                                  })}));
+}
+
+void GameScene::showBlocksDropDown() {
+    const int games = player()->getPlayTimes();
+    if (VoGameConfig::GetFinishInterDisplayType() == 3 && ZTUtilities::canPlayInterAD(16, games + 1, true)) {
+        scheduleOnce([this](float) { showGameOverInterAd(); }, VoGameConfig::GetGameOverInterScheduleTime(),
+                     "_GameOverInterAd");
+    }
+    engine::WeakPtr<GameScene> self(this);
+    board_->showCubeDropDown([self] {
+        if (GameScene* scene = self.get()) {
+            scene->onBlocksDropDownEnd();
+        }
+    });
+}
+
+void GameScene::showGameOverInterAd() {
+    playFinishInterstitial();
+}
+
+void GameScene::playFinishInterstitial() {
+    GameDataService* data = player();
+    const int games = data->getPlayTimes();
+    const double now = nimbo::Sta::getTimeSinceEpoch();
+    if (QXAD::hasAd("fullscreen_0")) {
+        AdMgr::showInterstitialOnly(QXAD::getToken(16, games + 1), 0.0f);
+    } else if (data->getOcbInterTodayLastTimes() > 0 && OcbMgr::hasInterstitial()) {
+        data->setOcbInterPlayTime(now);
+        data->setOcbInterTodayLastTimes(data->getOcbInterTodayLastTimes() - 1);
+        OcbMgr::showInterstitial([] {});
+    }
+    data->setFinishADLatestLoadTime(now);
+    data->setShowInterLevel(data->getGameStartTimes());
+}
+
+void GameScene::onBlocksDropDownEnd() {
+    board_->setVisible(false);
+    moveOutPropBtns();
+    for (engine::Node* part : std::initializer_list<engine::Node*>{
+             progressBar_, collectBar_, scoreTargetClip_, timerPanel_, stageProgress_}) {
+        if (part) {
+            part->setVisible(false);
+        }
+    }
+    bars_->hideBonus();
+    bars_->switchUIStyle(GameUILayer::kSettleStyle, nullptr);
+    GameModel* game = model();
+    if (!(challenge_ && game->getIsGameWin())) {
+        startFinishProcess();
+        return;
+    }
+    const bool firstCrown = !game->getDayHaveCrow();
+    engine::Node* result = UI_Creator::createFinishChallengeLayer(
+        game->getChallengeYear(), game->getChallengeMonth(), game->getChallengeDay(), this, 2, firstCrown, 0);
+    if (firstCrown && result) {
+        addChild(result, kDialogZ);
+        return;
+    }
+    closeAfterAWhile(result, kDialogZ, [this] { startFinishProcess(); });
+}
+
+void GameScene::FinishChallengeCloseCall(int result) {
+    if (result < 1 || result > 3) {
+        startFinishProcess();
+        return;
+    }
+    GameModel* game = model();
+    closeAfterAWhile(
+        UI_Creator::createFinishChallengeLayer(game->getChallengeYear(), game->getChallengeMonth(),
+                                               game->getChallengeDay(), nullptr, 3, false, result),
+        kTopDialogZ, [this] { startFinishProcess(); });
+}
+
+void GameScene::onUIBestLayerClosed() {
+    showBlocksDropDown();
+}
+
+// --- The finish flow ----------------------------------------------------------------------------------
+
+void GameScene::startFinishProcess() {
+    GameModel* game = model();
+    if (challenge_ || (game->getIsGameWin() && !game->isPostCardActivity())) {
+        scheduleOnce([this](float) { rewardExp(); }, 0.6f, "_RewardExp");
+    } else {
+        scheduleOnce([this](float) { showSmallMap(); }, 0.05f, "_ShowSmallMap");
+    }
+}
+
+void GameScene::showSmallMap() {
+    engine::Node* container = engine::Node::create();
+    container->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    container->setPosition(window_.width / 2.0f, window_.height / 2.0f);
+    addChild(container, 10);
+    engine::Sprite* card = gamePicture("diban.png");
+    const engine::Size size = card->getContentSize();
+    container->setContentSize(size);
+    card->setPosition(size.width / 2.0f, size.height / 2.0f);
+    container->addChild(card, 1);
+
+    const float gw = size.width * 0.85f;
+    const float gh = size.height * 0.85f;
+    const float left = (size.width - gw) / 2.0f;
+    const float bottom = (size.height - gh) / 2.0f + 10.0f;
+    const float cw = gw / 9.0f;
+    const float ch = gh / 9.0f;
+    for (int i = 1; i <= 8; ++i) {
+        engine::Sprite* line = gamePicture("mapline_h.png");
+        line->setAnchorPoint(engine::Vec2(0.0f, 0.5f));
+        line->setPosition(left, bottom + static_cast<float>(i) * ch);
+        line->setContentSize(engine::Size(gw, line->getContentSize().height));
+        card->addChild(line, 1);
+        engine::Sprite* column = gamePicture("mapline_v.png");
+        column->setAnchorPoint(engine::Vec2(0.5f, 0.0f));
+        column->setPosition(left + static_cast<float>(i) * cw, bottom);
+        column->setContentSize(engine::Size(column->getContentSize().width, gh));
+        card->addChild(column, 1);
+    }
+    engine::DrawNode* border = engine::DrawNode::create(2.0f);
+    const engine::Vec2 corners[] = {
+        {left, bottom}, {left + gw, bottom}, {left + gw, bottom + gh}, {left, bottom + gh}};
+    for (int k = 0; k < 4; ++k) {
+        border->drawSegment(corners[k], corners[(k + 1) % 4], 1.0f, kBorderColour);
+    }
+    card->addChild(border, 1);
+
+    for (int row = 0; row < 9; ++row) {
+        for (int column = 0; column < 9; ++column) {
+            const NumberCube* cell = board_->getCube(row, column);
+            if (!cell) {
+                continue;
+            }
+            NumberCube* copy = NumberCube::create(cell->getNumber(), -1, 0, 0);
+            if (!copy) {
+                continue;
+            }
+            copy->setCubeType(cell->getCubeType());
+            copy->setEnabled(cell->isEnabled(), false);
+            copy->setPosition(left + static_cast<float>(column) * cw + cw / 2.0f,
+                              bottom + gh - ch / 2.0f - static_cast<float>(row) * ch);
+            const float width = copy->getContentSize().width;
+            copy->setScale(width > 0.0f ? cw / width : 1.0f);
+            card->addChild(copy, 2);
+        }
+    }
+    GameModel* game = model();
+    if (activityMode_ && game->getIsGameWin()) {
+        engine::Label* congratulation = UIResMgr::creatFontLabel("target_congtrats", 50, 0, kCongratsColour,
+                                                                 white_color, 0, shadow_color, kShadowOffset);
+        ZTUtils::ScaleLabel(congratulation, window_.width * 0.9f);
+        congratulation->setPosition(size.width / 2.0f,
+                                    size.height + congratulation->getContentSize().height + 20.0f);
+        congratulation->setOpacity(0);
+        congratulation->runAction(
+            engine::Sequence::create({engine::Delay::create(1.0f), engine::FadeIn::create(0.5f)}));
+        container->addChild(congratulation, 2);
+    }
+    engine::Sprite* glow = gamePicture("guang_2.png");
+    glow->setPosition(size.width / 2.0f, size.height / 2.0f);
+    glow->runAction(engine::RepeatForever::create(engine::RotateBy::create(6.0f, 360.0f)));
+    container->addChild(glow, 0);
+
+    playOnce(effects_,
+             effects_->convertToNodeSpace(engine::Vec2(window_.width / 2.0f, window_.height / 2.0f)),
+             "spines/caidai.json", "spines/caidai.atlas", "animation");
+
+    engine::WeakPtr<GameScene> self(this);
+    engine::WeakPtr<engine::Sprite> glowRef(glow);
+    container->runAction(engine::Sequence::create(
+        {engine::Spawn::create({engine::Delay::create(2.5f), engine::ScaleTo::create(0.5f, 0.8f)}),
+         engine::Call::create([self, container, glowRef] {
+             if (engine::Sprite* shownGlow = glowRef.get()) {
+                 shownGlow->setVisible(false);
+             }
+             ZTUtilities::DoCloseDialogAnim(
+                 container,
+                 [self] {
+                     if (GameScene* scene = self.get()) {
+                         scene->rewardExp();
+                     }
+                 },
+                 0.3f, false);
+         })}));
+}
+
+void GameScene::rewardExp() {
+    engine::WeakPtr<GameScene> self(this);
+    bars_->rewardExp(kGameExperience, nullptr, [self](int levels) {
+        GameScene* scene = self.get();
+        if (!scene) {
+            return;
+        }
+        if (levels > 0) {
+            if (engine::Node* dialog = UI_Creator::createLevelUpDialog(scene)) {
+                scene->addChild(dialog, kDialogZ);
+                return;
+            }
+        }
+        scene->onRewardExpEnd();
+    });
+}
+
+void GameScene::onRewardExpEnd() {
+    bars_->updateLevelAndExp(0, 0.0f);
+    GameDataService* data = player();
+    const int cap = ZTUtilities::getUpgradeNeedEx(-1);
+    if (data->getExperUpdateNum() >= cap && data->getPlayerLevel() == kHighestLevel) {
+        data->setExperUpdateNum(cap);
+    }
+    startFinishTask();
+}
+
+void GameScene::startFinishTask() {
+    UITaskFinishInterPlay::gameTimer = model()->getPlayTime();
+    UITaskMgr* tasks = UITaskMgr::getGameInstance();
+    tasks->initTask();
+    tasks->ShowTaskUI();
+}
+
+void GameScene::showFinishLayer() {
+    GameModel* game = model();
+    const int shown = game->isCollectMode() && game->getCollectType() != kCollectNone
+                          ? game->getCollectedChallenge()
+                          : static_cast<int>(game->getScore());
+    engine::Node* layer = UI_Creator::createFinishLayer(
+        shown, 0, game->getBreakHistoryBest(), game->getBreakDailyBest(), game->getPlayTime(), 0.0,
+        challenge_, game->getIsGameWin(), game->getChallengeYear(), game->getChallengeMonth(),
+        game->getChallengeDay(), game->getChallengeTarget());
+    if (auto* finish = dynamic_cast<UI_FinishLayer*>(layer)) {
+        finish->setDelegate(this);
+    }
+    if (layer) {
+        addChild(layer, kTopDialogZ);
+    }
+}
+
+void GameScene::showFinishInterAD() {
+    if (ZTUtilities::IsTestMode("VideoTest") || UI_ExitLayer::instance || UI_PauseLayer::instance) {
+        return;
+    }
+    playFinishInterstitial();
 }
 
 engine::Vec2 GameScene::GetTopGemIconPos() {
@@ -1124,37 +1699,175 @@ void GameScene::onGuidePraiseClosed() {
     UI_Creator::createHallScene(1);
 }
 
-void GameScene::CloseCall(bool, bool showInterstitial) {
+void GameScene::CloseCall(bool offerChest, bool showInterstitial) {
     interstitialAfterChest_ = showInterstitial;
+    GameDataService* data = player();
+    int times = data->getEndShowRewardTimes();
+    if (times >= 1) {
+        data->setEndShowRewardTimes(times - 1);
+        times -= 1;
+    }
+    if (times == 0 && data->getPlayTimes() >= VoGameConfig::GetFinishBoxLayerStartLevel() &&
+        ZTUtilities::shouldShowBouns(false) && offerChest) {
+        engine::Node* chest = UI_Creator::createEndShowReward();
+        if (auto* reward = dynamic_cast<UI_EndShowReward*>(chest)) {
+            reward->setDelegate(this);
+        }
+        if (chest) {
+            addToRunningScene(chest, kTopDialogZ);
+            return;
+        }
+    }
+    RewardEndShow();
 }
 
-void GameScene::FinishStartPlay(bool) {}
+void GameScene::RewardEndShow() {
+    if (interstitialAfterChest_) {
+        showFinishInterAD();
+    }
+    const bool coinsFlown = UITaskStarMove::bCollectGens;
+    if (coinsFlown) {
+        ZTUtilities::flyGemsToTop(kChestCoins, engine::Vec2(window_.width / 2.0f, window_.height / 2.0f),
+                                  bars_->getCoinIconWorldPos(), "UI/start/jinbi.png", 0.0f, 0.0f, 1.0f, true,
+                                  15, 50.0f, 30.0f);
+    }
+    FinishStartPlay(coinsFlown);
+    UITaskStarMove::bCollectGens = false;
+}
 
-void GameScene::starGetFinishCall(const engine::Vec2&) {}
+void GameScene::FinishStartPlay(bool coinsFlown) {
+    scheduleOnce(
+        [this](float) {
+            GameModel* game = model();
+            if (activityMode_ && ActivityManager::instance()->getType() == kPostcardActivity) {
+                addToRunningScene(UI_PostcardDialog::create(game->getIsGetActReward(), true), kTopDialogZ);
+            } else if (!challenge_) {
+                ZTUtilities::GoToGame();
+            } else {
+                challegeFinishDone();
+            }
+        },
+        coinsFlown ? 1.2f : 0.2f, "_FinishStartPlay");
+}
 
-void GameScene::LevelUpSuccess() {}
+void GameScene::challegeFinishDone() {
+    if (!ZTUtilities::bNeedAutoPopDaily()) {
+        UI_Creator::createHallScene(1);
+        return;
+    }
+    engine::Node* calendar = UI_Creator::createDailyChallenge();
+    if (auto* daily = dynamic_cast<UI_DailyChallengeScene*>(calendar)) {
+        daily->setIsFinshPop(true);
+    }
+    addToRunningScene(calendar, kTopDialogZ);
+}
 
-void GameScene::RewardEndShow() {}
+void GameScene::starGetFinishCall(const engine::Vec2&) {
+    rewardExp();
+}
 
-void GameScene::FinishChallengeCloseCall(int) {}
-
-void GameScene::onUIBestLayerClosed() {}
+void GameScene::LevelUpSuccess() {
+    onRewardExpEnd();
+}
 
 void GameScene::onBestScroeCupLayerClose() {
     checkGameOver();
 }
 
-void GameScene::onBuyChangeCntEnd(bool) {}
-
-void GameScene::onRewardChangeCntVByVideo() {}
-
-void GameScene::prizeCloseCall(bool, int) {}
-
 // --- Observers of the props, the tutorial's skip and the end ----------------------------------------------
 
-void GameScene::allTaskDisplayFinish(void*) {}
+void GameScene::allTaskDisplayFinish(void*) {
+    showFinishLayer();
+}
 
-void GameScene::onShowBonusEvent() {}
+void GameScene::onShowBonusEvent() {
+    showBonusLayer(engine::Vec2(), player()->getShowPrizeVideoLevel() < 4);
+}
+
+void GameScene::showBonusLayer(const engine::Vec2& start, bool guide) {
+    if (getChildByTag(kPrizeDrawTag)) {
+        return;
+    }
+    GameDataService* data = player();
+    const int games = data->getPlayTimes();
+    engine::Node* prize =
+        UI_Creator::createPrizeDrawLayer(9, games + 1, this, bars_->getCoinIconWorldPos(), start, guide);
+    if (!prize) {
+        return;
+    }
+    addChild(prize, kTopDialogZ, kPrizeDrawTag);
+    data->setShowPrizeVideoLevel(games);
+}
+
+void GameScene::prizeCloseCall(bool claimed, int amount) {
+    if (!claimed) {
+        bars_->showBonus();
+        player()->setShowPrizeCd(2);
+        return;
+    }
+    bars_->hideBonus();
+    player()->setShowPrizeCd(1);
+    model()->setBoxStatus(0);
+    if (amount >= 1) {
+        flyPrizeHints(amount);
+    }
+}
+
+void GameScene::flyPrizeHints(int amount) {
+    engine::WeakPtr<GameScene> self(this);
+    ZTUtilities::flyBgToBag(
+        engine::Vec2(window_.width / 2.0f, window_.height / 2.0f), tipsButton_->getWorldPosition(),
+        "Icon/tub8.png", 0.0f, 1.0f, [self, amount] {
+            GameScene* scene = self.get();
+            if (!scene) {
+                return;
+            }
+            OVImageLabelSpriteFormated* label =
+                ZTUtilities::font_fly_score(kOVImageLabelFiles, kOVImageLabelCenter);
+            if (!label) {
+                scene->updateLeftPropCnt();
+                return;
+            }
+            label->setTextWithSpace(("+" + std::to_string(amount)).c_str(), -8.0f, kOVImageLabelFiles,
+                                    kOVImageLabelCenter);
+            label->setScale(0.6f);
+            label->setPosition(scene->effects_->convertToNodeSpace(scene->tipsButton_->getWorldPosition()));
+            scene->effects_->addChild(label);
+            label->runAction(engine::Sequence::create(
+                {engine::Spawn::create({engine::MoveBy::create(0.5f, engine::Vec2(0.0f, 60.0f)),
+                                        engine::FadeOut::create(0.5f)}),
+                 engine::Call::create([self] {
+                     if (GameScene* shown = self.get()) {
+                         shown->updateLeftPropCnt();
+                     }
+                 }),
+                 engine::RemoveSelf::create()}));
+        });
+}
+
+void GameScene::onBuyChangeCntEnd(bool bought) {
+    if (!bought) {
+        bars_->showAddGem();
+        return;
+    }
+    GameModel* game = model();
+    game->setBuyChangeCnt(game->getBuyChangeCnt() + 1);
+    game->setBuyPropTipsCoin(game->getBuyPropTipsCoin() + 1);
+    addHintPack();
+}
+
+void GameScene::onRewardChangeCntVByVideo() {
+    GameModel* game = model();
+    game->setBuyChangeCnt(game->getBuyChangeCnt() + 1);
+    game->setBuyPropTipsVideo(game->getBuyPropTipsVideo() + 1);
+    addHintPack();
+}
+
+void GameScene::addHintPack() {
+    player()->setGamePropTipsNum(player()->getGamePropTipsNum() + kHintPack);
+    updateLeftPropCnt();
+    SaveGameData();
+}
 
 void GameScene::onNoticeGameShakeAdd(void* object) {
     if (model()->getLeftAddCnt() < 1 || addTipShowing_) {
@@ -1195,11 +1908,10 @@ void GameScene::onNoticeSkipGameGuide(void*) {
     onGuidePraiseClosed();
 }
 
-void GameScene::createGuideSkipTips(engine::Ref*) {}
-
-void GameScene::onBtnAddNumberClick(engine::Ref*, engine::ControlEvent) {}
-
-void GameScene::onBtnTipsClick(engine::Ref*, engine::ControlEvent) {}
+void GameScene::createGuideSkipTips(engine::Ref*) {
+    addToRunningScene(GameGuideSkipTipsDialog::create(), kDialogZ);
+    TAData::SendEventButton(player()->getPlayerLevel(), TaEventBtnType::GuideSkip);
+}
 
 void GameScene::onFastPassBtnClick(engine::Ref*, engine::ControlEvent) {
     GameModel* game = model();

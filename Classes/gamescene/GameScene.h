@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -113,7 +114,36 @@ public:
     void updateLeftPropCnt();
     void showAddNumberTips();
     void restoreGame(const rapidjson::Document& document);
+    // Serialises and stores a saved game; nothing for a null root.
+    virtual void SaveDocToFile(const rapidjson::Value& document);
+    // Ends the game half a second after it is won or after the last possible move; with additions
+    // left and no pair it points at the add button.
     void checkGameOver();
+    // Marks an unwon game over and closes it.
+    void gameOver();
+    // Both prop buttons move below the screen in 0.3 s.
+    void moveOutPropBtns();
+    void promotePropBtn(engine::Node* button);
+    void restorePropBtn(engine::Node* button);
+    // The hint purchase dialog, as a tap on the hint button with no hint left opens it.
+    void buyChangeCnt();
+    // The prize draw (tag 101), unless it is open already.
+    void showBonusLayer(const engine::Vec2& start, bool guide);
+
+    // --- The end and the finish flow ---------------------------------------------------------------------
+    void showChallengeResultLayer(bool won);
+    void showBlocksDropDown();
+    void onBlocksDropDownEnd();
+    void showGameOverInterAd();
+    void startFinishProcess();
+    // The final board on a card, 2.5 s, then the experience.
+    void showSmallMap();
+    void rewardExp();
+    void onRewardExpEnd();
+    void showFinishLayer();
+    void showFinishInterAD();
+    void startFinishTask();
+    void playInterAd();
     // Deletes the saved game: always with force, else unless the running game is a daily challenge or
     // an activity game other than the ranking match.
     static void ClearGameData(bool force);
@@ -182,6 +212,16 @@ private:
     void onBtnNextLevel(engine::Ref* sender, engine::ControlEvent event);
     void onBtnAllSetOne(engine::Ref* sender, engine::ControlEvent event);
     // The best-score and combo labels: the glow, the picture and its text, with their timings.
+    // The layer on the scene, closed with its animation after a while, then `then`; at once without one.
+    void closeAfterAWhile(engine::Node* layer, int z, std::function<void()> then);
+    // A daily challenge's way back: the calendar when it should pop up, else the hall.
+    void challegeFinishDone();
+    // Three hints more, shown and saved.
+    void addHintPack();
+    // The interstitial of a game's end, by whichever network has one.
+    void playFinishInterstitial();
+    // The prop that ends the prize draw flies its hints to the hint button.
+    void flyPrizeHints(int amount);
     void showMoveLabel(const engine::Vec2& at, const std::string& picture, const std::string& text, bool fast,
                        bool withSound);
     // Every live cell of the board comes in, after the delay.

@@ -56,8 +56,39 @@ bool UI_HallScene::init(int tab) {
         newGameButton_->addChild(label);
         newGameButton_->setPosition(window.width * 0.5f, ZTUtilities::GetSafeHeightBottom() + 220.0f);
         addChild(newGameButton_, 5);
+        if (ZTUtilities::CanContinueGame()) {
+            CreatContinueButton(newGameButton_->getPositionY() + size.height + 40.0f);
+        }
     }
     return true;
+}
+
+void UI_HallScene::CreatContinueButton(float y) {
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    continueButton_ = engine::ControlButton::create(engine::NineSliceSprite::create("UI/hall/anniu.png"));
+    if (!continueButton_) {
+        return;
+    }
+    continueButton_->addHandler(
+        engine::ControlEvent::TouchUpInside,
+        [this](engine::Ref* sender, engine::ControlEvent event) { ContinueCallBack(sender, event); });
+    const engine::Size size = continueButton_->getContentSize();
+    engine::Label* label =
+        UIResMgr::creatLabel("button_continue", 40, white_color, static_cast<int>(size.width * 0.64f), 0);
+    label->setPosition(size.width * 0.5f, size.height * textInbuttonPty_B);
+    continueButton_->addChild(label);
+    continueButton_->setPosition(window.width * 0.5f, y);
+    addChild(continueButton_, 5);
+}
+
+void UI_HallScene::ContinueCallBack(engine::Ref*, engine::ControlEvent event) {
+    if (event != engine::ControlEvent::TouchUpInside) {
+        return;
+    }
+    ZTUtilities::playEffect("sound/button.mp3");
+    continueButton_->setEnabled(false);
+    newGameButton_->setEnabled(false);
+    ZTUtilities::GoToGame();
 }
 
 void UI_HallScene::StartCallBack(engine::Ref*, engine::ControlEvent event) {
@@ -66,6 +97,9 @@ void UI_HallScene::StartCallBack(engine::Ref*, engine::ControlEvent event) {
     }
     ZTUtilities::playEffect("sound/button.mp3");
     newGameButton_->setEnabled(false);
+    if (continueButton_) {
+        continueButton_->setEnabled(false);
+    }
     GameInterface::GetInstance()->ClearGameData(true);
     ZTUtilities::GoToGame();
 }

@@ -10,7 +10,8 @@ class Sprite;
 
 // The hall, between games. So far only what other code relies on: scene(tab) opens it on a page,
 // `instance` is the live hall layer (set by the constructor, cleared by the destructor), its top bar
-// holds the coin icon that coin flights land on, and a new-game button starts a fresh game. Its pages,
+// holds the coin icon that coin flights land on, a new-game button starts a fresh game and, above it
+// while a saved game exists, a continue button goes on with it. Its pages,
 // tab bar, counters, banner and tips come with the hall's screens.
 class UI_HallScene : public engine::Layer {
 public:
@@ -30,6 +31,9 @@ public:
     virtual void CreatTopUI();
     // The new-game button: the saved game deleted, then a new game scene.
     void StartCallBack(engine::Ref* sender, engine::ControlEvent event);
+    // The continue button at that height: the saved game goes on.
+    void CreatContinueButton(float y);
+    void ContinueCallBack(engine::Ref* sender, engine::ControlEvent event);
 
     int getCurrentTab() const { return currentTab_; }
     engine::ControlButton* getNewGameButton() const { return newGameButton_; }
@@ -40,4 +44,5 @@ private:
     int currentTab_ = 1;
     engine::Sprite* coinIcon_ = nullptr;  // in the coin bar of the top bar
     engine::ControlButton* newGameButton_ = nullptr;
+    engine::ControlButton* continueButton_ = nullptr;
 };

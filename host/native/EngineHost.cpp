@@ -75,8 +75,10 @@ std::unique_ptr<hands::PairPlayer> gPairPlayer;
 // The screens the host's "open" command reaches, by their factory operation: the names of the whole
 // numbers the operation takes, the z-order its callers add the screen at, and the call. A screen that
 // play cannot reach yet is opened here; add a row with each new factory operation. An operation that
-// puts its screen on the running scene itself (z kPlacesItself) needs a running scene.
+// puts its screen on the running scene itself (z kPlacesItself) needs a running scene; one that makes
+// its own scene (z kRunsScene) replaces the running one, or runs first.
 constexpr int kPlacesItself = -1;
+constexpr int kRunsScene = -2;
 struct ScreenOpener {
     const char* operation;
     std::vector<const char*> arguments;
@@ -116,6 +118,13 @@ const ScreenOpener kScreenOpeners[] = {
      {},
      198,
      [](const std::vector<int>&) { return UI_Creator::createResueLayerLayer(); }},
+    {"createHallScene",
+     {"TAB"},
+     kRunsScene,
+     [](const std::vector<int>& n) -> engine::Node* {
+         UI_Creator::createHallScene(n[0]);
+         return nullptr;
+     }},
     {"createPauseLayer",
      {"WITH_INTERSTITIAL"},
      594,
@@ -201,6 +210,10 @@ std::string openScreen(const std::string& command) {
     }
     engine::Director* director = engine::Director::getInstance();
     engine::Scene* scene = director->getRunningScene();
+    if (opener->z == kRunsScene) {
+        opener->open(numbers);
+        return "opened " + operation + ": its scene runs from the next frame";
+    }
     if (opener->z == kPlacesItself) {
         if (!scene) {
             return "open " + operation + ": it shows its screen on the running scene, and none runs yet";

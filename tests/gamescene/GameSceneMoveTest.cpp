@@ -111,7 +111,9 @@ TEST_F(GameSceneMove, EachKindOfGameShowsItsMove) {
         step(3.0);  // past a target's opening tip
         if (k.kind != kTutorial) {
             board()->clearAllCubes();
-            fill({k.kind == kLeaves ? "e5" : "55", "123456789"});
+            // The last row keeps a pair for after the move: a board without one ends a game that has no
+            // additions.
+            fill({k.kind == kLeaves ? "e5" : "55", "123456789", "11"});
         }
         settle();
         const int guideStep = model()->getGuideStep();

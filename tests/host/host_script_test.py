@@ -95,6 +95,26 @@ CHECKS = {
         ("ads", ["ads ready: interstitial 1 video none bbanner 2 native 1", "consent: not needed, answers refuse",
                  "no-ads not owned"], []),
     ],
+    "tutorial.script": [
+        ("wait 3.5", ['text="How to Play"', 'text="Skip"'], ["Loading..."]),
+        ("tap-picture kolibo/daoju_jia.png", ["claimed by ControlButton", "sound: sound/btnAdd.wav"], []),
+        ("expect Tutorial complete!", ["GuideFinishLayer", 'text="Continue"'], []),
+        ("wait 1.5", ["UI_HallScene", 'text="New Game"'], ["GameScene"]),
+    ],
+    "game_end.script": [
+        ("open createHallScene 1", ["its scene runs from the next frame"], []),
+        ("tap-text Continue", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
+        ("wait 1.5", ['text="120"', 'text="Round 1"', "kolibo/daoju_jia.png"], ["UI_HallScene"]),
+        # The pair is the last move: the board goes, the final board's card and the settle bar come.
+        ("wait 1.5", ["sound: sound/number_merge.mp3", "kolibo/diban.png", 'text="LV.10"',
+                      "spines/caidai.json"], []),
+        ("wait 3", ['tex="UI/start/exp.png"', 'text="+10"'], ["kolibo/diban.png"]),
+        ("wait 3", ["UI_FinishLayer", 'text="121"', 'text="OK"'], []),
+        ("tap-text OK", ["claimed by ZTLockCtlButton", "sound: sound/button.mp3"], []),
+        ("wait 1.5", ['text="Round 1"', 'text="0"', "sound: sound/number_copy.wav"], ["UI_FinishLayer"]),
+        ("tap-picture kolibo/fanhui.png", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
+        ("wait 1.5", ["UI_HallScene", 'text="Continue"', 'text="New Game"'], ["GameScene"]),
+    ],
     "prize-wheel.script": [
         ("open createPrizeDrawLayer 9 4 1", ["opened UI_PrizeDrawLayer on the running scene",
                                               "sound: sound/popDialog.mp3"], []),
@@ -132,11 +152,13 @@ CHECKS = {
                     'ImageLabel pos=(365.19,48) size=40x56 z=1 text="1"'], ["number_merge", "[7]"]),
     ],
 }
-# The start-up options of a script's run, beside --fresh.
+# The start-up options of a script's run, beside --fresh; HERE is the scripts' folder.
 OPTIONS = {"ads.script": ["--player", "PLAY_TIMES=3"],
            "prize-wheel.script": ["--tutorial-done", "--player", "PLAY_TIMES=3"],
            "buy-hints.script": ["--tutorial-done", "--player", "My_Coins=120", "--player", "PLAY_TIMES=3"],
-           "game_moves.script": ["--tutorial-done", "--seed", "7"]}
+           "game_moves.script": ["--tutorial-done", "--seed", "7"],
+           "game_end.script": ["--tutorial-done", "--player", "BEST_SCORE=5000", "--player", "PLAYER_LEVEL=10",
+                               "--saved-game", "HERE/saved-one-pair.json"]}
 # Game settings a script's run replaces in the packaged app configuration. The first start is a new
 # day, whose resets start the interstitials' cool-down: the ads run shows them back to back.
 SETTINGS = {"ads.script": {"05_MiniGameTimeForFinishInter": 0}}
@@ -160,7 +182,8 @@ FINAL = {"tip_dialog.script": ([], ["UI_CommonTipDialog"]), "dialogs.script": ([
          "notifications.script": ([], []), "ads.script": ([], ["AdLoading"]),
          "prize-wheel.script": ([], ["UI_PrizeDrawLayer"]), "buy-hints.script": ([], ["BuyChangeCntDialog"]),
          "game_moves.script": (["GameScene"], []),
-         "app_frame.script": (["GameScene"], ["UI_ExitLayer", "UI_PauseLayer"])}
+         "app_frame.script": (["GameScene"], ["UI_ExitLayer", "UI_PauseLayer"]),
+         "game_end.script": (["UI_HallScene"], ["GameScene"]), "tutorial.script": (["UI_HallScene"], ["GameScene"])}
 
 
 def blocks_of(lines):
@@ -177,7 +200,9 @@ def blocks_of(lines):
 
 def main(launcher, script):
     name = script.rsplit("/", 1)[-1]
-    command = [launcher, "--fresh"] + OPTIONS.get(name, []) + ["--script", script]
+    here = os.path.dirname(os.path.abspath(script))
+    options = [o.replace("HERE/", here + "/") for o in OPTIONS.get(name, [])]
+    command = [launcher, "--fresh"] + options + ["--script", script]
     with tempfile.TemporaryDirectory() as folder:
         if name in SETTINGS:
             command += ["--app-config", app_config_with(SETTINGS[name], folder)]

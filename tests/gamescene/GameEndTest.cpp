@@ -1,0 +1,193 @@
+// The end of a game as a player meets it: the last move, the screens after it in their order and
+// timings, and the way on to the next game; and the two prop buttons below the board.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/GameDataService.h"
+#include "board/GameModel.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/ControlButton.h"
+#include "engine/widgets/NineSliceSprite.h"
+#include "gameflow/GameInterface.h"
+#include "gamescene/GameMapLayer.h"
+#include "gamescene/GameScene.h"
+#include "ingame/GameUILayer.h"
+#include "tests/support/GameFixture.h"
+
+namespace {
+
+using testsupport::GameFixture;
+
+constexpr const char* kSavedGameKey = "GAME_DATA";
+
+// A saved normal game of score 120 whose first row holds those digits (the rest are empty), with that
+// many additions left.
+std::string savedGame(const std::string& digits, int leftAdditions) {
+    std::string row;
+    for (char digit : digits) {
+        row += std::string(row.empty() ? "" : ",") + R"({"cubeNum":)" + digit + R"(,"cubeEnabled":true})";
+    }
+    std::string rows = "[" + row + "]";
+    for (int r = 1; r < 96; ++r) {
+        rows += ",[]";
+    }
+    return R"({"cubeMap":[)" + rows +
+           R"(],"score":120.0,"isOperateStart":true,"operateTimes":14,"stageLevel":1,"leftAddCnt":)" +
+           std::to_string(leftAdditions) + "}";
+}
+
+// One open pair (the two fives) and no addition left: the pair is the game's last move.
+std::string lastPairGame() {
+    return savedGame("55123", 0);
+}
+
+class GameEnd : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        data()->SetGuided(true);
+        // Past the levels whose first 10 points level up, and with a best this game does not reach.
+        data()->setPlayerLevel(10);
+        data()->setExperUpdateNum(0);
+        data()->setBestScore(5000);
+    }
+
+    GameScene* openSaved(const std::string& saved) {
+        store()->setString(kSavedGameKey, saved);
+        GameScene* game = openGame();
+        step(0.5);
+        settle();
+        return game;
+    }
+
+    static GameScene* running() {
+        return dynamic_cast<GameScene*>(engine::Director::getInstance()->getRunningScene());
+    }
+
+    // The first node of that kind on the running scene, depth first; null for none.
+    static engine::Node* findKind(const std::string& kind, engine::Node* from = nullptr) {
+        if (!from) {
+            from = engine::Director::getInstance()->getRunningScene();
+        }
+        for (engine::Node* child : from->getChildren()) {
+            if (kind == child->kindName()) {
+                return child;
+            }
+            if (engine::Node* found = findKind(kind, child)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    // Steps frames of `seconds` until a node of that kind shows, at most `limit` seconds; the time taken,
+    // or a negative value when it never came.
+    double stepUntil(const std::string& kind, double limit, double seconds = 0.05) {
+        for (double t = 0.0; t <= limit; t += seconds) {
+            if (findKind(kind)) {
+                return t;
+            }
+            step(seconds);
+        }
+        return -1.0;
+    }
+
+    // Steps frames until the move has ended the game; false when it never did.
+    bool stepUntilOver() {
+        for (int frame = 0; frame < 200 && !model()->getIsGameOver(); ++frame) {
+            step();
+        }
+        return model()->getIsGameOver();
+    }
+
+    void playTheLastPair() {
+        ASSERT_TRUE(tapCell(0, 0));
+        ASSERT_TRUE(tapCell(0, 1));
+    }
+};
+
+TEST_F(GameEnd, TheLastMoveOfANormalGameLeadsThroughTheFinishToTheNextGame) {
+    GameScene* game = openSaved(lastPairGame());
+    ASSERT_TRUE(game);
+    const int games = data()->getPlayTimes();
+    playTheLastPair();
+    ASSERT_TRUE(stepUntilOver());
+    EXPECT_EQ(data()->getExperUpdateNum(), 0) << "not yet closed";
+    EXPECT_FALSE(store()->getString(kSavedGameKey).empty());
+    step(0.45);
+    EXPECT_EQ(data()->getExperUpdateNum(), 0) << "not yet closed";
+    step(0.1);
+    EXPECT_EQ(data()->getExperUpdateNum(), 10) << "closed half a second after the move";
+    EXPECT_EQ(data()->getPlayTimes(), games + 1);
+    EXPECT_TRUE(store()->getString(kSavedGameKey).empty()) << "the saved game goes with the game";
+    EXPECT_FALSE(findKind("UI_BestLayer")) << "no new best";
+
+    // The cells drop, then the final board shows on its card while the bars switch to the settle look.
+    ASSERT_GE(stepUntil("NumberCube", 0.0), 0.0);
+    double waited = 0.0;
+    while (game->getMapLayer()->isVisible() && waited < 5.0) {
+        step(0.05);
+        waited += 0.05;
+    }
+    ASSERT_FALSE(game->getMapLayer()->isVisible()) << "the board goes once its cells have dropped";
+    step(0.1);
+    EXPECT_TRUE(screenShows("LV.10")) << screen();
+
+    // The experience, the after-game queue (empty) and then the result layer.
+    const double toResult = stepUntil("UI_FinishLayer", 8.0);
+    ASSERT_GE(toResult, 2.5) << "the final board stays 2.5 s, the experience flies 1.5 s";
+    EXPECT_GT(model()->getScore(), 120.0f);
+    EXPECT_TRUE(screenShows(std::to_string(static_cast<int>(model()->getScore())))) << screen();
+    step(0.5);
+    ASSERT_TRUE(tap("OK")) << screen();
+    step(0.6);
+    step(0.6);
+    GameScene* next = running();
+    ASSERT_TRUE(next);
+    EXPECT_NE(next, game) << "the next game";
+    EXPECT_FALSE(model()->getIsGameOver());
+    EXPECT_EQ(model()->getScore(), 0.0f);
+}
+
+TEST_F(GameEnd, ANewAllTimeBestShowsTheBestLayerBeforeTheCellsDrop) {
+    // The all-time best was broken earlier in this game.
+    std::string saved = lastPairGame();
+    saved.insert(1, R"("breakHistoryBest":true,)");
+    GameScene* game = openSaved(saved);
+    playTheLastPair();
+    ASSERT_TRUE(stepUntilOver());
+    step(0.6);
+    engine::Node* best = findKind("UI_BestLayer");
+    ASSERT_TRUE(best);
+    EXPECT_EQ(best->getLocalZOrder(), 99);
+    step(3.0);
+    EXPECT_TRUE(game->getMapLayer()->isVisible()) << "the cells wait for the best layer";
+    EXPECT_FALSE(findKind("UI_FinishLayer"));
+}
+
+TEST_F(GameEnd, NoPairWithAdditionsLeftPointsAtTheAddButtonAndTheLastAdditionEndsTheGame) {
+    // After the fives, 1 2 3 stay: no pair, one addition left.
+    GameScene* game = openSaved(savedGame("55123", 1));
+    playTheLastPair();
+    for (int frame = 0; frame < 120; ++frame) {
+        step();
+    }
+    EXPECT_FALSE(model()->getIsGameOver());
+    EXPECT_EQ(data()->getShowAddNumberTimes(), 0);
+    EXPECT_TRUE(screenShows("No pairs? Tap + to add numbers")) << "the add tip's sign\n" << screen();
+    ASSERT_TRUE(tapPicture("daoju_jia.png"));
+    EXPECT_EQ(data()->getShowAddNumberTimes(), 1) << "dismissed by the tap";
+    EXPECT_EQ(model()->getLeftAddCnt(), 0);
+    // 1 2 3 1 2 3 has no pair either: the game ends half a second after the addition.
+    ASSERT_TRUE(stepUntilOver());
+    EXPECT_EQ(data()->getExperUpdateNum(), 0);
+    step(0.55);
+    EXPECT_EQ(data()->getExperUpdateNum(), 10);
+    EXPECT_TRUE(game->getUILayer());
+}
+
+}  // namespace
