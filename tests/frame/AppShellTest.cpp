@@ -63,7 +63,7 @@ protected:
         seen.withInterstitial = seen.pause && UI_PauseLayer::instance->getWithInterstitial();
         seen.restart = director()->isInTransition() || loadingShown();
         if (seen.pause) {
-            UI_PauseLayer::instance->removeFromParent();
+            UI_PauseLayer::instance->toContinueMenuItem(nullptr, engine::ControlEvent::TouchUpInside);
         }
         step(seen.restart ? 3.0 : 0.1);
         return seen;

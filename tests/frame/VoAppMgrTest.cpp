@@ -35,12 +35,15 @@ TEST_F(BackKey, APressOpensTheExitLayerATenthOfASecondLaterAndTheNextClosesIt) {
     ASSERT_TRUE(exitShown());
     EXPECT_EQ(UI_ExitLayer::instance->getParent(), running());
     EXPECT_EQ(UI_ExitLayer::instance->getLocalZOrder(), VoAppMgr::kExitLayerZ);
+    EXPECT_TRUE(screenShows("Exit the game?")) << screen();
+    EXPECT_TRUE(screenShows("Continue"));
 
     pressBack();
     step(0.08);
     EXPECT_TRUE(exitShown());
     step(0.02);
     EXPECT_FALSE(exitShown());
+    EXPECT_FALSE(screenShows("Exit the game?"));
     EXPECT_EQ(sounds("sound/button.mp3"), 0u) << "the key makes no click";
 }
 

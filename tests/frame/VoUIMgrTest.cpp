@@ -40,7 +40,9 @@ TEST_F(AppPopUps, ThePauseDialogComesATenthOfASecondLaterWithTheFlag) {
         ASSERT_NE(UI_PauseLayer::instance, nullptr);
         EXPECT_EQ(kindsAt(VoUIMgr::kPauseZ), "UI_PauseLayer");
         EXPECT_EQ(UI_PauseLayer::instance->getWithInterstitial(), withInterstitial);
-        UI_PauseLayer::instance->removeFromParent();
+        EXPECT_TRUE(screenShows("Paused")) << screen();
+        ASSERT_TRUE(tapPicture("UI/exit/PAUSE.png"));
+        step();
         EXPECT_EQ(UI_PauseLayer::instance, nullptr);
     }
 }
