@@ -117,14 +117,23 @@ TEST_F(SavedGameKillTest, AKilledSaveLeavesTheLastSavedGameOrTheOneBeingSaved) {
             }
         }
         ::close(fds[1]);
-        ::usleep(200 + delays() % 20000);
+        // The kill waits for a drawn number of ended saves, then a drawn instant into the next one:
+        // counted in saves rather than in time, so a slow build cuts into as many as a fast one.
+        int reported = next - 1;
+        uint64_t report[2];
+        uint64_t childCompactions = 0;
+        for (unsigned wait = delays() % 10; wait > 0; --wait) {
+            if (::read(fds[0], report, sizeof report) != sizeof report) {
+                break;
+            }
+            reported = static_cast<int>(report[0]);
+            childCompactions = report[1];
+        }
+        ::usleep(delays() % 3000);
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child ended by itself in round " << round;
-        int reported = next - 1;
-        uint64_t report[2];
-        uint64_t childCompactions = 0;
         while (::read(fds[0], report, sizeof report) == sizeof report) {
             reported = static_cast<int>(report[0]);
             childCompactions = report[1];
