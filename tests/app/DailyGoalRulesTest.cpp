@@ -91,26 +91,31 @@ TEST_F(DailyGoalRules, DoneGoalsCreditsWaitingAndClosedChests) {
 }
 
 TEST_F(DailyGoalRules, TheScoreBarHaltsAtAChestOnlyWhenAnotherLiesBeyondIt) {
+    // afterChest: where the bar goes on to once the chest at the stop was opened.
     const struct {
+        const char* name;
         int oldScore;
         int added;
         int target;
         int stop;
-        int afterFirstChest;  // where it goes on to once the chest at the stop was opened
+        int afterChest;
     } cases[] = {
-        {0, 30, 30, 10, 20},  // four new goals, capped: 10, then 20, then 30
-        {0, 10, 10, 10, 10},  {0, 20, 20, 10, 20},  {10, 10, 20, 20, 20}, {10, 20, 30, 20, 30},
-        {20, 10, 30, 30, 30}, {30, 10, 30, 30, 30},  // all chests open and the video goal credited: nothing
-                                                     // to move
-        {40, 0, 30, 30, 30},                         // a stored score above 30 is read as 30
-        {5, 0, 5, 5, 5},
+        {"four new goals, capped: 10, then 20, then 30", 0, 30, 30, 10, 20},
+        {"one new goal", 0, 10, 10, 10, 10},
+        {"two new goals", 0, 20, 20, 10, 20},
+        {"chest 1 open, one new goal", 10, 10, 20, 20, 20},
+        {"chest 1 open, two new goals", 10, 20, 30, 20, 30},
+        {"chests 1-2 open, one new goal", 20, 10, 30, 30, 30},
+        {"all open and the video goal credited", 30, 10, 30, 30, 30},
+        {"a stored score above 30 reads as 30", 40, 0, 30, 30, 30},
+        {"off the chests", 5, 0, 5, 5, 5},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.oldScore) + " + " + std::to_string(c.added));
+        SCOPED_TRACE(c.name);
         const dailygoals::ScoreStops stops = dailygoals::creditStops(c.oldScore, c.added);
         EXPECT_EQ(stops.target, c.target);
         EXPECT_EQ(stops.stop, c.stop);
-        EXPECT_EQ(dailygoals::stopAfterChest(stops.stop, stops.target), c.afterFirstChest);
+        EXPECT_EQ(dailygoals::stopAfterChest(stops.stop, stops.target), c.afterChest);
     }
 }
 
