@@ -1,14 +1,12 @@
 #include "postgame/UI_FinishLayer.h"
 
-#include <vector>
-
 #include <fmt/format.h>
 #include "app/GameConstants.h"
 #include "app/GameDataService.h"
+#include "app/ResultRules.h"
 #include "app/ZTUtils.h"
 #include "board/GameModel.h"
 #include "engine/base/Create.h"
-#include "engine/base/Random.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/NineSliceSprite.h"
 #include "remote/VoGameConfig.h"
@@ -96,22 +94,8 @@ bool UI_FinishLayer::init(int score, int, bool, bool, float, double, bool, bool)
 
 std::string UI_FinishLayer::getTitleString() {
     GameModel* game = GameModel::getInstance();
-    if (game->getBreakBestScoreType() != -1 && !game->getBreakBestShowString().empty()) {
-        return game->getBreakBestShowString();
-    }
-    static const std::vector<int> kLow = {0, 2, 9, 10};
-    static const std::vector<int> kMiddle = {1, 3, 4, 5};
-    static const std::vector<int> kHigh = {6, 7, 8};
-    const std::vector<int>* ids = &kLow;
-    if (game->getIsChallenge()) {
-        ids = game->getIsGameWin() ? &kMiddle : &kLow;
-    } else if (game->getStageLevel() >= 7) {
-        ids = &kHigh;
-    } else if (game->getStageLevel() >= 3) {
-        ids = &kMiddle;
-    }
-    const size_t pick = engine::Random::getInstance()->index(ids->size());
-    return fmt::format("end_percent_new_{}", (*ids)[pick]);
+    return resultrules::drawTitle(game->getBreakBestScoreType(), game->getBreakBestShowString(),
+                                  game->getIsChallenge(), game->getIsGameWin(), game->getStageLevel());
 }
 
 void UI_FinishLayer::OnContinue(engine::Ref*, engine::ControlEvent event) {

@@ -79,7 +79,7 @@ TEST_F(AfterGameScreens, TheResultLayerShowsTheScoreAndItsContinueTellsTheSceneO
     EXPECT_EQ(sounds("sound/button.mp3"), 1u);
 }
 
-TEST_F(AfterGameScreens, AnEmptyPopUpQueueEndsOncePerRun) {
+TEST_F(AfterGameScreens, APopUpQueueWithNothingToShowEndsOncePerRun) {
     UITaskMgr* queue = UITaskMgr::getGameInstance();
     queue->initTask();
     queue->ShowTaskUI();
