@@ -53,7 +53,9 @@ protected:
         // Past the levels whose first 10 points level up, and with a best this game does not reach.
         data()->setPlayerLevel(10);
         data()->setExperUpdateNum(0);
-        data()->setBestScore(5000);
+        for (int type = kBestScoreToday; type <= kBestScoreAllTime; ++type) {
+            data()->setGameBestScoreByType(type, 5000.0f);
+        }
     }
 
     GameScene* openSaved(const std::string& saved) {
