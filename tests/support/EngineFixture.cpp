@@ -31,6 +31,9 @@ void EngineFixture::SetUp() {
     engine::FileUtils::getInstance()->setAssetRoot(PUZZLE_ASSET_ROOT);
     engine::FileUtils::getInstance()->setWritableDirectory(writable_.path());
 #endif
+    // The store starts each case empty, from the case's own folder, as a first launch would: what an
+    // earlier case of the same process set must not reach this one.
+    engine::KeyValueStore::getInstance()->reloadAfterKill();
     Director* director = Director::getInstance();
     if (!director->getView()) {
         engine::View* view = engine::View::create("HelloWorld");
