@@ -144,6 +144,19 @@ CHECKS = {
         ("wait 0.4", ["x990", 'text="Free"'], []),
         ("wait 3", ['heard: rewarded video rewarded ({"id":30,"level":5})'], ["BuyChangeCntDialog"]),
     ],
+    "language.script": [
+        ("tap-text 日本語", ['text="日本語"', "claimed by TableView"], []),
+        ("tap-text OK", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
+        # The settings close with the picker; the hall stays.
+        ("wait 1", ["UI_HallScene"], ["UI_SettingDialog", "UI_SettingLanguageDialog"]),
+        ("wait 1.5", ["GameScene", 'text="スコア"', 'text="ベスト"', 'text="ラウンド 1"'],
+         ["UI_HallScene", 'text="Score"', 'text="Round 1"']),
+    ],
+    "language-relaunch.script": [
+        ("frames 2", ["UI_LoadingScene", 'text="読み込み中..."'], ["Loading..."]),
+        ("wait 3", ["UI_HallScene", 'text="新しいゲーム"'], ['text="New Game"']),
+        ("wait 0.4", ["UI_SettingDialog", 'text="設定"'], ['text="Settings"']),
+    ],
     "game_moves.script": [
         ("tap-text New Game", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
         ("wait 3", ["GameScene", "board of 96 rows x 9 columns, rows 0-2 in use",
@@ -164,8 +177,12 @@ OPTIONS = {"ads.script": ["--player", "PLAY_TIMES=3"],
            "prize-wheel.script": ["--tutorial-done", "--player", "PLAY_TIMES=3"],
            "buy-hints.script": ["--tutorial-done", "--player", "My_Coins=120", "--player", "PLAY_TIMES=3"],
            "game_moves.script": ["--tutorial-done", "--seed", "7"],
+           "language.script": ["--tutorial-done"],
            "game_end.script": ["--tutorial-done", "--player", "BEST_SCORE=5000", "--player", "PLAYER_LEVEL=10",
                                "--saved-game", "HERE/saved-one-pair.json"]}
+# A script whose run is followed by a second launch of the host on the same data folder, running this
+# script: what the player meets when they come back to the app.
+RELAUNCH = {"language.script": "language-relaunch.script"}
 # Game settings a script's run replaces in the packaged app configuration. The first start is a new
 # day, whose resets start the interstitials' cool-down: the ads run shows them back to back.
 SETTINGS = {"ads.script": {"05_MiniGameTimeForFinishInter": 0}}
@@ -191,7 +208,8 @@ FINAL = {"tip_dialog.script": ([], ["UI_CommonTipDialog"]), "dialogs.script": ([
          "game_moves.script": (["GameScene"], []),
          "app_frame.script": (["GameScene"], ["UI_ExitLayer", "UI_PauseLayer"]),
          "game_end.script": (["UI_HallScene"], ["GameScene"]), "tutorial.script": (["UI_HallScene"], ["GameScene"]),
-         "ingame-hud.script": ([], ["UI_LevelUpDialog"])}
+         "ingame-hud.script": ([], ["UI_LevelUpDialog"]),
+         "language.script": (["GameScene"], []), "language-relaunch.script": (["UI_SettingDialog"], [])}
 
 
 def blocks_of(lines):
@@ -207,15 +225,22 @@ def blocks_of(lines):
 
 
 def main(launcher, script):
-    name = script.rsplit("/", 1)[-1]
     here = os.path.dirname(os.path.abspath(script))
-    options = [o.replace("HERE/", here + "/") for o in OPTIONS.get(name, [])]
-    command = [launcher, "--fresh"] + options + ["--script", script]
+    first = script.rsplit("/", 1)[-1]
     with tempfile.TemporaryDirectory() as folder:
-        if name in SETTINGS:
-            command += ["--app-config", app_config_with(SETTINGS[name], folder)]
-        run = subprocess.run(command, capture_output=True, text=True, timeout=120)
-    return check(name, run)
+        data = os.path.join(folder, "data")
+        os.mkdir(data)
+        for name in [first] + ([RELAUNCH[first]] if first in RELAUNCH else []):
+            options = [o.replace("HERE/", here + "/") for o in OPTIONS.get(name, [])]
+            # A script with a relaunch keeps its data folder for the second run; the others start fresh.
+            folder_option = ["--data", data] if first in RELAUNCH else ["--fresh"]
+            command = [launcher] + folder_option + options + ["--script", os.path.join(here, name)]
+            if name in SETTINGS:
+                command += ["--app-config", app_config_with(SETTINGS[name], folder)]
+            run = subprocess.run(command, capture_output=True, text=True, timeout=120)
+            if check(name, run):
+                return 1
+    return 0
 
 
 def check(name, run):
