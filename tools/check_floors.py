@@ -53,8 +53,8 @@ FLOORS = {
 EXCEPTIONS = [
     ("toolkit/UI_Creator", "*", "the factory builds every screen; callers below reach screens through it"),
     ("app/GameDataMgr", "shop/IapMgr", "the product table hears the store's price event"),
-    ("app/GameDataService", "activity/ActivityManager", "switching timed activities on starts the manager"),
-    ("board/GameModel", "activity/ActivityManager", "the game's rules depend on which timed activity runs"),
+    ("board/GameModel", "activity/ActivityManager",
+     "the game's rules depend on which timed activity runs; its end switches activities on"),
     ("board/SavedGame", "activity/ActivityManager", "only the ranking match's games are saved, under its id"),
     ("board/GameModel", "services/StaMgr", "a finished game's level is a milestone of the attribution events"),
     ("bridge/QXIAP", "toolkit/ZTAutoWarnVideo", "a successful purchase takes down the video warning bar"),

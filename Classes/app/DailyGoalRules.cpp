@@ -38,4 +38,22 @@ bool queryTask(int& count, int (&flags)[4]) {
     return waiting;
 }
 
+ScoreStops creditStops(int oldScore, int pointsAdded) {
+    const int reached = oldScore + pointsAdded;
+    ScoreStops stops;
+    stops.target = reached < kMaxPoints ? reached : kMaxPoints;
+    if (oldScore < kChestPoints[0] && stops.target >= kChestPoints[1]) {
+        stops.stop = kChestPoints[0];
+    } else if (oldScore >= kChestPoints[0] && oldScore < kChestPoints[1] && reached >= kChestPoints[2]) {
+        stops.stop = kChestPoints[1];
+    } else {
+        stops.stop = stops.target;
+    }
+    return stops;
+}
+
+int stopAfterChest(int stop, int target) {
+    return stop < kChestPoints[1] && target >= kChestPoints[2] ? kChestPoints[1] : target;
+}
+
 }  // namespace dailygoals

@@ -18,4 +18,20 @@ int todoTasks();
 // or an earned chest is still closed.
 bool queryTask(int& count, int (&flags)[4]);
 
+// The goal points each goal credits, and the points at which chest 1, 2 and 3 open; the score bar
+// ends at the last.
+constexpr int kGoalPoints = 10;
+constexpr int kChestPoints[3] = {10, 20, 30};
+constexpr int kMaxPoints = 30;
+
+// Where the score bar of one credit must end (`target`) and where it halts first (`stop`): it halts at
+// a chest's points only when another chest lies beyond them in the same credit.
+struct ScoreStops {
+    int target = 0;
+    int stop = 0;
+};
+ScoreStops creditStops(int oldScore, int pointsAdded);
+// Where the bar halts next after the chest at `stop` was opened, on the way to `target`.
+int stopAfterChest(int stop, int target);
+
 }  // namespace dailygoals

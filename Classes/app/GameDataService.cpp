@@ -11,7 +11,6 @@
 #include <unordered_set>
 #include <utility>
 
-#include "activity/ActivityManager.h"
 #include "analytics/TAData.h"
 #include "app/Calendar.h"
 #include "app/GameDataKeys.h"
@@ -760,9 +759,6 @@ bool GameDataService::getActiveGameOpen() {
 
 void GameDataService::setActiveGameOpen(bool open) {
     at(ActiveGameOpen).set(open);
-    if (open) {
-        ActivityManager::instance()->openActivity();
-    }
 }
 
 // clang-format off

@@ -574,6 +574,8 @@ void GameModel::gameOver() {
     }
     if (!player->getActiveGameOpen() && finished >= 2 && !scoreTarget) {
         player->setActiveGameOpen(true);
+        // The timed activities are switched on: the manager looks at its calendar again.
+        ActivityManager::instance()->openActivity();
     }
 }
 

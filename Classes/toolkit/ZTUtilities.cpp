@@ -8,6 +8,7 @@
 #include "app/GameConstants.h"
 #include "app/GameDataService.h"
 #include "app/ProgressRules.h"
+#include "app/ServerTime.h"
 #include "app/TestSwitches.h"
 #include "app/ZTUtils.h"
 #include "bridge/QXAD.h"
@@ -40,7 +41,6 @@
 #include "gameflow/GameInterface.h"
 #include "sdk/core/StringUtil.h"
 #include "sdk/stats/Sta.h"
-#include "sdk/stats/TimeServer.h"
 #include "shop/IapMgr.h"
 #include "toolkit/ImageFonts.h"
 #include "toolkit/LocalizedMgr.h"
@@ -540,11 +540,7 @@ void ZTUtilities::resumeBgMusic() {
 // --- times and dates ----------------------------------------------------------------------------------
 
 double ZTUtilities::getServerTime() {
-    if (IsTestMode(testswitch::kServerTimeUseLocalTime)) {
-        return nimbo::Sta::getTimeSinceEpoch();
-    }
-    nimbo::TimeServer* server = nimbo::TimeServer::getInstance();
-    return server->isValid() ? static_cast<double>(server->now()) : -1.0;
+    return servertime::now();
 }
 
 long ZTUtilities::localDateToUtcTime(long epoch, int hour, int minute, int second) {

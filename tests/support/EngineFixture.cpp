@@ -32,8 +32,8 @@ void EngineFixture::SetUp() {
     engine::FileUtils::getInstance()->setWritableDirectory(writable_.path());
 #endif
     // A test program may run many tests in one process: each starts on the engine as a fresh process
-    // would meet it, whatever the test before left (an ended engine, the store of its own folder, its
-    // sounds).
+    // would meet it, whatever the test before left: an ended engine, its sounds, and its store (this
+    // case's starts empty, from the case's own folder, as a first launch would).
     Director* director = Director::getInstance();
     if (director->hasEnded()) {
         director->runAgainAfterEnd();

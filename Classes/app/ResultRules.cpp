@@ -1,0 +1,132 @@
+#include "app/ResultRules.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+#include "engine/base/Random.h"
+
+namespace resultrules {
+
+const std::vector<int>& titleIds(bool challenge, bool win, int round) {
+    static const std::vector<int> kLow = {0, 2, 9, 10};
+    static const std::vector<int> kMiddle = {1, 3, 4, 5};
+    static const std::vector<int> kHigh = {6, 7, 8};
+    if (challenge) {
+        return win ? kMiddle : kLow;
+    }
+    if (round >= 7) {
+        return kHigh;
+    }
+    return round >= 3 ? kMiddle : kLow;
+}
+
+std::string drawTitle(int breakType, const std::string& breakKey, bool challenge, bool win, int round) {
+    if (breakType != -1 && !breakKey.empty()) {
+        return breakKey;
+    }
+    const std::vector<int>& ids = titleIds(challenge, win, round);
+    return fmt::format("end_percent_new_{}", ids[engine::Random::getInstance()->index(ids.size())]);
+}
+
+int starsBefore(int stored, int flying, bool collecting) {
+    const int shown = stored - (collecting && flying > 0 ? flying : 0);
+    return std::max(shown, 0);
+}
+
+int fillPercent(int stored, int full) {
+    if (full < 1) {
+        return 0;
+    }
+    return std::min(stored * 100 / full, 100);
+}
+
+float fillEnd(int stored, int full, float width) {
+    if (full < 1) {
+        return 0.0f;
+    }
+    return width * static_cast<float>(std::clamp(stored, 0, full)) / static_cast<float>(full);
+}
+
+std::string countText(int stored, int full) {
+    return fmt::format("{}/{}", stored, full);
+}
+
+RewardSlots drawStarBox(bool firstOpening) {
+    engine::Random* random = engine::Random::getInstance();
+    RewardSlots slots;
+    for (RewardSlot& slot : slots) {
+        slot = RewardSlot{kCoinSlot, random->intInRange(15, 25)};
+    }
+    if (firstOpening) {
+        slots[static_cast<size_t>(random->intInRange(0, 2))] = RewardSlot{kHintSlot, 1};
+    }
+    return slots;
+}
+
+int coinsOf(const RewardSlots& slots) {
+    int coins = 0;
+    for (const RewardSlot& slot : slots) {
+        coins += slot.type == kCoinSlot ? slot.amount : 0;
+    }
+    return coins;
+}
+
+int hintsOf(const RewardSlots& slots) {
+    int hints = 0;
+    for (const RewardSlot& slot : slots) {
+        hints += slot.type == kHintSlot ? slot.amount : 0;
+    }
+    return hints;
+}
+
+int interstitialMode(bool allowed, bool networkReady) {
+    if (!allowed) {
+        return 0;
+    }
+    return networkReady ? 2 : 3;
+}
+
+bool offersVideoButton(int played, int startLevel) {
+    return played >= startLevel;
+}
+
+int videoBonusCoins(int grade) {
+    switch (grade) {
+        case 3:
+            return 180;
+        case 2:
+            return 150;
+        default:
+            return 120;
+    }
+}
+
+bool showsBigBanner(int played, int bannerStart, bool interstitialAtOpening, bool bannerAllowed,
+                    int bannerType) {
+    return played >= bannerStart && !interstitialAtOpening && bannerAllowed && bannerType != -1;
+}
+
+float bigBannerHeight(float panelBottom, float safeBottom) {
+    return std::min(panelBottom - safeBottom - 10.0f, 500.0f);
+}
+
+bool showsMoreGames(int start, int played, size_t listSize) {
+    return start >= 1 && played >= start && listSize > 0;
+}
+
+int moreItemIndex(int index, int count) {
+    return index < count ? index : count - 1;
+}
+
+bool hasMoreItem(int itemIndex, size_t listSize) {
+    return itemIndex >= 0 && static_cast<size_t>(itemIndex) < listSize;
+}
+
+float moreContainerX(int count) {
+    if (count >= 4) {
+        return kCellWidth * 0.5f;
+    }
+    return (kRowWidth - static_cast<float>(count) * kCellWidth) * 0.5f + kCellWidth * 0.5f;
+}
+
+}  // namespace resultrules

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// The rules of the result screen of a finished game: its title draw, the star progress toward the star
+// box, the box's rewards, the decisions about the video bonus and the end-of-game ads, and the layout
+// of the more-games row. Plain rules over plain values; the result layer (postgame/UI_FinishLayer) and
+// the star box (postgame/UI_StarBoxDialog) read the player data, call these and draw. Random draws use
+// the engine's random engine.
+namespace resultrules {
+
+// --- Title -----------------------------------------------------------------------------------------
+// The ids of the end texts "end_percent_new_<id>" a game may be titled with: a challenge by its
+// outcome, any other game by the round it reached.
+const std::vector<int>& titleIds(bool challenge, bool win, int round);
+// The title's key: the key of a broken period best when one was broken and named, else an end text
+// drawn uniformly from titleIds.
+std::string drawTitle(int breakType, const std::string& breakKey, bool challenge, bool win, int round);
+
+// --- Star progress ---------------------------------------------------------------------------------
+// The stars the bar shows before this game's star lands: the stored count less the stars still to be
+// shown flying, never below 0.
+int starsBefore(int stored, int flying, bool collecting);
+// The bar's percentage: stored against full, at most 100; 0 when full is below 1.
+int fillPercent(int stored, int full);
+// Where along a fill `width` wide the flight ends: the stored count clamped to [0, full].
+float fillEnd(int stored, int full, float width);
+// "stored/full", the bar's count.
+std::string countText(int stored, int full);
+
+// --- Star box --------------------------------------------------------------------------------------
+constexpr int kCoinSlot = 1;
+constexpr int kHintSlot = 8;
+struct RewardSlot {
+    int type = kCoinSlot;
+    int amount = 0;
+};
+using RewardSlots = std::array<RewardSlot, 3>;
+// Three coin slots of 15 to 25 each, drawn in slot order; on the first opening one slot, drawn after
+// them, becomes a single hint.
+RewardSlots drawStarBox(bool firstOpening);
+int coinsOf(const RewardSlots& slots);
+int hintsOf(const RewardSlots& slots);
+
+// --- Video bonus and end-of-game ads ---------------------------------------------------------------
+// The interstitial mode: 0 none allowed, 2 the ad network's interstitial is ready, 3 only the
+// cross-promotion one can serve.
+int interstitialMode(bool allowed, bool networkReady);
+// Whether the layer asks the ads at all for a video button: from the remote start on.
+bool offersVideoButton(int played, int startLevel);
+// The coins of the video bonus by the grade of the ready rewarded video.
+int videoBonusCoins(int grade);
+// Whether the big banner (or native ad) takes the space under the panel.
+bool showsBigBanner(int played, int bannerStart, bool interstitialAtOpening, bool bannerAllowed,
+                    int bannerType);
+// The height of the big banner's placeholder under the panel; its width is height × 300 / 250.
+float bigBannerHeight(float panelBottom, float safeBottom);
+
+// --- More-games row --------------------------------------------------------------------------------
+constexpr float kRowWidth = 600.0f;
+constexpr float kCellWidth = 150.0f;
+constexpr float kCellHeight = 177.0f;
+// Whether the row shows: from the remote start on (never with a start below 1), with a list to show.
+bool showsMoreGames(int start, int played, size_t listSize);
+// The list entry a cell shows: its own index, or the last of the row's count past it.
+int moreItemIndex(int index, int count);
+// Whether the list still holds that entry.
+bool hasMoreItem(int itemIndex, size_t listSize);
+// The x of a cell's content within its cell: a short row (fewer than four) is centred in the view.
+float moreContainerX(int count);
+
+}  // namespace resultrules
