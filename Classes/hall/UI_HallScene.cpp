@@ -1,16 +1,26 @@
 #include "hall/UI_HallScene.h"
 
 #include "app/GameConstants.h"
+#include "app/GameDataService.h"
+#include "bridge/QXAD.h"
 #include "engine/base/Create.h"
+#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/NineSliceSprite.h"
 #include "engine/widgets/Sprite.h"
 #include "gameflow/GameInterface.h"
+#include "sdk/stats/Sta.h"
+#include "shop/AdMgr.h"
 #include "toolkit/UIConstants.h"
 #include "toolkit/UIResMgr.h"
 #include "toolkit/ZTUtilities.h"
+
+namespace {
+// The statistics token of the hall interstitial.
+constexpr int kHallInterToken = 18;
+}  // namespace
 
 UI_HallScene* UI_HallScene::instance = nullptr;
 
@@ -135,5 +145,30 @@ void UI_HallScene::CreatTopUI() {
         coinIcon_->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
         coinIcon_->setPosition(engine::Vec2(25.0f, coinBar->getContentSize().height * 0.5f));
         coinBar->addChild(coinIcon_);
+    }
+}
+
+void UI_HallScene::playInterAd() {
+    GameDataService* player = GameDataService::getGameInstance();
+    const int level = player->getPlayTimes() + 2;
+    const bool ok = ZTUtilities::canPlayInterAD(kHallInterToken, level, false);
+    if (ok) {
+        AdMgr::showInterstitialOnly(QXAD::getToken(kHallInterToken, level), 0.0f);
+        player->setFinishADLatestLoadTime(nimbo::Sta::getTimeSinceEpoch());
+        player->setShowInterLevel(player->getGameStartTimes());
+    }
+    ZTUtilities::setShowInterAD(ok);
+}
+
+void UI_HallScene::showColorLayer() {
+    if (!colorLayer_) {
+        colorLayer_ = ZTUtilities::addColorPopLayer(this, 0.0f, engine::Vec2(), 10);
+    }
+}
+
+void UI_HallScene::hideColorLayer() {
+    if (colorLayer_) {
+        colorLayer_->removeFromParentAndCleanup(true);
+        colorLayer_ = nullptr;
     }
 }

@@ -4,6 +4,7 @@
 #include "engine/widgets/ControlButton.h"
 
 namespace engine {
+class ColorLayer;
 class Scene;
 class Sprite;
 }  // namespace engine
@@ -35,6 +36,13 @@ public:
     void CreatContinueButton(float y);
     void ContinueCallBack(engine::Ref* sender, engine::ControlEvent event);
 
+    // The hall interstitial, when ads allow it; the outcome is recorded either way.
+    void playInterAd();
+    // A transparent layer over the hall that swallows every touch, while a page animates; a second
+    // show adds nothing, a hide without one does nothing.
+    void showColorLayer();
+    void hideColorLayer();
+
     int getCurrentTab() const { return currentTab_; }
     engine::ControlButton* getNewGameButton() const { return newGameButton_; }
     // The coin icon of the top bar; null when its picture could not be loaded.
@@ -45,4 +53,5 @@ private:
     engine::Sprite* coinIcon_ = nullptr;  // in the coin bar of the top bar
     engine::ControlButton* newGameButton_ = nullptr;
     engine::ControlButton* continueButton_ = nullptr;
+    engine::ColorLayer* colorLayer_ = nullptr;
 };

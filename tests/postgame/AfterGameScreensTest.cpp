@@ -63,12 +63,14 @@ TEST_F(AfterGameScreens, TheNewBestLayerTakesTheFirstTapAfterASecondAndPaysItsCo
 
 TEST_F(AfterGameScreens, TheResultLayerShowsTheScoreAndItsContinueTellsTheSceneOnce) {
     Opener opener;
+    data()->setStarPreNum(0);
     UI_FinishLayer* layer = show<UI_FinishLayer>(864, 0, false, false, 75.0f, 0.0, false, false, 0, 0, 0, 0);
     ASSERT_TRUE(layer);
     layer->setDelegate(&opener);
     step(0.5);
     EXPECT_TRUE(screenShows("Score")) << screen();
     EXPECT_TRUE(screenShows("864"));
+    step(2.0);
     ASSERT_TRUE(tap("OK"));
     tap("OK");
     step(0.35);
