@@ -33,6 +33,16 @@ CHECKS = {
         ('attribution {"adid":"host1","network":"Organic"}', ['attribution reported as "attr"'], []),
     ],
     "ingame-hud.script": [
+        ("wait 4", ["UI_HallScene", 'text="New Game"'], ["UI_LoadingScene", 'text="Continue"']),
+        # A new game: the score and its title, the best the player brought, the coins.
+        ("wait 1.5", ["GameScene", 'text="Score"', 'ImageLabel pos=(365.19,48) size=40x56 z=1 text="0"',
+                      'text="100.00K"', 'text="250"'], ["UI_HallScene"]),
+        ("play-pair 3", ["played 3 moves"], []),
+        ("wait 1", ['ImageLabel pos=(365.19,48) size=40x56 z=1 text="3"'], []),
+        ("tap-picture kolibo/fanhui.png", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
+        ("wait 1.5", ["UI_HallScene", 'text="Continue"'], ["GameScene"]),
+        ("tap-text Continue", ["claimed by ControlButton"], []),
+        ("wait 1.5", ["GameScene", 'ImageLabel pos=(365.19,48) size=40x56 z=1 text="3"'], ["UI_HallScene"]),
         ("open createLevelUpDialog", ["opened UI_LevelUpDialog"], []),
         ("wait 0.4", ['text="LEVEL 2"', 'text="Level Up!"'], []),
         ("tap-text OK", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
@@ -109,14 +119,17 @@ CHECKS = {
         ("wait 1.5", ["UI_HallScene", 'text="New Game"'], ["GameScene"]),
     ],
     "game_end.script": [
-        ("open createHallScene 1", ["its scene runs from the next frame"], []),
+        ("wait 4", ["UI_HallScene", 'text="Continue"'], ["UI_LoadingScene"]),
         ("tap-text Continue", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
         ("wait 1.5", ['text="120"', 'text="Round 1"', "kolibo/daoju_jia.png"], ["UI_HallScene"]),
         # The pair is the last move: the board goes, the final board's card and the settle bar come.
-        ("wait 1.5", ["sound: sound/number_merge.mp3", "kolibo/diban.png", 'text="Lv.10"',
+        ("wait 1.5", ["sound: sound/number_merge.mp3", "kolibo/diban.png", 'text="Player"', 'text="Lv.1"',
                       "spines/caidai.json"], []),
         ("wait 3", ['tex="UI/start/exp.png"', 'text="+10"'], ["kolibo/diban.png"]),
-        ("wait 3", ["UI_FinishLayer", 'text="121"', 'text="OK"'], []),
+        # The ten points reach level 2: the level-up dialog holds the flow until its OK.
+        ("wait 3", ["UI_LevelUpDialog", 'text="Lv.2"', 'text="Level Up!"', 'text="LEVEL 2"'], ["UI_FinishLayer"]),
+        ("tap-text OK", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
+        ("wait 4", ["UI_FinishLayer", 'text="121"', 'text="Best 5000"', 'text="OK"'], ["UI_LevelUpDialog"]),
         ("tap-text OK", ["claimed by ZTLockCtlButton", "sound: sound/button.mp3"], []),
         ("wait 1.5", ['text="Round 1"', 'text="0"', "sound: sound/number_copy.wav"], ["UI_FinishLayer"]),
         ("tap-picture kolibo/fanhui.png", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
@@ -164,8 +177,10 @@ OPTIONS = {"ads.script": ["--player", "PLAY_TIMES=3"],
            "prize-wheel.script": ["--tutorial-done", "--player", "PLAY_TIMES=3"],
            "buy-hints.script": ["--tutorial-done", "--player", "My_Coins=120", "--player", "PLAY_TIMES=3"],
            "game_moves.script": ["--tutorial-done", "--seed", "7"],
-           "game_end.script": ["--tutorial-done", "--player", "BEST_SCORE=5000", "--player", "PLAYER_LEVEL=10",
-                               "--saved-game", "HERE/saved-one-pair.json"]}
+           "ingame-hud.script": ["--tutorial-done", "--seed", "7", "--player", "BEST_SCORE=100000", "--player",
+                                 "My_Coins=250", "--player", "App_first_launch=1"],
+           "game_end.script": ["--tutorial-done", "--player", "BEST_SCORE=5000", "--saved-game",
+                               "HERE/saved-one-pair.json"]}
 # Game settings a script's run replaces in the packaged app configuration. The first start is a new
 # day, whose resets start the interstitials' cool-down: the ads run shows them back to back.
 SETTINGS = {"ads.script": {"05_MiniGameTimeForFinishInter": 0}}
