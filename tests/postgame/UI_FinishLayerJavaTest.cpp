@@ -17,14 +17,13 @@
 #include "engine/textview/ScreenText.h"
 #include "ingame/UI_PauseLayer.h"
 #include "postgame/UI_FinishLayer.h"
-#include "postgame/UI_FinishLayerDelegate.h"
-#include "postgame/UI_StarBoxDelegate.h"
 #include "postgame/UI_StarBoxDialog.h"
 #include "sdk/config/AppConfigItem.h"
 #include "sdk/config/AppConfigManagerAux.h"
 #include "sdk/config/AppMoreItem.h"
 #include "sdk/core/FileManager.h"
 #include "shop/AdMgr.h"
+#include "tests/postgame/ResultOpeners.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/ImageBytes.h"
 #include "tests/support/jvm/AdsSandbox.h"
@@ -37,26 +36,11 @@ namespace {
 using engine::ScreenText;
 using jvm::JavaArgs;
 using jvm::JavaCall;
+using resultopeners::BoxOpener;
+using resultopeners::onScene;
 using testsupport::FillRecords;
 using testsupport::GameFixture;
-
-struct Scene : UI_FinishLayerDelegate {
-    virtual ~Scene() = default;
-    void CloseCall(bool bonusOffered, bool showInterstitial) override {
-        closes.push_back(std::to_string(bonusOffered) + " " + std::to_string(showInterstitial));
-    }
-    std::vector<std::string> closes;
-};
-
-template <typename T>
-T* onScene() {
-    for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren()) {
-        if (auto* found = dynamic_cast<T*>(child)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
+using Scene = resultopeners::GameSceneStandIn;
 
 class ResultAds : public GameFixture {
 protected:
@@ -304,12 +288,6 @@ TEST_F(ResultAds, DisplayTypeOneDecidesTheInterstitialAsTheLayerCloses) {
         jvm::take();
     }
 }
-
-struct BoxOpener : UI_StarBoxDelegate {
-    virtual ~BoxOpener() = default;
-    void StarBoxClaimCall() override { ++claimed; }
-    int claimed = 0;
-};
 
 TEST_F(ResultAds, TheStarBoxVideoTriplesEverySlotAndTheHintsToo) {
     adssandbox::ready("video", 1);
