@@ -71,7 +71,7 @@ std::string clocksRead() {
     return "the SDK device clock reads " + std::to_string(nimbo::Clock::deviceSeconds()) +
            " and the game clock " +
            std::to_string(static_cast<std::int64_t>(nimbo::Sta::getTimeSinceEpoch())) + " (" +
-           std::to_string(gAwaySeconds.load()) + " s from the system clock)";
+           std::to_string(gAwaySeconds.load()) + " s ahead)";
 }
 
 jstring text(JNIEnv* env, const std::string& value) {
