@@ -263,6 +263,18 @@ GameDataService* GameDataService::getGameInstance() {
     return instance;
 }
 
+void GameDataService::forgetForRestart() {
+    finishAdTime_ = 0.0;
+    interLevel_ = 0;
+    interVideoLoadTime_ = 0.0;
+    bonusVideoFailures_ = 0;
+    flipInterFailures_ = 0;
+    flipLoadFailedThisLevel_ = true;
+    languageInStart_ = false;
+    useToolsAdTime_ = 0.0;
+    rewardTools_.clear();
+}
+
 // Coins.
 
 void GameDataService::setCurrentCoins(int coins, bool notify, int reason, int subReason) {

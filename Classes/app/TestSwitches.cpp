@@ -42,4 +42,8 @@ bool IsTestMode(const std::string& name) {
     return member != read.MemberEnd() && member->value.IsBool() && member->value.GetBool();
 }
 
+void forgetForRestart() {
+    switches().SetNull();
+}
+
 }  // namespace testswitch

@@ -22,5 +22,7 @@ constexpr const char* kServerTime2MinForOneDay = "ServerTime2MinForOneDay";
 // search, and a switch is on only when its member is the boolean true. Only builds whose settings
 // allow test switches read the file. Engine thread only.
 bool IsTestMode(const std::string& name);
+// Test hook that stands for a new process: "test.json" is read again on next use.
+void forgetForRestart();
 
 }  // namespace testswitch

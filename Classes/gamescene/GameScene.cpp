@@ -754,7 +754,8 @@ bool GameScene::checkBreakBestScore(const engine::Vec2& at, bool noRowsDeleted) 
     const bool broken = game->updateBestScore();
     if (broken) {
         player()->addBreakBestByType(game->getBreakBestScoreType());
-        showMoveLabel(at, game->getBreakBestImgPath(), game->getBreakBestShowString(), false, noRowsDeleted);
+        showMoveLabel(at, game->getBreakBestImgPath(),
+                      LocalizedMgr::getLocalizedString(game->getBreakBestShowString()), false, noRowsDeleted);
     }
     bars_->updateScore(0.0f);
     return broken;

@@ -331,8 +331,8 @@ void UI_SettingDialog::toReplayMenuItem(engine::Ref* sender, engine::ControlEven
     ZTUtilities::playEffect("sound/button.mp3");
     GameInterface::GetInstance()->ClearGameData(true);
     // The abandoned game ends for the statistics and the analytics.
-    // PENDING nimbo::OrvaneSta::getInstance()->onLevelEnd(GameDataService::getGameInstance()->getPlayTimes()
-    // + 2, false, 0, nullptr);
+    nimbo::OrvaneSta::getInstance()->onLevelEnd(GameDataService::getGameInstance()->getPlayTimes() + 2, false,
+                                                0, nullptr);
     if (GameModel::instance) {
         GameModel::instance->TAEventGameFinish(kGameEndRetry);
     }

@@ -1,8 +1,19 @@
 #pragma once
 
-// A pop-up task of the after-game queue. So far only its value that the game scene reads or writes.
-class UITaskExperMove {
+#include "postgame/UITaskBase.h"
+
+// A pop-up task that never shows; its value carries the experience of a finished game.
+class UITaskExperMove : public UITaskBase {
 public:
-    // The experience the last game earned; the game scene sets it as the game ends.
-    static inline int collectExperNum = 0;
+    // The experience the last game earned: set as the game ends, cleared by the loading scene.
+    static int collectExperNum;
+
+    static UITaskExperMove* getInstance();
+
+    bool bShowPopTaskUI() override { return false; }
+    void ShowTaskUI() override {}
+    void LoadNextScene() { TaskUIEnd(); }
+
+private:
+    UITaskExperMove() = default;
 };

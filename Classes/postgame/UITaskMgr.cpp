@@ -2,21 +2,33 @@
 
 #include "engine/events/NotificationCenter.h"
 #include "postgame/UITaskBase.h"
+#include "postgame/UITaskCheckUpdate.h"
+#include "postgame/UITaskCheckUpdateReward.h"
+#include "postgame/UITaskDailyBonus.h"
+#include "postgame/UITaskFinishInterPlay.h"
+#include "postgame/UITaskPromotionBuy.h"
+#include "postgame/UITaskRateUs.h"
 #include "toolkit/UIConstants.h"
+
+// A task's end asks the queue for the next task; defined with the queue, so that the tasks, which the
+// queue includes, need not include it.
+void UITaskBase::TaskUIEnd() {
+    UITaskMgr::getGameInstance()->ShowTaskUI();
+}
 
 UITaskMgr* UITaskMgr::getGameInstance() {
     static UITaskMgr* instance = new UITaskMgr();
     return instance;
 }
 
-// A task's end asks the queue for the next task; defined with the queue, which the tasks come from.
-void UITaskBase::TaskUIEnd() {
-    UITaskMgr::getGameInstance()->ShowTaskUI();
-}
-
 void UITaskMgr::initTask() {
     next_ = 0;
     stopped_ = false;
+    if (tasks_.empty()) {
+        tasks_ = {UITaskDailyBonus::getInstance(),   UITaskRateUs::getInstance(),
+                  UITaskCheckUpdate::getInstance(),  UITaskCheckUpdateReward::getInstance(),
+                  UITaskPromotionBuy::getInstance(), UITaskFinishInterPlay::getInstance()};
+    }
 }
 
 void UITaskMgr::resetParaInfo() {

@@ -5,10 +5,11 @@
 
 class UITaskBase;
 
-// The queue of pop-ups run after a finished game, before its result layer: each task in turn shows
-// itself when it has something to show and asks for the next one when it closes. When the list is
-// used up, the queue posts "NOTIFICATION_ALLTASKEND_CHANGE" once per run. The tasks come with the
-// post-game screens; so far the list is empty. Engine thread only.
+// The queue of pop-ups run after a finished game, before its result layer: the daily bonus, rate-us,
+// the update prompt, the update reward, the special offer and the end-of-game interstitial, in that
+// order. Each task in turn shows itself when it has something to show and asks for the next one when
+// it has ended. When the list is used up, the queue posts "NOTIFICATION_ALLTASKEND_CHANGE" once per
+// run. The list is built by the first run and kept for the process. Engine thread only.
 class UITaskMgr {
 public:
     static UITaskMgr* getGameInstance();
@@ -29,6 +30,7 @@ public:
 private:
     UITaskMgr() = default;
 
+    // The task singletons, not owned (they live for the process).
     std::vector<UITaskBase*> tasks_;
     size_t next_ = 0;
     bool stopped_ = false;

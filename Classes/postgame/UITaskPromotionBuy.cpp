@@ -2,6 +2,12 @@
 
 #include "app/GameDataService.h"
 #include "sdk/stats/Sta.h"
+#include "shopui/UI_PromotionBuyDialog.h"
+
+UITaskPromotionBuy* UITaskPromotionBuy::getInstance() {
+    static UITaskPromotionBuy* instance = new UITaskPromotionBuy();
+    return instance;
+}
 
 double UITaskPromotionBuy::GetTaskLastTime() {
     GameDataService* data = GameDataService::getGameInstance();
@@ -11,4 +17,12 @@ double UITaskPromotionBuy::GetTaskLastTime() {
     }
     const double left = end - nimbo::Sta::getTimeSinceEpoch();
     return left > 0.0 ? left : 0.0;
+}
+
+void UITaskPromotionBuy::ShowTaskUI() {
+    GameDataService* data = GameDataService::getGameInstance();
+    if (!data->getSpecialBuyTipDone()) {
+        data->setSpecialBuyTipDone(true);
+    }
+    showOnRunningScene(UI_PromotionBuyDialog::create(engine::Vec2(), true, this));
 }

@@ -1,7 +1,65 @@
 #include "postgame/UI_StarBoxDialog.h"
 
+#include <algorithm>
+
+#include <fmt/format.h>
+#include "analytics/TAData.h"
+#include "app/BrProp.h"
 #include "app/GameConstants.h"
+#include "app/GameDataService.h"
+#include "app/GameNotifications.h"
+#include "app/GameToolsMgr.h"
+#include "bridge/QXAD.h"
+#include "engine/actions/Call.h"
+#include "engine/actions/CallWithNode.h"
+#include "engine/actions/Delay.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/RotateBy.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/actions/Sequence.h"
+#include "engine/actions/Spawn.h"
 #include "engine/base/Create.h"
+#include "engine/events/NotificationCenter.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/NineSliceSprite.h"
+#include "engine/widgets/ParticleSystem.h"
+#include "engine/widgets/SkeletonNode.h"
+#include "engine/widgets/Sprite.h"
+#include "eventExSubscription.h"
+#include "sdk/stats/OrvaneSta.h"
+#include "shop/AdMgr.h"
+#include "toolkit/ADRewardType.h"
+#include "toolkit/UIConstants.h"
+#include "toolkit/UIResMgr.h"
+#include "toolkit/UI_CommonSpineIcon.h"
+#include "toolkit/UI_Creator.h"
+#include "toolkit/ZTPopLayer.h"
+#include "toolkit/ZTUtilities.h"
+
+namespace {
+
+using AdSubscription = eventExSubscription<AdMgr::AdEvent::Listener>;
+
+constexpr int kCardTag = 1000;
+constexpr int kAmountTag = 100;
+constexpr int kStarBoxTool = 3;
+constexpr int kVideoToken = 24;
+constexpr int kSubstituteToken = 19;
+constexpr float kClaimYWithVideo = 300.0f;
+constexpr float kClaimY = 190.0f;
+
+engine::Label* captionOn(engine::Node* button, const std::string& key, int size) {
+    const engine::Size box = button->getContentSize();
+    engine::Label* label = UIResMgr::creatTTFLabel(
+        key, size, white_color, static_cast<int>(box.width * 0.8f), static_cast<int>(box.height * 0.8f), true,
+        true, outline_color_b1, 2, false, shadow_color, engine::Size(0, -1));
+    label->setPosition(box.width * 0.5f, box.height * textInbuttonPty_B);
+    button->addChild(label, 2);
+    return label;
+}
+
+}  // namespace
 
 UI_StarBoxDialog* UI_StarBoxDialog::create(UI_StarBoxDelegate* delegate, bool rewardView) {
     UI_StarBoxDialog* made = engine::createObject<UI_StarBoxDialog>(rewardView);
@@ -11,10 +69,375 @@ UI_StarBoxDialog* UI_StarBoxDialog::create(UI_StarBoxDelegate* delegate, bool re
     return made;
 }
 
-bool UI_StarBoxDialog::init(bool) {
+UI_StarBoxDialog::~UI_StarBoxDialog() = default;
+
+bool UI_StarBoxDialog::init(bool rewardView) {
     if (!Layer::init()) {
         return false;
     }
-    setContentSize(kSizeDevice);
+    ZTUtilities::playEffect("sound/popDialog.mp3");
+    firstOpening_ = !GameDataService::getGameInstance()->getUIToolTipDone(kStarBoxTool);
+    rewardView_ = rewardView;
+    delegate_ = nullptr;
+    size_ = kSizeDevice;
+    setContentSize(size_);
+    ZTUtilities::AddSemiBlackBg(this, false, 220);
+    videoAvailable_ = ZTUtilities::hasAdReward(ADRewardType::VideoOrGoodInterstitial, false);
+    ZTUI::ZTPopLayer* pop = ZTUI::ZTPopLayer::create();
+    pop->setIsSelfDismiss(false);
+    addChild(pop, 0, "popLayer");
+    initBg();
+    if (rewardView_) {
+        initReWard();
+    } else {
+        initNornal();
+    }
+    ZTUtilities::DoPopDialogAnim(this, nullptr);
     return true;
+}
+
+void UI_StarBoxDialog::initBg() {
+    frame_ = engine::NineSliceSprite::create("UI/challenge/diban.png");
+    const engine::Size picture = frame_->getContentSize();
+    frame_->setCapInsets(engine::Rect(82.0f, 150.0f, picture.width - 164.0f, picture.height - 410.0f));
+    frame_->setPreferredSize(engine::Size(picture.width, rewardView_ && videoAvailable_ ? 1020.0f : 960.0f));
+    frame_->setPosition(size_.width * 0.5f, size_.height * 0.5f);
+    addChild(frame_, 1);
+    const engine::Size frame = frame_->getContentSize();
+
+    engine::Sprite* titleBar = engine::Sprite::create("UI/common/biaotikuang.png");
+    titleBar->setPosition(frame.width * 0.5f, frame.height - UI_TITLE_POSY_DIFF);
+    titleBar->setVisible(false);
+    frame_->addChild(titleBar, 4);
+    engine::Label* title =
+        UIResMgr::creatTTFLabel("starbox_starbox", 50, title_color_1,
+                                static_cast<int>(titleBar->getContentSize().width * title_scale), 0, true,
+                                true, outline_color_b1, 2, false, shadow_color, engine::Size(0, -1));
+    title->setPosition(titleBar->getPositionX(), frame.height - UI_TITLE_POSY_DIFF + 10.0f);
+    frame_->addChild(title, 4);
+
+    inner_ = engine::NineSliceSprite::create("UI/starbox/di.png");
+    inner_->setCapInsets(engine::Rect(50.0f, 40.0f, 390.0f, 110.0f));
+    inner_->setPreferredSize(engine::Size(547.0f, 475.0f));
+    inner_->setAnchorPoint(engine::Vec2(0.5f, 1.0f));
+    inner_->setPosition(frame.width * 0.5f, frame.height - 150.0f);
+    frame_->addChild(inner_, 2);
+
+    closeButton_ = engine::ControlButton::create(engine::NineSliceSprite::create(UI_RES_CLOSE));
+    closeButton_->addHandler(
+        engine::ControlEvent::TouchUpInside,
+        [this](engine::Ref* sender, engine::ControlEvent event) { toCloseMenuItem(sender, event); });
+    closeButton_->setPosition(engine::Vec2(frame.width, frame.height) + UI_POS_CLOSE_DIFF_B);
+    closeButton_->setVisible(!rewardView_);
+    frame_->addChild(closeButton_, 5);
+}
+
+// The progress view has only its frame and close button here.
+void UI_StarBoxDialog::initNornal() {}
+
+void UI_StarBoxDialog::initRewardTool() {
+    GameDataService* player = GameDataService::getGameInstance();
+    slots_ = resultrules::drawStarBox(firstOpening_);
+    player->setUIToolTipDone(kStarBoxTool, true);
+    const int hints = resultrules::hintsOf(slots_);
+    if (hints > 0) {
+        player->setGamePropTipsNum(player->getGamePropTipsNum() + hints);
+    }
+    const int coins = resultrules::coinsOf(slots_);
+    if (coins > 0) {
+        player->setCurrentCoins(player->getCurrentCoins() + coins, false, 4, 99);
+    }
+    TAData::SendEventTreasureUnlock(player->getPlayerLevel(), coins, firstOpening_ ? 1 : 0);
+    const int full = ZTUtilities::getOpenBoxFullStar();
+    player->setStarPreNum(std::max(player->getStarPreNum() - full, 0));
+    player->setOpenStarBoxTimes(player->getOpenStarBoxTimes() + 1);
+    TAData::getInstance()->user.setGroup.total_treasure.setValue(player->getOpenStarBoxTimes());
+}
+
+void UI_StarBoxDialog::initReWard() {
+    initRewardTool();
+    cardSpacing_ = 170.0f;
+    cardRowY_ = 340.0f;
+    particleY_ = 60.0f;
+    const engine::Size inner = inner_->getContentSize();
+
+    box_ = UI_Creator::createStarBoxAnimation(1.2f, 1.0f);
+    if (box_) {
+        UI_Creator::setStarBoxAnimation(box_);
+        box_->scheduleUpdate();
+        box_->advance(0.0f);
+        box_->setPosition(inner.width * 0.5f, 80.0f);
+        box_->setEventListener([this](int, const std::string&, const std::string& event) {
+            if (event == "1") {
+                PlayParticle();
+                toolPlayAniamtion();
+            }
+        });
+        inner_->addChild(box_, 5);
+    }
+
+    light_ = engine::Sprite::create("UI/starbox/guang.png");
+    light_->setPosition(inner.width * 0.5f, 150.0f);
+    light_->setVisible(false);
+    light_->runAction(engine::RepeatForever::create(engine::RotateBy::create(0.2f, 15.0f)));
+    inner_->addChild(light_, 1);
+
+    for (int i = 0; i < 3; ++i) {
+        const resultrules::RewardSlot& slot = slots_[static_cast<size_t>(i)];
+        engine::Sprite* card = engine::Sprite::create("UI/starbox/kbxdizi.png");
+        card->setPosition(light_->getPosition());
+        card->setScale(0.0f);
+        inner_->addChild(card, 5, kCardTag + i);
+        cards_.emplace_back(card);
+        const engine::Size size = card->getContentSize();
+        if (slot.type == resultrules::kHintSlot) {
+            engine::Sprite* bulb = engine::Sprite::create(std::string(kImagePrefix) + "daoju_dengpao.png");
+            bulb->setScale(0.9f);
+            bulb->setPosition(size.width * 0.5f, size.height * 0.5f + 25.0f);
+            card->addChild(bulb, 1);
+        } else if (engine::Node* coin = UI_Creator::createCoinSpine(0.8f, true, 1.0f)) {
+            coin->setPosition(size.width * 0.5f, size.height * 0.5f + 20.0f);
+            card->addChild(coin, 1);
+        }
+        engine::Label* amount =
+            UIResMgr::creatLabel(fmt::format("+{}", slot.amount), 35, normalFont_color_B1, 0, 0);
+        amount->setPosition(size.width * 0.5f, 48.0f);
+        card->addChild(amount, 2, kAmountTag + i);
+    }
+
+    const engine::Size frame = frame_->getContentSize();
+    claimButton_ = engine::ControlButton::create(engine::NineSliceSprite::create(UI_SETTING_BUTTON_GREEN));
+    claimButton_->addHandler(
+        engine::ControlEvent::TouchUpInside,
+        [this](engine::Ref* sender, engine::ControlEvent event) { toClaim(sender, event); });
+    claimButton_->setPosition(frame.width * 0.5f, claimY());
+    claimButton_->setVisible(false);
+    captionOn(claimButton_, "button_claim", 38);
+    frame_->addChild(claimButton_, 5);
+
+    videoButton_ = engine::ControlButton::create(engine::NineSliceSprite::create(UI_BUTTON_BLUE));
+    videoButton_->addHandler(
+        engine::ControlEvent::TouchUpInside,
+        [this](engine::Ref* sender, engine::ControlEvent event) { toVideoDoubleMenuItem(sender, event); });
+    videoButton_->setPosition(claimButton_->getPositionX(),
+                              claimButton_->getPositionY() - claimButton_->getContentSize().height * 0.5f -
+                                  videoButton_->getContentSize().height * 0.5f - 30.0f);
+    videoButton_->setVisible(false);
+    captionOn(videoButton_, fmt::format("x{}", 3), 48);
+    const engine::Size video = videoButton_->getContentSize();
+    if (engine::Node* icon = UI_Creator::createVideoSpine(0.6f, 0.6f)) {
+        icon->setPosition(video.width - 30.0f, video.height - 30.0f);
+        videoButton_->addChild(icon, 1);
+    }
+    frame_->addChild(videoButton_, 5);
+}
+
+float UI_StarBoxDialog::claimY() const {
+    return videoAvailable_ ? kClaimYWithVideo : kClaimY;
+}
+
+void UI_StarBoxDialog::PlayParticle() {
+    if (!box_) {
+        return;
+    }
+    if (engine::ParticleSystem* sparks = engine::ParticleSystem::create("particles/Box_lizi1.plist")) {
+        sparks->setPosition(0.0f, particleY_);
+        sparks->setDuration(engine::ParticleSystem::kDurationForever);
+        sparks->setBlendFunc(engine::BlendFunc{1, 771});
+        box_->addChild(sparks);
+    }
+}
+
+void UI_StarBoxDialog::toolPlayAniamtion() {
+    const engine::Size inner = inner_->getContentSize();
+    for (size_t i = 0; i < cards_.size(); ++i) {
+        const float x = inner.width * 0.5f + cardSpacing_ * (static_cast<float>(i) - 1.0f);
+        const float y = i == 1 ? cardRowY_ + 40.0f : cardRowY_;
+        std::vector<engine::FiniteTimeAction*> steps = {
+            engine::Delay::create(static_cast<float>(i) * 0.15f),
+            engine::Call::create([] { ZTUtilities::playEffect("sound/starBoxCard.mp3"); }),
+            engine::Spawn::create(
+                {engine::ScaleTo::create(0.3f, 0.9f), engine::MoveTo::create(0.4f, engine::Vec2(x, y))}),
+        };
+        if (i + 1 == cards_.size()) {
+            steps.push_back(engine::Call::create([this] { moveToEnd(); }));
+        }
+        cards_[i]->runAction(engine::Sequence::create(steps));
+    }
+}
+
+void UI_StarBoxDialog::moveToEnd() {
+    claimButton_->setPositionY(claimY());
+    claimButton_->setVisible(true);
+    videoButton_->setVisible(videoAvailable_);
+}
+
+void UI_StarBoxDialog::toVideoDoubleMenuItem(engine::Ref*, engine::ControlEvent event) {
+    if (event != engine::ControlEvent::TouchUpInside) {
+        return;
+    }
+    ZTUtilities::playEffect("sound/button.mp3");
+    const int level = GameDataService::getGameInstance()->getPlayTimes() + 2;
+    const std::string videoToken = QXAD::getToken(kVideoToken, level);
+    const std::string interToken = QXAD::getToken(kSubstituteToken, level);
+    bool playVideo = false;
+    bool playInter = false;
+    ZTUtilities::sholdPlayRewardAdType(ADRewardType::VideoOrGoodInterstitial, playVideo, playInter,
+                                       ZTUtilities::bInterVideoCountDown());
+    if (playVideo) {
+        videoRewarded_ = false;
+        videoButton_->setEnabled(false);
+        if (!rewardListener_.isActive()) {
+            rewardListener_ = AdSubscription(AdMgr::sEventAdDidReward,
+                                             [this](AdTypes kind, std::string placement, std::string extra) {
+                                                 OnVideoDidReward(kind, placement, extra);
+                                             });
+        }
+        if (!videoCloseListener_.isActive()) {
+            videoCloseListener_ = AdSubscription(
+                AdMgr::sEventAdDidClose, [this](AdTypes kind, std::string placement, std::string extra) {
+                    OnVideoDidClose(kind, placement, extra);
+                });
+        }
+        AdMgr::showRewardedVideo(videoToken);
+    } else if (playInter) {
+        videoButton_->setEnabled(false);
+        if (!interCloseListener_.isActive()) {
+            interCloseListener_ = AdSubscription(
+                AdMgr::sEventAdDidClose, [this](AdTypes kind, std::string placement, std::string extra) {
+                    OnInterstitialDidClose(kind, placement, extra);
+                });
+        }
+        ZTUtilities::setInterVideoPlayTime();
+        AdMgr::showInterstitialOnly(interToken, 0.0f);
+    } else {
+        nimbo::OrvaneSta::getInstance()->onAdPresent(videoToken, nimbo::OrvaneSta::RewardedVideo, false,
+                                                     nullptr);
+        QXAD::enablePlacementSubs(AdMgr::kVideoPlacement);
+        ZTUtilities::ShowTipDialog(0);
+    }
+}
+
+void UI_StarBoxDialog::OnVideoDidReward(AdTypes, const std::string&, const std::string&) {
+    videoRewarded_ = true;
+    rewardListener_.reset();
+}
+
+void UI_StarBoxDialog::OnVideoDidClose(AdTypes kind, const std::string&, const std::string&) {
+    videoCloseListener_.reset();
+    if (kind != AdTypes::RewardedVideo) {
+        return;
+    }
+    if (videoRewarded_) {
+        pay();
+    } else {
+        videoButton_->setEnabled(true);
+    }
+}
+
+void UI_StarBoxDialog::OnInterstitialDidClose(AdTypes kind, const std::string&, const std::string&) {
+    interCloseListener_.reset();
+    if (kind != AdTypes::Interstitial) {
+        return;
+    }
+    videoRewarded_ = true;
+    videoCloseListener_.reset();
+    pay();
+}
+
+void UI_StarBoxDialog::pay() {
+    videoButton_->setVisible(false);
+    claimButton_->setPositionY((claimButton_->getPositionY() + videoButton_->getPositionY()) * 0.5f);
+    videoRewarded_ = false;
+    numTextScale();
+}
+
+void UI_StarBoxDialog::numTextScale() {
+    GameDataService* player = GameDataService::getGameInstance();
+    for (size_t i = 0; i < slots_.size(); ++i) {
+        const resultrules::RewardSlot& slot = slots_[i];
+        GameToolsMgr::getGameInstance()->SaveLocalRewardProp(BrProp{slot.type, slot.amount * 2}, false,
+                                                             false);
+        // The card shows three times the hints, so the playable hints grow as much.
+        if (slot.type == resultrules::kHintSlot) {
+            player->setGamePropTipsNum(player->getGamePropTipsNum() + slot.amount * 2);
+        }
+        engine::Node* card = cards_[i].get();
+        engine::Node* label = card->getChildByTag(card->getTag() - 900);
+        if (!label) {
+            continue;
+        }
+        label->runAction(engine::Sequence::create(
+            {engine::ScaleTo::create(0.6f, 0.0f),
+             engine::CallWithNode::create([this](engine::Node* node) { numTextScaleReset(node); })}));
+    }
+}
+
+void UI_StarBoxDialog::numTextScaleReset(engine::Node* label) {
+    const int index = label->getTag() - kAmountTag;
+    if (index < 0 || index >= static_cast<int>(slots_.size())) {
+        return;
+    }
+    resultrules::RewardSlot& slot = slots_[static_cast<size_t>(index)];
+    if (auto* text = dynamic_cast<engine::Label*>(label)) {
+        text->setText(fmt::format("+{}", slot.amount * 3));
+    }
+    label->runAction(engine::ScaleTo::create(0.6f, 0.9f));
+    slot.amount *= 3;
+}
+
+void UI_StarBoxDialog::toClaim(engine::Ref*, engine::ControlEvent event) {
+    if (event != engine::ControlEvent::TouchUpInside || !rewardView_) {
+        return;
+    }
+    claimButton_->setEnabled(false);
+    ZTUtilities::playEffect("sound/button.mp3");
+    for (size_t i = 0; i < cards_.size(); ++i) {
+        engine::Sprite* card = cards_[i].get();
+        const resultrules::RewardSlot& slot = slots_[i];
+        if (slot.type == resultrules::kHintSlot) {
+            card->runAction(
+                engine::Sequence::create({engine::Delay::create(0.2f), engine::ScaleTo::create(0.3f, 0.0f)}));
+            continue;
+        }
+        if (bagIconPt_ == engine::Vec2()) {
+            bagIconPt_ = ZTUtilities::getTopGemsIconPtW();
+        }
+        const engine::Size size = card->getContentSize();
+        ZTUtilities::flyGemsToTop(
+            slot.amount, card->convertToWorldSpace(engine::Vec2(size.width * 0.5f, size.height * 0.5f)),
+            bagIconPt_, "UI/start/jinbi.png", 0.0f, 0.2f, 1.0f, false, 15, 50.0f, 30.0f);
+        engine::NotificationCenter::getInstance()->postNotification(gamenotifications::kCoinsChanged);
+    }
+    if (delegate_) {
+        delegate_->StarBoxClaimCall();
+    }
+    runAction(engine::Sequence::create(
+        {engine::Delay::create(1.0f), engine::Call::create([this] { removeSp(this); })}));
+}
+
+void UI_StarBoxDialog::toCloseMenuItem(engine::Ref* sender, engine::ControlEvent event) {
+    if (event != engine::ControlEvent::TouchUpInside) {
+        return;
+    }
+    ZTUtilities::playEffect("sound/close_button.mp3");
+    closeButton_->setEnabled(false);
+    removeSp(sender);
+}
+
+void UI_StarBoxDialog::removeSp(engine::Ref*) {
+    ZTUtilities::DoCloseDialogAnim(
+        this, [this] { ExitFinishCall(5, "call"); }, 0.0f, true);
+}
+
+void UI_StarBoxDialog::ExitFinishCall(int, const std::string&) {}
+
+void UI_StarBoxDialog::onExit() {
+    Layer::onExit();
+    rewardListener_.reset();
+    videoCloseListener_.reset();
+    interCloseListener_.reset();
+    if (delegate_) {
+        delegate_->StartBoxCloseCall();
+    }
 }

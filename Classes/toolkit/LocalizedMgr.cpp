@@ -136,6 +136,11 @@ void LocalizedMgr::reloadLocalizedStrings() {
     readLocalizedStrings();
 }
 
+void LocalizedMgr::forgetForRestart() {
+    currentLanguage_.clear();
+    strings_ = rapidjson::Document();
+}
+
 bool LocalizedMgr::readLocalizedStrings() {
     const std::string path = localizedStringFilePath(currentLanguage_);
     engine::FileUtils* files = engine::FileUtils::getInstance();

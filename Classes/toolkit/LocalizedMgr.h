@@ -60,6 +60,9 @@ public:
     static std::string localizedStringFilePath(const std::string& code);
 
     void reloadLocalizedStrings();
+    // Test hook that stands for a new process: the texts are read again, from the language chosen then,
+    // on next use.
+    void forgetForRestart();
     // Whether the strings file of the current language parsed as an object.
     bool readLocalizedStrings();
     // The text of the key, or the key itself when the strings lack it (or hold no text there). The key

@@ -246,6 +246,13 @@ void Director::teardown() {
     KeyValueStore::getInstance()->shutdown();
 }
 
+void Director::runAgainAfterEnd() {
+    pending_.reset();
+    endRequested_ = false;
+    ended_ = false;
+    animating_ = true;
+}
+
 void Director::setNotificationNode(Node* node) {
     if (node == notificationNode_) {
         return;

@@ -60,6 +60,9 @@ public:
     bool hasPendingSceneRequest() const { return pending_ != nullptr; }
     bool isEndRequested() const { return endRequested_; }
     bool hasEnded() const { return ended_; }
+    // Test hook that stands for a new process after end(): the director takes scenes and runs frames
+    // again (the scenes it ended stay gone).
+    void runAgainAfterEnd();
     const std::deque<SceneChange>& getSceneLog() const { return sceneLog_; }
 
     void step(float dt);

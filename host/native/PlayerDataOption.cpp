@@ -10,6 +10,7 @@
 
 #include "app/DirectStoreKeys.h"
 #include "app/GameDataKeys.h"
+#include "app/GameDataService.h"
 #include "engine/base/Log.h"
 #include "engine/platform/KeyValueStore.h"
 
@@ -188,6 +189,15 @@ bool PlayerDataOption::write(const Parsed& parsed) {
         case engine::StoreType::String:
             store->setString(parsed.key, std::get<std::string>(v.data));
             break;
+    }
+    // The game keeps "BEST_SCORE" but reads the best of each period: a player's best score is given as
+    // all five, under today's keys, so that a game below it breaks none of them.
+    if (parsed.key == gamedata::BestScore.text) {
+        GameDataService* data = GameDataService::getGameInstance();
+        for (int type = kBestScoreToday; type <= kBestScoreAllTime; ++type) {
+            store->setFloat(data->getGameBestScoreTypeKey(type),
+                            static_cast<float>(std::get<int32_t>(v.data)));
+        }
     }
     if (!store->flush()) {
         engine::Log::error("--player %s: the store could not be written", parsed.key.c_str());

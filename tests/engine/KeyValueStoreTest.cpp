@@ -344,7 +344,9 @@ TEST_F(KeyValueStoreTest, AKilledWriterLeavesTheStateOfACompletedFlush) {
     std::mt19937 delays(20240517);
     int lastReported = 0;
     uint64_t compactionsSeen = 0;
-    for (int round = 0; round < 60; ++round) {
+    // A slow build (sanitizers, a loaded machine) flushes less between kills: it goes on for more
+    // rounds until the kills have cut into compactions too.
+    for (int round = 0; round < 400 && (round < 60 || compactionsSeen == 0); ++round) {
         int fds[2];
         ASSERT_EQ(::pipe(fds), 0);
         pid_t child = ::fork();
@@ -376,14 +378,20 @@ TEST_F(KeyValueStoreTest, AKilledWriterLeavesTheStateOfACompletedFlush) {
             }
         }
         ::close(fds[1]);
+        uint64_t report[2];
+        int reported = lastReported;
+        uint64_t compactions = 0;
+        // The kill's instant is drawn from the child's first completed flush, so a slow start does
+        // not leave rounds in which the writer never wrote.
+        if (::read(fds[0], report, sizeof report) == sizeof report) {
+            reported = static_cast<int>(report[0]);
+            compactions = report[1];
+        }
         ::usleep(300 + delays() % 15000);
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status));
-        uint64_t report[2];
-        int reported = lastReported;
-        uint64_t compactions = 0;
         while (::read(fds[0], report, sizeof report) == sizeof report) {
             reported = static_cast<int>(report[0]);
             compactions = report[1];

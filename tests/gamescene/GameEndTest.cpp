@@ -53,7 +53,9 @@ protected:
         // Past the levels whose first 10 points level up, and with a best this game does not reach.
         data()->setPlayerLevel(10);
         data()->setExperUpdateNum(0);
-        data()->setBestScore(5000);
+        for (int type = kBestScoreToday; type <= kBestScoreAllTime; ++type) {
+            data()->setGameBestScoreByType(type, 5000.0f);
+        }
     }
 
     GameScene* openSaved(const std::string& saved) {
@@ -142,7 +144,8 @@ TEST_F(GameEnd, TheLastMoveOfANormalGameLeadsThroughTheFinishToTheNextGame) {
     ASSERT_GE(toResult, 2.5) << "the final board stays 2.5 s, the experience flies 1.5 s";
     EXPECT_GT(model()->getScore(), 120.0f);
     EXPECT_TRUE(screenShows(std::to_string(static_cast<int>(model()->getScore())))) << screen();
-    step(0.5);
+    // Continue shows once the game's star has flown into the star bar.
+    step(2.0);
     ASSERT_TRUE(tap("OK")) << screen();
     step(0.6);
     step(0.6);

@@ -221,6 +221,8 @@ TEST_F(GameSceneMove, ABrokenBestShowsItsLabelInsteadOfTheCombo) {
     const std::string dump = engine::ScreenText::dumpScreen();
     EXPECT_NE(dump.find("kolibo/bestScore/"), std::string::npos) << dump;
     EXPECT_NE(dump.find("spines/tfbg.json"), std::string::npos);
+    EXPECT_TRUE(screenShows(LocalizedMgr::getLocalizedString("new_bestall"))) << dump;
+    EXPECT_EQ(dump.find("new_best"), std::string::npos) << "the label shows its text, not its key";
     EXPECT_EQ(sounds("sound/cmbo.wav"), soundsBefore + 1);
     step(2.0);
     EXPECT_EQ(engine::ScreenText::dumpScreen().find("kolibo/bestScore/"), std::string::npos) << "it has gone";

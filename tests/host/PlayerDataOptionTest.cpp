@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameDataService.h"
 #include "engine/platform/KeyValueStore.h"
 #include "host/native/PlayerDataOption.h"
 #include "tests/support/GameFixture.h"
@@ -77,6 +78,14 @@ TEST_F(PlayerDataOptionTest, AssignmentsAreCheckedWholeBeforeAnythingIsWritten) 
     ASSERT_TRUE(PlayerDataOption::write(PlayerDataOption::parse("My_Coins=250")));
     EXPECT_EQ(store()->getString("GAME_DATA"), "{\"score\":12}");
     EXPECT_EQ(data()->getCurrentCoins(), 250);
+}
+
+TEST_F(PlayerDataOptionTest, ABestScoreIsTheBestOfEveryPeriod) {
+    ASSERT_TRUE(PlayerDataOption::write(PlayerDataOption::parse("BEST_SCORE=5000")));
+    EXPECT_EQ(store()->getInt("BEST_SCORE"), 5000);
+    for (int type = kBestScoreToday; type <= kBestScoreAllTime; ++type) {
+        EXPECT_EQ(data()->getGameBestScoreByType(type), 5000.0f) << "period " << type;
+    }
 }
 
 }  // namespace

@@ -144,6 +144,48 @@ CHECKS = {
         ("wait 0.4", ["x990", 'text="Free"'], []),
         ("wait 3", ['heard: rewarded video rewarded ({"id":30,"level":5})'], ["BuyChangeCntDialog"]),
     ],
+    "language.script": [
+        ("tap-text 日本語", ['text="日本語"', "claimed by TableView"], []),
+        ("tap-text OK", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
+        # The settings close with the picker; the hall stays.
+        ("wait 1", ["UI_HallScene"], ["UI_SettingDialog", "UI_SettingLanguageDialog"]),
+        ("wait 1.5", ["GameScene", 'text="スコア"', 'text="ベスト"', 'text="ラウンド 1"'],
+         ["UI_HallScene", 'text="Score"', 'text="Round 1"']),
+    ],
+    "language-relaunch.script": [
+        ("frames 2", ["UI_LoadingScene", 'text="読み込み中..."'], ["Loading..."]),
+        ("wait 3", ["UI_HallScene", 'text="新しいゲーム"'], ['text="New Game"']),
+        ("wait 0.4", ["UI_SettingDialog", 'text="設定"'], ['text="Settings"']),
+    ],
+    "pause-resume.script": [
+        ("tap-picture kolibo/zanting.png", ["claimed by ControlButton", "sound: sound/popDialog.mp3"], []),
+        ("wait 0.4", ["UI_SettingDialog", 'text="Paused"'], []),
+        ("tap-picture UI/common/x.png", ["sound: sound/close_button.mp3"], []),
+        ("wait 0.5", ["GameScene"], ["UI_SettingDialog"]),
+        # The board takes the move: the pair goes dead.
+        ("play-pair", ["sound: sound/number_merge.mp3", "|   0 (6) (6)  9"], []),
+        # Back after 15 s: the pause layer, its continue a picture with no text on it.
+        ("wait 0.3", ["UI_PauseLayer", 'text="Paused"',
+                      'tex="UI/exit/PAUSE.png" enabled\n      Menu'], []),
+        ("tap-picture UI/exit/PAUSE.png", ["sound: sound/button.mp3"], []),
+        ("wait 0.5", ["GameScene"], ["UI_PauseLayer"]),
+        # Back after 5 s: nothing covers the board, which takes the next move.
+        ("wait 0.3", [], ["UI_PauseLayer", "popDialog"]),
+        ("play-pair", ["sound: sound/number_merge.mp3", "|   0 (6) (6)  9  (3) (7)"], []),
+    ],
+    "exit-back-key.script": [
+        ("play-pair", ["|   0 (6) (6)  9"], []),
+        ("wait 0.3", ["UI_ExitLayer", 'text="Exit the game?"', 'text="Continue"', 'text="Exit"'], []),
+        # The second back closes it; the third opens it again.
+        ("wait 0.3", ["GameScene"], ["UI_ExitLayer"]),
+        ("wait 0.3", ["UI_ExitLayer"], []),
+        ("tap-text Exit", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
+        ("wait 1", ["engine ended"], []),
+    ],
+    "exit-back-key-relaunch.script": [
+        ("wait 3", ["UI_HallScene", 'text="Continue"', 'text="New Game"'], ["UI_ExitLayer"]),
+        ("wait 1.5", ["GameScene", "|   0 (6) (6)  9   3   7   4   7   1   5"], ["UI_HallScene"]),
+    ],
     "game_moves.script": [
         ("tap-text New Game", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
         ("wait 3", ["GameScene", "board of 96 rows x 9 columns, rows 0-2 in use",
@@ -164,8 +206,15 @@ OPTIONS = {"ads.script": ["--player", "PLAY_TIMES=3"],
            "prize-wheel.script": ["--tutorial-done", "--player", "PLAY_TIMES=3"],
            "buy-hints.script": ["--tutorial-done", "--player", "My_Coins=120", "--player", "PLAY_TIMES=3"],
            "game_moves.script": ["--tutorial-done", "--seed", "7"],
+           "language.script": ["--tutorial-done"],
+           "pause-resume.script": ["--tutorial-done", "--seed", "7"],
+           "exit-back-key.script": ["--tutorial-done", "--seed", "7"],
            "game_end.script": ["--tutorial-done", "--player", "BEST_SCORE=5000", "--player", "PLAYER_LEVEL=10",
                                "--saved-game", "HERE/saved-one-pair.json"]}
+# A script whose run is followed by a second launch of the host on the same data folder, running this
+# script: what the player meets when they come back to the app.
+RELAUNCH = {"language.script": "language-relaunch.script",
+            "exit-back-key.script": "exit-back-key-relaunch.script"}
 # Game settings a script's run replaces in the packaged app configuration. The first start is a new
 # day, whose resets start the interstitials' cool-down: the ads run shows them back to back.
 SETTINGS = {"ads.script": {"05_MiniGameTimeForFinishInter": 0}}
@@ -191,7 +240,10 @@ FINAL = {"tip_dialog.script": ([], ["UI_CommonTipDialog"]), "dialogs.script": ([
          "game_moves.script": (["GameScene"], []),
          "app_frame.script": (["GameScene"], ["UI_ExitLayer", "UI_PauseLayer"]),
          "game_end.script": (["UI_HallScene"], ["GameScene"]), "tutorial.script": (["UI_HallScene"], ["GameScene"]),
-         "ingame-hud.script": ([], ["UI_LevelUpDialog"])}
+         "ingame-hud.script": ([], ["UI_LevelUpDialog"]),
+         "language.script": (["GameScene"], []), "language-relaunch.script": (["UI_SettingDialog"], []),
+         "pause-resume.script": (["GameScene"], ["UI_PauseLayer", "UI_SettingDialog"]),
+         "exit-back-key.script": (["UI_ExitLayer"], []), "exit-back-key-relaunch.script": (["GameScene"], [])}
 
 
 def blocks_of(lines):
@@ -207,15 +259,22 @@ def blocks_of(lines):
 
 
 def main(launcher, script):
-    name = script.rsplit("/", 1)[-1]
     here = os.path.dirname(os.path.abspath(script))
-    options = [o.replace("HERE/", here + "/") for o in OPTIONS.get(name, [])]
-    command = [launcher, "--fresh"] + options + ["--script", script]
+    first = script.rsplit("/", 1)[-1]
     with tempfile.TemporaryDirectory() as folder:
-        if name in SETTINGS:
-            command += ["--app-config", app_config_with(SETTINGS[name], folder)]
-        run = subprocess.run(command, capture_output=True, text=True, timeout=120)
-    return check(name, run)
+        data = os.path.join(folder, "data")
+        os.mkdir(data)
+        for name in [first] + ([RELAUNCH[first]] if first in RELAUNCH else []):
+            options = [o.replace("HERE/", here + "/") for o in OPTIONS.get(name, [])]
+            # A script with a relaunch keeps its data folder for the second run; the others start fresh.
+            folder_option = ["--data", data] if first in RELAUNCH else ["--fresh"]
+            command = [launcher] + folder_option + options + ["--script", os.path.join(here, name)]
+            if name in SETTINGS:
+                command += ["--app-config", app_config_with(SETTINGS[name], folder)]
+            run = subprocess.run(command, capture_output=True, text=True, timeout=120)
+            if check(name, run):
+                return 1
+    return 0
 
 
 def check(name, run):

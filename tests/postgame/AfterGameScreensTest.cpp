@@ -63,12 +63,14 @@ TEST_F(AfterGameScreens, TheNewBestLayerTakesTheFirstTapAfterASecondAndPaysItsCo
 
 TEST_F(AfterGameScreens, TheResultLayerShowsTheScoreAndItsContinueTellsTheSceneOnce) {
     Opener opener;
+    data()->setStarPreNum(0);
     UI_FinishLayer* layer = show<UI_FinishLayer>(864, 0, false, false, 75.0f, 0.0, false, false, 0, 0, 0, 0);
     ASSERT_TRUE(layer);
     layer->setDelegate(&opener);
     step(0.5);
     EXPECT_TRUE(screenShows("Score")) << screen();
     EXPECT_TRUE(screenShows("864"));
+    step(2.0);
     ASSERT_TRUE(tap("OK"));
     tap("OK");
     step(0.35);
@@ -79,7 +81,7 @@ TEST_F(AfterGameScreens, TheResultLayerShowsTheScoreAndItsContinueTellsTheSceneO
     EXPECT_EQ(sounds("sound/button.mp3"), 1u);
 }
 
-TEST_F(AfterGameScreens, AnEmptyPopUpQueueEndsOncePerRun) {
+TEST_F(AfterGameScreens, APopUpQueueWithNothingToShowEndsOncePerRun) {
     UITaskMgr* queue = UITaskMgr::getGameInstance();
     queue->initTask();
     queue->ShowTaskUI();

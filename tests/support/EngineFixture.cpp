@@ -31,7 +31,16 @@ void EngineFixture::SetUp() {
     engine::FileUtils::getInstance()->setAssetRoot(PUZZLE_ASSET_ROOT);
     engine::FileUtils::getInstance()->setWritableDirectory(writable_.path());
 #endif
+    // A test program may run many tests in one process: each starts on the engine as a fresh process
+    // would meet it, whatever the test before left: an ended engine, its sounds, and its store (this
+    // case's starts empty, from the case's own folder, as a first launch would).
     Director* director = Director::getInstance();
+    if (director->hasEnded()) {
+        director->runAgainAfterEnd();
+    }
+    director->startAnimation();
+    engine::KeyValueStore::getInstance()->reloadAfterKill();
+    (void)engine::AudioPlayer::getInstance()->takeRecords();
     if (!director->getView()) {
         engine::View* view = engine::View::create("HelloWorld");
         view->setFrameSize(frameSize());
@@ -60,7 +69,9 @@ void EngineFixture::stepFrames(int frames, float dt) {
 
 void EngineFixture::stepFor(double seconds, float dt) {
     double start = Director::getInstance()->getTotalTime();
-    while (Director::getInstance()->getTotalTime() - start < seconds - 1e-6) {
+    // An ended engine runs no frames: time stands still.
+    while (!Director::getInstance()->hasEnded() &&
+           Director::getInstance()->getTotalTime() - start < seconds - 1e-6) {
         step(dt);
     }
 }

@@ -11,6 +11,7 @@
 #include "BuildSettings.h"
 #include "activity/ActivityManager.h"
 #include "app/GameDataService.h"
+#include "app/TestSwitches.h"
 #include "board/CubeType.h"
 #include "board/GameDelegate.h"
 #include "board/GameModel.h"
@@ -100,6 +101,20 @@ void GameFixture::SetUp() {
     }
     setClock(kValentine);
     nimbo::Sta::setClockSource([] { return clockMicros(); });
+    // What a fresh process starts with, whatever the test before in this process left: the texts and
+    // switches read again from this test's files, the session's values, the next game's parameters.
+    LocalizedMgr::getInstance()->forgetForRestart();
+    testswitch::forgetForRestart();
+    data()->forgetForRestart();
+    GameDelegate::gameStartType.clear();
+    GameDelegate::challengeYear = 0;
+    GameDelegate::challengeMonth = 0;
+    GameDelegate::challengeDay = 0;
+    GameDelegate::isChallengeGuide = false;
+    GameDelegate::isActivityGameMode = false;
+    GameDelegate::activityLevelId = 0;
+    GameDelegate::countBoxRemainTime = 600.0f;
+    GameDelegate::gameScore = 0;
     // The languages and fonts as start-up sets them.
     LocalizedMgr::setLanguages(LocalizedMgr::kGameLanguages, LocalizedMgr::kStringsFolder);
     for (const LocalizedMgr::FontEntry& font : LocalizedMgr::kGameFonts) {

@@ -1,0 +1,3 @@
+#include "postgame/UITaskHighestScore.h"
+
+bool UITaskHighestScore::bHaveTip = false;

@@ -1,0 +1,3 @@
+#include "postgame/UITaskSpecialBuy.h"
+
+bool UITaskSpecialBuy::toDayHasTip = false;
