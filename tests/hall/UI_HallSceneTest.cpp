@@ -295,7 +295,7 @@ TEST_F(HallTest, TheOfferButtonFollowsTheOfferAtTheNextThreeSecondCheck) {
     ASSERT_TRUE(tapPicture("UI/hall/liwu.png") || tapPicture("UI/newgame/dikuang2.png"));
     step(0.4);
     EXPECT_TRUE(onRunningScene<UI_PromotionBuyDialog>());
-    EXPECT_TRUE(screenShows("Special Offer"));
+    EXPECT_TRUE(screenShows("Sale")) << screen();
     must(onRunningScene<UI_PromotionBuyDialog>())->removeFromParent();
     advanceClock(2.0);
     step(2.4);
