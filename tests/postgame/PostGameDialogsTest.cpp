@@ -12,6 +12,7 @@
 #include "postgame/UI_BestLayer.h"
 #include "postgame/UI_EndShowReward.h"
 #include "postgame/UI_EndShowRewardDelegate.h"
+#include "postgame/UI_UpdateReward.h"
 #include "postgame/UI_UpdateTipDialog.h"
 #include "postgame/UI_VideoReward.h"
 #include "postgame/UI_VideoRewardDelegate.h"
@@ -220,13 +221,48 @@ TEST_F(PostGameDialogs, ALongPromptTextIsShrunkTo140High) {
     LocalizedMgr::getInstance()->readLocalizedStrings();
 }
 
-TEST_F(PostGameDialogs, TheNewBestTrophyClosesWithItsLastAnimation) {
+TEST_F(PostGameDialogs, TheNewBestTrophyClosesWithItsLastAnimationAndPaysWithTheGiftsReasons) {
     show<UI_BestLayer>(100);
     step(1.1);
     EXPECT_EQ(screen().find("track0=\"jiangbei3\""), std::string::npos);
     tap(engine::Vec2(375.0f, 667.0f));
     step();
     EXPECT_NE(screen().find("track0=\"jiangbei3\""), std::string::npos) << screen();
+    EXPECT_NE(lastMoneyFlow().find(R"("change_num":20,"after_num":20,"reason":99,"sub_reason":99})"),
+              std::string::npos)
+        << lastMoneyFlow();
+}
+
+}  // namespace
+
+namespace {
+
+// The width the update reward's thanks text takes on screen, from its line in the text view.
+float thanksWidth(const std::string& view, const std::string& text) {
+    const size_t at = view.find("text=\"" + text + "\"");
+    if (at == std::string::npos) {
+        return -1.0f;
+    }
+    const size_t size = view.rfind("size=", at);
+    return std::stof(view.substr(size + 5));
+}
+
+TEST_F(PostGameDialogs, TheUpdateThanksWrapsNarrowerInKorean) {
+    const struct {
+        const char* language;
+        float widest;
+    } cases[] = {{"en", 480.0f}, {"ko", 460.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        setLanguage(c.language);
+        engine::Node* reward = show<UI_UpdateReward>(engine::Vec2(), nullptr);
+        step(0.35);
+        const float width = thanksWidth(screen(), LocalizedMgr::getLocalizedString("update_thanksfor"));
+        EXPECT_GT(width, 400.0f) << screen();
+        EXPECT_LE(width, c.widest);
+        reward->removeFromParent();
+    }
+    setLanguage("en");
 }
 
 }  // namespace
