@@ -196,6 +196,26 @@ CHECKS = {
         ("wait 3", ["UI_HallScene", 'text="Continue"', 'text="New Game"'], ["UI_ExitLayer"]),
         ("wait 1.5", ["GameScene", "|   0 (6) (6)  9   3   7   4   7   1   5"], ["UI_HallScene"]),
     ],
+    "tutorial-layers.script": [
+        ("tap-text Skip", ["claimed by Menu"], []),
+        # The question over the guided board, at the game's dialog level.
+        ("wait 0.4", ["GameGuideSkipTipsDialog pos=(0,0) size=750.38x1334 z=99", 'text="Skip the tutorial?"',
+                      'text="Continue"'], []),
+        ("tap-text Continue", ["claimed by ControlButton"], []),
+        ("wait 0.5", ["GameScene", 'text="How to Play"'], ["GameGuideSkipTipsDialog"]),
+        # The board still takes the guided pair.
+        ("wait 2", ["sound: sound/number_merge.mp3"], []),
+        ("tap-picture UI/setting/anniu_blue.png", ["claimed by ControlButton"], []),
+        ("wait 1.5", ["sound: sound/button.mp3", "UI_HallScene", 'text="New Game"'], ["GameScene"]),
+    ],
+    "tutorial-layers-replay.script": [
+        ("expect Tutorial complete!", ["GuideFinishLayer", 'text="Play the tutorial again"'], []),
+        ("tap-text Play the tutorial again", ["claimed by"], []),
+        ("wait 1.5", ["GameScene", 'text="How to Play"', 'text="Skip"'], ["GuideFinishLayer", "UI_HallScene"]),
+        ("expect Tutorial complete!", ["GuideFinishLayer"], []),
+        ("tap-text Continue", ["claimed by ControlButton"], []),
+        ("wait 1.5", ["UI_HallScene", 'text="New Game"'], ["GameScene"]),
+    ],
     "game_moves.script": [
         ("tap-text New Game", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
         ("wait 3", ["GameScene", "board of 96 rows x 9 columns, rows 0-2 in use",
@@ -218,6 +238,7 @@ OPTIONS = {"ads.script": ["--player", "PLAY_TIMES=3"],
            "buy-hints.script": ["--tutorial-done", "--player", "App_first_launch=1", "--player", "My_Coins=120",
                                 "--player", "GAME_PROP_TIPS_NUM=0", "--player", "PLAY_TIMES=3"],
            "buy-hints-short.script": ["--player", "My_Coins=119", "--player", "GAME_PROP_TIPS_NUM=0"],
+           "tutorial-layers-replay.script": ["--player", "GAME_GUIDED=false"],
            "game_moves.script": ["--tutorial-done", "--seed", "7"],
            "language.script": ["--tutorial-done"],
            "pause-resume.script": ["--tutorial-done", "--seed", "7"],
@@ -227,7 +248,8 @@ OPTIONS = {"ads.script": ["--player", "PLAY_TIMES=3"],
 # A script whose run is followed by a second launch of the host on the same data folder, running this
 # script: what the player meets when they come back to the app.
 RELAUNCH = {"language.script": "language-relaunch.script",
-            "exit-back-key.script": "exit-back-key-relaunch.script", "buy-hints.script": "buy-hints-short.script"}
+            "exit-back-key.script": "exit-back-key-relaunch.script", "buy-hints.script": "buy-hints-short.script",
+            "tutorial-layers.script": "tutorial-layers-replay.script"}
 # Game settings a script's run replaces in the packaged app configuration. The first start is a new
 # day, whose resets start the interstitials' cool-down: the ads run shows them back to back.
 SETTINGS = {"ads.script": {"05_MiniGameTimeForFinishInter": 0}}
@@ -251,6 +273,8 @@ FINAL = {"tip_dialog.script": ([], ["UI_CommonTipDialog"]), "dialogs.script": ([
          "notifications.script": ([], []), "ads.script": ([], ["AdLoading"]),
          "prize-wheel.script": ([], ["UI_PrizeDrawLayer"]), "buy-hints.script": (["GameScene"], ["BuyChangeCntDialog"]),
          "buy-hints-short.script": (["UI_FreeCoinsDialog"], ["BuyChangeCntDialog"]),
+         "tutorial-layers.script": (["UI_HallScene"], ["GameScene"]),
+         "tutorial-layers-replay.script": (["UI_HallScene"], ["GameScene"]),
          "game_moves.script": (["GameScene"], []),
          "app_frame.script": (["GameScene"], ["UI_ExitLayer", "UI_PauseLayer"]),
          "game_end.script": (["UI_HallScene"], ["GameScene"]), "tutorial.script": (["UI_HallScene"], ["GameScene"]),
