@@ -178,3 +178,7 @@ std::string ActivityManager::ConvertDoubleDateToString(double time) {
     const nimbo::Sta::Date date = nimbo::Sta::localDate(static_cast<long>(time));
     return fmt::format("{}.{}.{}", date.year, date.month, date.day);
 }
+
+std::vector<ARewardData> ActivityManager::getAllRewardData() const {
+    return {};
+}

@@ -6,6 +6,8 @@
 
 #include <rapidjson/document.h>
 
+#include "activity/ARewardData.h"
+
 class ActivityData;
 
 // The timed-activity manager: which activity runs, its progress and its rewards.
@@ -39,6 +41,8 @@ public:
     bool isComplete() const;
     // The current activity's progress record, or null.
     const ActivityData* getCurrActivityData() const;
+    // Every reward of every activity, newest first; none while no progress records are kept.
+    std::vector<ARewardData> getAllRewardData() const;
     // Sets the new-reward red dot and stores it.
     void setActivityTips(bool tips);
 

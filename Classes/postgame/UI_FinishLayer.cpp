@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 #include "activity/ActivityManager.h"
-// HALL#include "activity/MatchGameManager.h"
+#include "activity/MatchGameManager.h"
 #include "analytics/TAData.h"
 #include "app/GameConstants.h"
 #include "app/GameDataService.h"
@@ -152,14 +152,14 @@ bool UI_FinishLayer::init(int score, int coins, bool allBest, bool dayBest, floa
     ActivityManager* activity = ActivityManager::instance();
     if (game->getIsActivityMode()) {
         if (win_ && activity->getType() == 0) {
-            const bool won = false;  // HALL activity->endLevel(game->getActivityLevelId());
+            const bool won = activity->endLevel(game->getActivityLevelId());
             game->setIsGetActReward(won);
             if (won) {
                 player->setGamePropTipsNum(player->getGamePropTipsNum() + 5);
             }
         }
         if (activity->getType() == 1) {
-            // HALL MatchGameManager::getInstance()->addSelfScore(static_cast<float>(score_));
+            MatchGameManager::getInstance()->addSelfScore(static_cast<float>(score_));
         }
     }
 
@@ -780,6 +780,8 @@ void UI_FinishLayer::createTableView() {
     table_ = engine::TableView::create(this, tableSize_);
     table_->setDirection(engine::ScrollView::Direction::Horizontal);
     table_->setTableDelegate(this);
+    // The icon buttons take the taps; the row only scrolls.
+    table_->setSwallowsTouches(false);
     morePanel_->addChild(table_, 1);
     table_->reload();
     table_->getContainer()->setLocalZOrder(-1);

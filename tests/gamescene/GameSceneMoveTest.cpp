@@ -1,8 +1,10 @@
 // A move's aftermath as a player sees it: what flies, counts and shows after a pair, in each kind of
-// game; the score's count-up; the best-score and combo labels, where they stand and when they sound.
+// game; the score's count-up; the best-score and combo labels, where they stand and when they sound;
+// and when the game is saved.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "engine/events/NotificationCenter.h"
 #include "engine/scene/Director.h"
 #include "engine/textview/ScreenText.h"
+#include "gameflow/GameInterface.h"
 #include "gamescene/BoardNotifications.h"
 #include "gamescene/GameMapLayer.h"
 #include "gamescene/GameScene.h"
@@ -63,6 +66,15 @@ protected:
         return engine::ScreenText::findByText(text) != nullptr;
     }
 
+    static constexpr const char* kSavedGame = "GAME_DATA";
+    static constexpr const char* kOlderGame = R"({"score":5.0})";
+
+    // Times the saved game was written since the test began.
+    size_t saves() const {
+        const std::vector<std::string> keys = storeWrites();
+        return static_cast<size_t>(std::count(keys.begin(), keys.end(), kSavedGame));
+    }
+
     static std::string comboText(int kind) {
         const char* const keys[] = {"", "end_percent_new_9", "end_percent_new_13", "end_percent_new_12",
                                     "end_percent_new_11"};
@@ -78,12 +90,13 @@ TEST_F(GameSceneMove, EachKindOfGameShowsItsMove) {
         bool scoreFlies;
         bool collectFlies;
         bool countsForTheDay;
+        bool saved;  // else an older saved game stays as it was
     } kinds[] = {
-        {"normal", kNormal, true, false, true},
-        {"target-score challenge", kChallenge, true, false, true},
-        {"leaf postcard", kLeaves, false, true, true},
-        {"flower postcard", kFlowers, true, false, true},
-        {"tutorial", kTutorial, false, false, false},
+        {"normal", kNormal, true, false, true, true},
+        {"target-score challenge", kChallenge, true, false, true, false},
+        {"leaf postcard", kLeaves, false, true, true, false},
+        {"flower postcard", kFlowers, true, false, true, false},
+        {"tutorial", kTutorial, false, false, false, false},
     };
     for (const auto& k : kinds) {
         SCOPED_TRACE(k.name);
@@ -106,6 +119,7 @@ TEST_F(GameSceneMove, EachKindOfGameShowsItsMove) {
                 break;
         }
         const int mergedBefore = data()->getTodayMergeNumberCount();
+        store()->setString(kSavedGame, k.saved ? "" : kOlderGame);
         GameScene* game = openGame();
         ASSERT_TRUE(game);
         step(3.0);  // past a target's opening tip
@@ -118,6 +132,7 @@ TEST_F(GameSceneMove, EachKindOfGameShowsItsMove) {
         settle();
         const int guideStep = model()->getGuideStep();
         const float scoreBefore = model()->getScore();
+        const size_t savesBefore = saves();
         if (k.kind == kTutorial) {
             ASSERT_GE(board()->guideCells().size(), 2u);
             const IntVec2 a = board()->guideCells()[0];
@@ -137,6 +152,14 @@ TEST_F(GameSceneMove, EachKindOfGameShowsItsMove) {
         EXPECT_EQ(flying.find("shuye") != std::string::npos && k.kind == kLeaves, k.collectFlies) << flying;
         EXPECT_EQ(model()->getOperateTimes(), 1);
         EXPECT_EQ(data()->getTodayMergeNumberCount(), mergedBefore + (k.countsForTheDay ? 2 : 0));
+        // A save a move, where the game is saved, and one more after a combo label.
+        const size_t combos = static_cast<size_t>(model()->getShowComboTimes());
+        EXPECT_EQ(saves() - savesBefore, k.saved ? 1u + combos : 0u);
+        if (k.saved) {
+            EXPECT_NE(store()->getString(kSavedGame).find("\"operateTimes\":1"), std::string::npos);
+        } else {
+            EXPECT_EQ(store()->getString(kSavedGame), kOlderGame);
+        }
         settle();
         step(1.0);
         if (k.kind == kTutorial) {
@@ -241,6 +264,50 @@ TEST_F(GameSceneMove, AReportWithoutItsMoveChangesNothing) {
     EXPECT_EQ(data()->getTodayMergeNumberCount(), merged);
     EXPECT_FALSE(model()->getIsOperateStart());
     EXPECT_EQ(engine::ScreenText::dumpScreen(), before);
+}
+
+TEST_F(GameSceneMove, AMoveSavesOnceAndAComboLabelSavesOnceMore) {
+    const struct {
+        const char* name;
+        bool unbeaten;
+        int comboKind;
+        size_t saves;
+    } cases[] = {
+        {"a plain move", true, 0, 1},
+        {"a move with a combo label", true, 3, 2},
+        {"a broken best with a combo: the best's label only", false, 3, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int type = kBestScoreToday; type <= kBestScoreAllTime; ++type) {
+            data()->setGameBestScoreByType(type, c.unbeaten ? 100000.0f : 100.0f);
+        }
+        startNormalGame();
+        openGame();
+        step(1.0);
+        const size_t before = saves();
+        reportMove(move(150.0f, c.comboKind, 0));
+        EXPECT_EQ(saves() - before, c.saves);
+    }
+}
+
+TEST_F(GameSceneMove, ARevivedGameIsSavedAndAnEndedOneIsNot) {
+    unbeatenBests();
+    startNormalGame();
+    openWith({"55", "123"});
+    settle();
+    size_t before = saves();
+    GameInterface::GetInstance()->DoReborn();
+    EXPECT_EQ(saves() - before, 1u);
+    EXPECT_EQ(model()->getResueCnt(), 1);
+    EXPECT_FALSE(model()->getIsGameOver());
+
+    model()->setIsGameOver(true);
+    const std::string saved = store()->getString(kSavedGame);
+    before = saves();
+    GameInterface::GetInstance()->SaveGameData();
+    EXPECT_EQ(saves(), before);
+    EXPECT_EQ(store()->getString(kSavedGame), saved) << "the last save of the game stays";
 }
 
 }  // namespace

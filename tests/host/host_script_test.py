@@ -33,11 +33,28 @@ CHECKS = {
         ('attribution {"adid":"host1","network":"Organic"}', ['attribution reported as "attr"'], []),
     ],
     "ingame-hud.script": [
-        ("open createLevelUpDialog", ["opened UI_LevelUpDialog"], []),
-        ("wait 0.4", ['text="LEVEL 2"', 'text="Level Up!"'], []),
+        ("wait 4", ["UI_HallScene", 'text="New Game"'], ["UI_LoadingScene", 'text="Continue"']),
+        # A new game: the score and its title, the best the player brought, the coins.
+        ("wait 1.5", ["GameScene", 'text="Score"', 'ImageLabel pos=(365.19,48) size=40x56 z=1 text="0"',
+                      'text="100.00K"', 'text="250"'], ["UI_HallScene"]),
+        ("play-pair 3", ["played 3 moves"], []),
+        ("wait 1", ['ImageLabel pos=(365.19,48) size=40x56 z=1 text="3"'], []),
+        ("tap-picture kolibo/fanhui.png", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
+        ("wait 1.5", ["UI_HallScene", 'text="Continue"'], ["GameScene"]),
+        ("tap-text Continue", ["claimed by ControlButton"], []),
+        ("wait 1.5", ["GameScene", 'ImageLabel pos=(365.19,48) size=40x56 z=1 text="3"'], ["UI_HallScene"]),
+    ],
+    "ingame-hud-relaunch.script": [
+        ("wait 4", ["UI_HallScene", 'text="Continue"'], ["UI_LoadingScene"]),
+        ("tap-text Continue", ["claimed by ControlButton"], []),
+        ("wait 1.5", ['text="120"', "kolibo/daoju_jia.png"], ["UI_HallScene"]),
+        ("wait 1.5", ['text="Player"', 'text="Lv.1"'], []),
+        ("wait 3", ['text="+10"'], []),
+        ("wait 3", ["UI_LevelUpDialog", 'text="Lv.2"', 'text="Level Up!"', 'text="LEVEL 2"'], []),
         ("tap-text OK", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
         # The button is dead after its first tap.
         ("tap-text OK", [], ["sound: sound/button.mp3"]),
+        ("wait 0.4", [], ["UI_LevelUpDialog"]),
     ],
     "notifications.script": [
         ("notifications", ["no local notification pending"], ["local notifications pending"]),
@@ -109,14 +126,17 @@ CHECKS = {
         ("wait 1.5", ["UI_HallScene", 'text="New Game"'], ["GameScene"]),
     ],
     "game_end.script": [
-        ("open createHallScene 1", ["its scene runs from the next frame"], []),
+        ("wait 4", ["UI_HallScene", 'text="Continue"'], ["UI_LoadingScene"]),
         ("tap-text Continue", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
         ("wait 1.5", ['text="120"', 'text="Round 1"', "kolibo/daoju_jia.png"], ["UI_HallScene"]),
         # The pair is the last move: the board goes, the final board's card and the settle bar come.
-        ("wait 1.5", ["sound: sound/number_merge.mp3", "kolibo/diban.png", 'text="Lv.10"',
+        ("wait 1.5", ["sound: sound/number_merge.mp3", "kolibo/diban.png", 'text="Player"', 'text="Lv.1"',
                       "spines/caidai.json"], []),
         ("wait 3", ['tex="UI/start/exp.png"', 'text="+10"'], ["kolibo/diban.png"]),
-        ("wait 3", ["UI_FinishLayer", 'text="121"', 'text="OK"'], []),
+        # The ten points reach level 2: the level-up dialog holds the flow until its OK.
+        ("wait 3", ["UI_LevelUpDialog", 'text="Lv.2"', 'text="Level Up!"', 'text="LEVEL 2"'], ["UI_FinishLayer"]),
+        ("tap-text OK", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
+        ("wait 4", ["UI_FinishLayer", 'text="121"', 'text="Best 5000"', 'text="OK"'], ["UI_LevelUpDialog"]),
         ("tap-text OK", ["claimed by ZTLockCtlButton", "sound: sound/button.mp3"], []),
         ("wait 1.5", ['text="Round 1"', 'text="0"', "sound: sound/number_copy.wav"], ["UI_FinishLayer"]),
         ("tap-picture kolibo/fanhui.png", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
@@ -243,11 +263,14 @@ OPTIONS = {"ads.script": ["--player", "PLAY_TIMES=3"],
            "language.script": ["--tutorial-done"],
            "pause-resume.script": ["--tutorial-done", "--seed", "7"],
            "exit-back-key.script": ["--tutorial-done", "--seed", "7"],
-           "game_end.script": ["--tutorial-done", "--player", "BEST_SCORE=5000", "--player", "PLAYER_LEVEL=10",
-                               "--saved-game", "HERE/saved-one-pair.json"]}
+           "ingame-hud.script": ["--tutorial-done", "--seed", "7", "--player", "BEST_SCORE=100000", "--player",
+                                 "My_Coins=250", "--player", "App_first_launch=1"],
+           "ingame-hud-relaunch.script": ["--saved-game", "HERE/saved-one-pair.json"],
+           "game_end.script": ["--tutorial-done", "--player", "BEST_SCORE=5000", "--saved-game",
+                               "HERE/saved-one-pair.json"]}
 # A script whose run is followed by a second launch of the host on the same data folder, running this
 # script: what the player meets when they come back to the app.
-RELAUNCH = {"language.script": "language-relaunch.script",
+RELAUNCH = {"language.script": "language-relaunch.script", "ingame-hud.script": "ingame-hud-relaunch.script",
             "exit-back-key.script": "exit-back-key-relaunch.script", "buy-hints.script": "buy-hints-short.script",
             "tutorial-layers.script": "tutorial-layers-replay.script"}
 # Game settings a script's run replaces in the packaged app configuration. The first start is a new
@@ -278,7 +301,8 @@ FINAL = {"tip_dialog.script": ([], ["UI_CommonTipDialog"]), "dialogs.script": ([
          "game_moves.script": (["GameScene"], []),
          "app_frame.script": (["GameScene"], ["UI_ExitLayer", "UI_PauseLayer"]),
          "game_end.script": (["UI_HallScene"], ["GameScene"]), "tutorial.script": (["UI_HallScene"], ["GameScene"]),
-         "ingame-hud.script": ([], ["UI_LevelUpDialog"]),
+         "ingame-hud.script": (["GameScene"], ["UI_HallScene"]),
+         "ingame-hud-relaunch.script": (["GameScene"], ["UI_LevelUpDialog"]),
          "language.script": (["GameScene"], []), "language-relaunch.script": (["UI_SettingDialog"], []),
          "pause-resume.script": (["GameScene"], ["UI_PauseLayer", "UI_SettingDialog"]),
          "exit-back-key.script": (["UI_ExitLayer"], []), "exit-back-key-relaunch.script": (["GameScene"], [])}

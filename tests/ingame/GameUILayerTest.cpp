@@ -257,6 +257,7 @@ TEST_F(GameUILayerTest, BackLeavesTheGameTheWayItCameIn) {
         step(4.0);
         settle();
         const size_t finishes = sentEvents("game_finish").size();
+        model()->setScore(37.0f);
         model()->setIsGameOver(c.locked);
         ASSERT_TRUE(tapPicture("fanhui.png")) << screen();
         step(0.5);
@@ -267,6 +268,9 @@ TEST_F(GameUILayerTest, BackLeavesTheGameTheWayItCameIn) {
             continue;
         }
         EXPECT_NE(screen().find(c.lands), std::string::npos) << screen();
+        // Only a normal game is saved, as it was when the player left it.
+        const std::string saved = store()->getString("GAME_DATA");
+        EXPECT_EQ(saved.find("\"score\":37.0") != std::string::npos, c.game == 0) << saved;
         ASSERT_EQ(sentEvents("game_finish").size(), finishes + 1);
         EXPECT_NE(sentEvents("game_finish").back().find("\"end_type\":\"home\""), std::string::npos);
         if (c.game == 1) {

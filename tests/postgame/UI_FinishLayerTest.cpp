@@ -10,16 +10,13 @@
 
 #include "app/GameNotifications.h"
 #include "board/GameCollectType.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "engine/textview/ScreenText.h"
 #include "hall/UI_StatisticsDialog.h"
 #include "postgame/UITaskStarMove.h"
 #include "postgame/UI_FinishLayer.h"
-#include "postgame/UI_FinishLayerDelegate.h"
-#include "postgame/UI_StarBoxDelegate.h"
 #include "postgame/UI_StarBoxDialog.h"
 #include "sdk/config/AppMoreItem.h"
+#include "tests/postgame/ResultOpeners.h"
 #include "tests/support/GameFixture.h"
 #include "toolkit/LocalizedMgr.h"
 #include "toolkit/ZTUtilities.h"
@@ -27,37 +24,10 @@
 namespace {
 
 using engine::ScreenText;
+using resultopeners::BoxOpener;
+using resultopeners::onScene;
 using testsupport::GameFixture;
-
-struct Scene : UI_FinishLayerDelegate {
-    virtual ~Scene() = default;
-    void CloseCall(bool bonusOffered, bool showInterstitial) override {
-        ++closed;
-        offered = bonusOffered;
-        interstitial = showInterstitial;
-    }
-    int closed = 0;
-    bool offered = true;
-    bool interstitial = true;
-};
-
-struct BoxOpener : UI_StarBoxDelegate {
-    virtual ~BoxOpener() = default;
-    void StarBoxClaimCall() override { ++claimed; }
-    void StartBoxCloseCall() override { ++closed; }
-    int claimed = 0;
-    int closed = 0;
-};
-
-template <typename T>
-T* onScene() {
-    for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren()) {
-        if (auto* found = dynamic_cast<T*>(child)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
+using Scene = resultopeners::GameSceneStandIn;
 
 class ResultLayer : public GameFixture {
 protected:
@@ -213,8 +183,7 @@ TEST_F(ResultLayer, EachLayerStoresOneStarAndTheFullBarOpensTheStarBox) {
         ASSERT_TRUE(tap("OK")) << screen();
         tap("OK");
         step(0.35);
-        EXPECT_EQ(scene.closed, 1);
-        EXPECT_FALSE(scene.offered) << "no video without ads";
+        EXPECT_EQ(scene.closes, std::vector<std::string>{"0 0"}) << "one close, no video without ads";
     }
 }
 
