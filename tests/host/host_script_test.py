@@ -162,7 +162,8 @@ CHECKS = {
     "buy-hints.script": [
         ("tap-picture kolibo/daoju_dengpao.png", ["BuyChangeCntDialog", " z=99", "sound: sound/button.mp3"], []),
         # Without a video the frame is short and offers only the coins.
-        ("wait 0.4", ["size=", "x860", 'text="Buy"', 'text="120"'], ['text="Free"', "x990"]),
+        # The frame's size (other nodes on screen may share a height with it).
+        ("wait 0.4", ["size=", "700x860", 'text="Buy"', 'text="120"'], ['text="Free"', "700x990"]),
         ("tap-text Buy", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
         # The coins are gone, the hint button holds the 3 hints.
         ("wait 1", ['tex="UI/start/jinbi.png"\n          Label pos=(110,30) size=15x30 z=0 text="0"',
