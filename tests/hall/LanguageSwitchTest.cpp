@@ -107,7 +107,7 @@ protected:
         step(0.3);
         ASSERT_TRUE(tap(LocalizedMgr::getLocalizedString("set_button2")));
         step(0.3);
-        ASSERT_TRUE(languagepicker::scrollTo(names_[code]));
+        ASSERT_TRUE(languagepicker::scrollTo(names_[code])) << screen();
         step();
         ASSERT_TRUE(tap(names_[code]));
         ASSERT_TRUE(tap(LocalizedMgr::getLocalizedString("button_ok")));
@@ -130,7 +130,8 @@ TEST_F(LanguageSwitch, EveryLanguageReachesTheHallTheGameAndARestart) {
         // From another language, so that each choice is a change.
         setLanguage(code == "en" ? "ja" : "en");
 
-        // In the hall: the settings opened again, and the hall as it comes up next, read in it.
+        // In the hall: the hall itself with the settings opened again, and the hall as it comes up next,
+        // read in it.
         engine::Director::getInstance()->replaceScene(UI_HallScene::scene(1));
         step();
         choose(false, code);
@@ -139,7 +140,7 @@ TEST_F(LanguageSwitch, EveryLanguageReachesTheHallTheGameAndARestart) {
         step(0.3);
         EXPECT_TRUE(screenShows(texts.at("setting_SETTING"))) << screen();
         EXPECT_TRUE(screenShows(texts.at("start_language")));
-        EXPECT_EQ(leftovers(texts, settings), std::vector<std::string>{}) << screen();
+        EXPECT_EQ(leftovers(texts), std::vector<std::string>{}) << screen();
         engine::Director::getInstance()->replaceScene(UI_HallScene::scene(1));
         step();
         EXPECT_TRUE(screenShows(texts.at("button_new_game")));
@@ -159,7 +160,7 @@ TEST_F(LanguageSwitch, EveryLanguageReachesTheHallTheGameAndARestart) {
         engine::Director::getInstance()->replaceScene(UI_LoadingScene::createScene());
         step();
         EXPECT_TRUE(screenShows(texts.at("loading_loading"))) << screen();
-        step(2.6);
+        step(3.5);  // the loading bar, the wait for the server time, the fade into the hall
         ASSERT_TRUE(UI_HallScene::instance) << screen();
         EXPECT_TRUE(screenShows(texts.at("button_new_game"))) << screen();
         EXPECT_EQ(leftovers(texts), std::vector<std::string>{}) << screen();
