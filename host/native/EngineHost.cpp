@@ -15,6 +15,7 @@
 #include <ctime>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -48,11 +49,29 @@ namespace {
 // far ahead of the system clock.
 std::atomic<std::int64_t> gAwaySeconds{0};
 std::once_flag gClocksInstalled;
+// Seconds the host has spent away in the background: the SDK loop clock runs this far ahead of the
+// monotonic clock, so the server time the SDK carries forward moves with the device's clock.
+std::atomic<std::int64_t> gLoopAwaySeconds{0};
+std::once_flag gLoopClockInstalled;
 
 std::int64_t systemMicros() {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
     return static_cast<std::int64_t>(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+}
+
+void installClocks() {
+    // The SDK device clock and the game clock are one source: setting it moves both.
+    std::call_once(gClocksInstalled, [] {
+        nimbo::Sta::setClockSource([] { return systemMicros() + gAwaySeconds.load() * 1000000; });
+    });
+}
+
+std::string clocksRead() {
+    return "the SDK device clock reads " + std::to_string(nimbo::Clock::deviceSeconds()) +
+           " and the game clock " +
+           std::to_string(static_cast<std::int64_t>(nimbo::Sta::getTimeSinceEpoch())) + " (" +
+           std::to_string(gAwaySeconds.load()) + " s ahead)";
 }
 
 jstring text(JNIEnv* env, const std::string& value) {
@@ -425,19 +444,32 @@ JNIEXPORT jstring JNICALL Java_puzzle_harness_EngineHost_nativeUseLoopback(JNIEn
     return text(env, provided ? nimbo::SdkSettings::get().kStaBaseURL : std::string());
 }
 
-// Moves the host's injectable clocks forward, as if the app had been away that long. The SDK loop
-// clock is left alone: the loop measures no step on its first tick after a resume.
+// Moves the host's injectable clocks forward, as if the app had been away that long: the game clock,
+// the SDK device clock and the SDK loop clock (the loop measures no step on its first tick after a
+// resume, and the server time it carries forward moves on with the device's time).
 JNIEXPORT jstring JNICALL Java_puzzle_harness_EngineHost_nativeAdvanceClocks(JNIEnv* env, jclass,
                                                                              jlong seconds) {
-    // The SDK device clock and the game clock are one source: setting it moves both.
-    std::call_once(gClocksInstalled, [] {
-        nimbo::Sta::setClockSource([] { return systemMicros() + gAwaySeconds.load() * 1000000; });
+    installClocks();
+    std::call_once(gLoopClockInstalled, [] {
+        nimbo::Clock::setLoopSource([]() -> std::optional<std::int64_t> {
+            timespec now{};
+            if (clock_gettime(CLOCK_MONOTONIC, &now) != 0) {
+                return std::nullopt;
+            }
+            return static_cast<std::int64_t>(now.tv_sec) * 1000000 + now.tv_nsec / 1000 +
+                   gLoopAwaySeconds.load() * 1000000;
+        });
     });
     gAwaySeconds += static_cast<std::int64_t>(seconds);
-    return text(env, "the SDK device clock reads " + std::to_string(nimbo::Clock::deviceSeconds()) +
-                         " and the game clock " +
-                         std::to_string(static_cast<std::int64_t>(nimbo::Sta::getTimeSinceEpoch())) + " (" +
-                         std::to_string(gAwaySeconds.load()) + " s ahead)");
+    gLoopAwaySeconds += static_cast<std::int64_t>(seconds);
+    return text(env, clocksRead());
+}
+
+// Sets the game clock and the SDK device clock that far from the system clock, at start-up.
+JNIEXPORT jstring JNICALL Java_puzzle_harness_EngineHost_nativeSetClocks(JNIEnv* env, jclass, jlong offset) {
+    installClocks();
+    gAwaySeconds = static_cast<std::int64_t>(offset);
+    return text(env, clocksRead());
 }
 
 }  // extern "C"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/WeakPtr.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "hall/UI_SettingDialog.h"
@@ -41,7 +42,7 @@ TEST_F(SettingDialogJava, TheMailNamesTheAppInItsSubjectAndTheDeviceInItsBody) {
         writeAsset(std::string("xdata/") + c.language + ".json",
                    std::string(R"({"email_title": ")") + c.title + R"(", "email_body": "Ask us:"})");
         setLanguage(c.language);
-        UI_SettingDialog* dialog = show<UI_SettingDialog>(false, 0.0f);
+        engine::WeakPtr<UI_SettingDialog> dialog(show<UI_SettingDialog>(false, 0.0f));
         step(0.3);
         jvm::take();
         ASSERT_TRUE(tapPicture("UI/setting/iconlianxi.png"));
@@ -49,7 +50,7 @@ TEST_F(SettingDialogJava, TheMailNamesTheAppInItsSubjectAndTheDeviceInItsBody) {
         ASSERT_EQ(opened.size(), 1u);
         EXPECT_EQ(opened[0].args[0].text(),
                   std::string("mailto:support@puzzle.test?subject=") + c.subject + body);
-        EXPECT_FALSE(dialog->getParent()) << "the dialog goes at once";
+        EXPECT_TRUE(dialog.expired() || !dialog.get()->getParent()) << "the dialog goes at once";
         step();
     }
 }

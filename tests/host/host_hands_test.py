@@ -78,14 +78,19 @@ def check_script(launcher, script):
             with open(match.group(1)) as f:
                 probes["packaged"] = f.read()
 
-    options = ["--data", data, "--seed", "7", "--player", "My_Coins=321", "--tutorial-done", "--saved-game", saved,
+    options = ["--data", data, "--seed", "7", "--clock", "2024-05-05T10:00", "--player", "My_Coins=321",
+               "--player", "GAME_TODAY_MERGE_NUMBER_COUNT_2024_125=200", "--tutorial-done", "--saved-game", saved,
                "--app-config", config, "--app-version", "2.5.0", "--size", "750x1334", "--script", script]
     code, out, err = run_live([launcher] + options, on_line)
     if code != 0:
         failures.append("the host exited with %d" % code)
     if stack_trace("\n".join(out) + err):
         failures.append("a Java stack trace was printed")
-    for line in ("player data: My_Coins=321", "player data: GAME_GUIDED=true", "player data: GAME_DATA=@" + saved,
+    # 10:00 of 5 May 2024 in the run's zone (UTC); the clock may have ticked on by a second.
+    if not any(line.startswith("clock set: the SDK device clock reads 171490320") for line in out):
+        failures.append("the clocks were not set to 5 May 2024, 10:00")
+    for line in ("player data: My_Coins=321", "player data: GAME_TODAY_MERGE_NUMBER_COUNT_2024_125=200",
+                 "player data: GAME_GUIDED=true", "player data: GAME_DATA=@" + saved,
                  "random seed: 7", "app version: 2.5.0", "started at 750 x 1334"):
         if line not in out:
             failures.append("missing from the output: %r" % line)
@@ -134,6 +139,8 @@ REFUSALS = [
     ("side of 0", ["--size", "0x1920"], None, 2, "--size: each side is a whole number of pixels from 1"),
     ("size without a height", ["--size", "1080"], None, 2, "--size takes WIDTHxHEIGHT"),
     ("seed not a number", ["--seed", "seven"], None, 2, "--seed takes a whole number from 0 to 4294967295"),
+    ("clock not a local time", ["--clock", "2024-05-05 10:00"], None, 2,
+     "--clock takes a local date and time YYYY-MM-DDTHH:MM"),
     ("unknown player key", ["--player", "NO_SUCH_KEY=1"], None, 2, '"NO_SUCH_KEY" is a key of neither'),
     ("player value of the wrong type", ["--player", "My_Coins=lots"], None, 2, "the value is a whole number"),
     ("player without a value", ["--player", "My_Coins"], None, 2, "--player takes KEY=VALUE"),

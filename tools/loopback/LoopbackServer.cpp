@@ -365,6 +365,7 @@ struct Server::Impl {
     std::list<Worker> workers;
     std::set<int> open;
     std::optional<std::int64_t> clockSeconds;
+    std::int64_t clockOffset = 0;
 
     ListenerState& listen(Listener kind);
     void acceptLoop(ListenerState& state);
@@ -493,7 +494,7 @@ bool Server::Impl::pause(std::chrono::milliseconds delay) {
 
 std::int64_t Server::Impl::now() const {
     std::lock_guard<std::mutex> lock(mutex);
-    return clockSeconds ? *clockSeconds : static_cast<std::int64_t>(std::time(nullptr));
+    return clockSeconds ? *clockSeconds : static_cast<std::int64_t>(std::time(nullptr)) + clockOffset;
 }
 
 void Server::Impl::serve(int fd, const ListenerState& state) {
@@ -815,6 +816,11 @@ void Server::reset() {
 void Server::setClock(std::optional<std::int64_t> seconds) {
     std::lock_guard<std::mutex> lock(impl_->mutex);
     impl_->clockSeconds = seconds;
+}
+
+void Server::moveClock(std::int64_t seconds) {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    impl_->clockOffset += seconds;
 }
 
 std::int64_t Server::clock() const {

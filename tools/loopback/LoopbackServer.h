@@ -136,6 +136,8 @@ public:
     // The server's clock, in seconds since the epoch, for Date lines and the time answers; unset is
     // the real clock.
     void setClock(std::optional<std::int64_t> seconds);
+    // Moves the real clock that far (seconds, added up over calls); a fixed clock stays fixed.
+    void moveClock(std::int64_t seconds);
     std::int64_t clock() const;
 
 private:

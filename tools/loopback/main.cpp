@@ -1,10 +1,12 @@
 // The loopback server as a program, for the desktop host: serves the canned answers until its
 // standard input closes or it is told to stop, after printing one JSON line with its ports and the
 // test CA's file:  {"plain":<port>,"tls":<port>,"ca":"<path>"}
+// Each input line "advance SECONDS" moves the server's clock that far (the host's time away).
 #include <signal.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -19,13 +21,15 @@ namespace {
 void usage() {
     std::fprintf(
         stderr,
-        "usage: loopback_server [--package NAME] [--version VERSION] [--list NAME] [--app-config FILE]\n");
+        "usage: loopback_server [--package NAME] [--version VERSION] [--list NAME] [--app-config FILE]"
+        " [--clock-offset SECONDS]\n");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     loopback::CannedOptions options;
+    long long clockOffset = 0;
     // The proxy route scrambles with the build's own key: nobody hands the key to this program.
     options.scrambleKey = buildsettings::kS3EncryptedResKey;
     for (int i = 1; i < argc; ++i) {
@@ -45,6 +49,13 @@ int main(int argc, char** argv) {
                 return 2;
             }
             options.appConfigDocument = text.str();
+        } else if (std::strcmp(argv[i], "--clock-offset") == 0 && hasValue) {
+            char* end = nullptr;
+            clockOffset = std::strtoll(argv[++i], &end, 10);
+            if (*end != '\0') {
+                usage();
+                return 2;
+            }
         } else {
             usage();
             return 2;
@@ -60,13 +71,18 @@ int main(int argc, char** argv) {
 
     loopback::Server server;
     server.installCannedDefaults(options);
+    server.moveClock(clockOffset);
     std::printf("{\"plain\":%d,\"tls\":%d,\"ca\":\"%s\"}\n", server.plainPort(), server.tlsPort(),
                 server.caFile().c_str());
     std::fflush(stdout);
 
-    std::thread([] {
-        char buffer[256];
-        while (::read(STDIN_FILENO, buffer, sizeof buffer) > 0) {
+    std::thread([&server] {
+        char line[256];
+        while (std::fgets(line, sizeof line, stdin)) {
+            long long seconds = 0;
+            if (std::sscanf(line, "advance %lld", &seconds) == 1) {
+                server.moveClock(seconds);
+            }
         }
         ::kill(::getpid(), SIGTERM);
     }).detach();

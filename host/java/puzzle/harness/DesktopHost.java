@@ -90,7 +90,12 @@ public final class DesktopHost {
             System.out.println("app configuration of this run: " + options.appConfig + " (packaged as "
                 + Paths.get(runAssets, PACKAGED_APP_CONFIG) + ")");
         }
-        if (!startLoopback(loopbackProgram, facts[0], version, options.appConfig)) {
+        long clockOffset = 0;
+        if (options.clock != null) {
+            clockOffset = options.clock - System.currentTimeMillis() / 1000;
+            System.out.println("clock set: " + EngineHost.nativeSetClocks(clockOffset));
+        }
+        if (!startLoopback(loopbackProgram, facts[0], version, options.appConfig, clockOffset)) {
             return 1;
         }
         Environment.createContext(runAssets, dataDir.toString());
@@ -184,8 +189,10 @@ public final class DesktopHost {
     }
 
     /** Starts the server and fills the SDK settings with its ports and CA, before any SDK code runs. */
-    private boolean startLoopback(String program, String appPackage, String version, Path appConfig) {
-        List<String> arguments = new ArrayList<>(List.of("--package", appPackage, "--version", version));
+    private boolean startLoopback(
+        String program, String appPackage, String version, Path appConfig, long clockOffset) {
+        List<String> arguments = new ArrayList<>(List.of(
+            "--package", appPackage, "--version", version, "--clock-offset", String.valueOf(clockOffset)));
         if (appConfig != null) {
             arguments.addAll(List.of("--app-config", appConfig.toString()));
         }
@@ -415,6 +422,11 @@ public final class DesktopHost {
                 if (c.seconds >= 0) {
                     long away = Math.round(c.seconds);
                     System.out.println("away " + away + " s: " + EngineHost.nativeAdvanceClocks(away));
+                    synchronized (this) {
+                        if (loopback != null) {
+                            loopback.advance(away);
+                        }
+                    }
                 }
                 return 0;
             }

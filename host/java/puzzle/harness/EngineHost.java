@@ -81,4 +81,7 @@ public final class EngineHost {
 
     /** Moves the injectable clocks forward by that many seconds; what was moved, as a line. */
     public static native String nativeAdvanceClocks(long seconds);
+
+    /** Sets the game and SDK device clocks that far from the system clock, before anything reads them. */
+    public static native String nativeSetClocks(long offsetSeconds);
 }

@@ -3,6 +3,9 @@ package puzzle.harness;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.nio.file.Paths;
+import java.time.LocalDateTime;
+import java.time.ZoneId;
+import java.time.format.DateTimeParseException;
 import java.util.ArrayList;
 import java.util.LinkedHashMap;
 import java.util.List;
@@ -25,6 +28,8 @@ final class HostOptions {
             "the data folder (else ~/.local/share/number-puzzle); a second run on it meets the same player"},
         {"--size", "WxH", "the frame size in pixels (default 1080x1920)"},
         {"--seed", "N", "seeds the engine's random generator and rand() (0 to 4294967295)"},
+        {"--clock", "YYYY-MM-DDTHH:MM",
+            "the game, SDK device and loopback clocks start at that time of the run's time zone (TZ)"},
         {"--player", "KEY=VALUE",
             "writes a player-data or stored key before the start; KEY=@FILE takes the value from FILE; repeatable"},
         {"--tutorial-done", "", "the first-game tutorial counts as done (--player GAME_GUIDED=true)"},
@@ -45,6 +50,8 @@ final class HostOptions {
     int width = 1080;
     int height = 1920;
     Long seed;
+    /** Epoch seconds the clocks start at (--clock), or null for the real time. */
+    Long clock;
     final List<String> players = new ArrayList<>();
     Path appConfig;
     String appVersion;
@@ -87,6 +94,9 @@ final class HostOptions {
                     break;
                 case "--seed":
                     o.seed = seed(value);
+                    break;
+                case "--clock":
+                    o.clock = clock(value);
                     break;
                 case "--player":
                     o.players.add(value);
@@ -162,6 +172,14 @@ final class HostOptions {
         }
         throw new BadInput(
             "--size: each side is a whole number of pixels from 1 to " + MAX_SIDE + ", not " + whole);
+    }
+
+    private static long clock(String text) throws BadInput {
+        try {
+            return LocalDateTime.parse(text).atZone(ZoneId.systemDefault()).toEpochSecond();
+        } catch (DateTimeParseException e) {
+            throw new BadInput("--clock takes a local date and time YYYY-MM-DDTHH:MM, not " + text);
+        }
     }
 
     private static long seed(String text) throws BadInput {

@@ -3,6 +3,7 @@ package puzzle.harness;
 import java.io.BufferedReader;
 import java.io.IOException;
 import java.io.InputStreamReader;
+import java.io.OutputStream;
 import java.nio.charset.StandardCharsets;
 import java.util.ArrayList;
 import java.util.Arrays;
@@ -74,6 +75,17 @@ public final class LoopbackProcess {
 
     public String caFile() {
         return caFile;
+    }
+
+    /** Moves the server's clock that far ahead, as the device's clock moves while the app is away. */
+    public void advance(long seconds) {
+        try {
+            OutputStream input = process.getOutputStream();
+            input.write(("advance " + seconds + "\n").getBytes(StandardCharsets.UTF_8));
+            input.flush();
+        } catch (IOException e) {
+            System.err.println("the loopback server's clock could not be moved: " + e.getMessage());
+        }
     }
 
     /** Closes its input, which ends it, and waits for it; forces it after 5 s. */
