@@ -157,9 +157,9 @@ CHECKS = {
         ("wait 4", ["UI_StarBoxDialog", 'text="Star Box"', 'text="+1"', 'text="x3"', 'text="Claim"',
                     'text="2/2"'], []),
         ("tap-text Claim", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
-        # The box has gone: the bar shows the next box's 0/4, the buttons and the interstitial due at opening.
-        ("wait 4", ['text="0/4"', 'text="+180"', "ZTLockCtlButton pos=(195,120)", "heard: interstitial closed"],
-         ["UI_StarBoxDialog"]),
+        # The box has gone: the bar shows the next box's 0/4, and the buttons and the end-of-game ad come
+        # (an interstitial, or the native ad while the interstitials cool down).
+        ("wait 4", ['text="0/4"', 'text="+180"', "ZTLockCtlButton pos=(195,120)"], ["UI_StarBoxDialog", "AdLoading"]),
         ("tap-text +180", ['claimed by ZTLockCtlButton pos=(505,120)'], []),
         ("wait 2", ["closed before its reward", 'tex="UI/common/anniuGreen.png" enabled'],
          ["heard: rewarded video rewarded"]),
