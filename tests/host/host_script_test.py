@@ -142,6 +142,34 @@ CHECKS = {
         ("tap-picture kolibo/fanhui.png", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
         ("wait 1.5", ["UI_HallScene", 'text="Continue"', 'text="New Game"'], ["GameScene"]),
     ],
+    "result.script": [
+        ("tap-text OK", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
+        # The result layer: the title names the new best; the star has not landed yet.
+        ("wait 1", ["UI_FinishLayer", 'text="New all-time best!"', 'text="Score"', 'text="121"', 'text="Best 121"',
+                    'text="0/2"', 'hidden tex="UI/common/anniuBlue.png"'], ["UI_LevelUpDialog"]),
+        ("wait 2.5", ['text="1/2"', "sound: sound/starBox.mp3", 'ZTLockCtlButton pos=(350,120)'], ["UI_StarBoxDialog"]),
+        ("tap-text OK", ["claimed by ZTLockCtlButton", "sound: sound/button.mp3"], []),
+        ("wait 1.5", ['text="Round 1"'], ["UI_FinishLayer"]),
+    ],
+    "result-second.script": [
+        ("tap-text OK", ["claimed by ControlButton"], []),
+        # The second star fills the bar; the box grants its rewards as it opens.
+        ("wait 4", ["UI_StarBoxDialog", 'text="Star Box"', 'text="+1"', 'text="x3"', 'text="Claim"',
+                    'text="2/2"'], []),
+        ("tap-text Claim", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
+        # The box has gone: the bar shows the next box's 0/4, and the buttons and the end-of-game ad come
+        # (an interstitial, or the native ad while the interstitials cool down).
+        ("wait 4", ['text="0/4"', 'text="+180"', "ZTLockCtlButton pos=(195,120)"], ["UI_StarBoxDialog", "AdLoading"]),
+        ("tap-text +180", ['claimed by ZTLockCtlButton pos=(505,120)'], []),
+        ("wait 2", ["closed before its reward", 'tex="UI/common/anniuGreen.png" enabled'],
+         ["heard: rewarded video rewarded"]),
+        ("tap-text +180", ['claimed by ZTLockCtlButton pos=(505,120)'], []),
+        # Paid: the button goes and continue takes the middle.
+        ("wait 2", ["heard: rewarded video rewarded", "ZTLockCtlButton pos=(350,120)",
+                    'hidden tex="UI/common/anniuGreen.png"'], []),
+        ("tap-text OK", ["claimed by ZTLockCtlButton"], []),
+        ("wait 1.5", ['text="Round 1"'], ["UI_FinishLayer"]),
+    ],
     "prize-wheel.script": [
         # The bonus button, shown during the game, opens the wheel over the board.
         ("tap-picture kolibo/cao1.png", ["claimed by ControlButton", "UI_PrizeDrawLayer", " z=198",
@@ -285,13 +313,16 @@ OPTIONS = {"ads.script": ["--player", "PLAY_TIMES=3"],
            "loading_hall.script": ["--tutorial-done"],
            "loading_hall-continue.script": ["--saved-game", "HERE/saved-one-pair.json"],
            "game_end.script": ["--tutorial-done", "--player", "BEST_SCORE=5000", "--saved-game",
-                               "HERE/saved-one-pair.json"]}
+                               "HERE/saved-one-pair.json"],
+           "result.script": ["--tutorial-done", "--player", "PLAY_TIMES=0", "--saved-game", "HERE/saved-one-pair.json"],
+           "result-second.script": ["--player", "PLAY_TIMES=2", "--player", "pre_star=1", "--saved-game",
+                                    "HERE/saved-one-pair.json"]}
 # A script whose run is followed by a second launch of the host on the same data folder, running this
 # script: what the player meets when they come back to the app.
 RELAUNCH = {"language.script": "language-relaunch.script", "ingame-hud.script": "ingame-hud-relaunch.script",
             "exit-back-key.script": "exit-back-key-relaunch.script", "buy-hints.script": "buy-hints-short.script",
             "tutorial-layers.script": "tutorial-layers-replay.script",
-            "loading_hall.script": "loading_hall-continue.script"}
+            "loading_hall.script": "loading_hall-continue.script", "result.script": "result-second.script"}
 # Game settings a script's run replaces in the packaged app configuration. The first start is a new
 # day, whose resets start the interstitials' cool-down: the ads run shows them back to back.
 SETTINGS = {"ads.script": {"05_MiniGameTimeForFinishInter": 0}}
@@ -326,7 +357,8 @@ FINAL = {"tip_dialog.script": ([], ["UI_CommonTipDialog"]), "dialogs.script": ([
          "pause-resume.script": (["GameScene"], ["UI_PauseLayer", "UI_SettingDialog"]),
          "exit-back-key.script": (["UI_ExitLayer"], []), "exit-back-key-relaunch.script": (["GameScene"], []),
          "loading_hall.script": (["GameScene"], ["UI_HallScene"]),
-         "loading_hall-continue.script": (["GameScene"], ["UI_HallScene"])}
+         "loading_hall-continue.script": (["GameScene"], ["UI_HallScene"]),
+         "result.script": (["GameScene"], ["UI_FinishLayer"]), "result-second.script": (["GameScene"], ["UI_FinishLayer"])}
 
 
 def blocks_of(lines):
