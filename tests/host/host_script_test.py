@@ -206,8 +206,9 @@ CHECKS = {
     "language.script": [
         ("tap-text 日本語", ['text="日本語"', "claimed by TableView"], []),
         ("tap-text OK", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
-        # The settings close with the picker; the hall stays.
-        ("wait 1", ["UI_HallScene"], ["UI_SettingDialog", "UI_SettingLanguageDialog"]),
+        # The settings close with the picker; the hall comes back in Japanese.
+        ("wait 1", ["UI_HallScene", 'text="新しいゲーム"'],
+         ["UI_SettingDialog", "UI_SettingLanguageDialog", 'text="New Game"']),
         ("wait 1.5", ["GameScene", 'text="スコア"', 'text="ベスト"', 'text="ラウンド 1"'],
          ["UI_HallScene", 'text="Score"', 'text="Round 1"']),
     ],
