@@ -125,6 +125,19 @@ CHECKS = {
         ("expect Tutorial complete!", ["GuideFinishLayer", 'text="Continue"'], []),
         ("wait 1.5", ["UI_HallScene", 'text="New Game"'], ["GameScene"]),
     ],
+    "daily_bonus.script": [
+        ("wait 8.5", ["UI_DailyBonusDialog", 'text="Daily Bonus"', "UI_DailyBonusReward", 'text="+2"', 'text="x2" font=48',
+                    "UI/common/finger.png"], []),
+        ("tap-picture UI/setting/anniu_green.png", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
+        ("wait 1.4", ['text="+4"'], ['text="x2" font=48']),
+        ("wait 1.6", [], ["UI_DailyBonusReward", "UI_DailyBonusDialog"]),
+    ],
+    "daily_bonus-next-day.script": [
+        ("background 86400", ["away 86400 s"], []),
+        ("wait 1", ["UI_LoadingScene", 'text="Loading..."'], []),
+        ("wait 8.5", ["UI_DailyBonusDialog", 'text="+120"'], ["UI/common/finger.png"]),
+        ("wait 2", [], ["UI_DailyBonusReward", "UI_DailyBonusDialog"]),
+    ],
     "game_end.script": [
         ("wait 4", ["UI_HallScene", 'text="Continue"'], ["UI_LoadingScene"]),
         ("tap-text Continue", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
@@ -233,7 +246,14 @@ OPTIONS = {"ads.script": ["--player", "PLAY_TIMES=3"],
                                  "My_Coins=250", "--player", "App_first_launch=1"],
            "ingame-hud-relaunch.script": ["--saved-game", "HERE/saved-one-pair.json"],
            "game_end.script": ["--tutorial-done", "--player", "BEST_SCORE=5000", "--saved-game",
-                               "HERE/saved-one-pair.json"]}
+                               "HERE/saved-one-pair.json"],
+           # 10:00 of 5 May 2024 (1714903200 in UTC, the tests' zone).
+           "daily_bonus.script": ["--tutorial-done", "--clock", "2024-05-05T10:00", "--player", "PLAY_TIMES=4",
+                                  "--saved-game", "HERE/saved-one-pair.json"],
+           "daily_bonus-next-day.script": ["--tutorial-done", "--clock", "2024-05-05T10:00", "--player",
+                                           "PLAY_TIMES=5", "--player", "DAILYBONUS_LAST_LOADTIME=1714903200",
+                                           "--player", "DAILYBONUS_DAY_COUNT=3", "--player",
+                                           "UI_TOOL4_TIPDONE=true", "--saved-game", "HERE/saved-one-pair.json"]}
 # A script whose run is followed by a second launch of the host on the same data folder, running this
 # script: what the player meets when they come back to the app.
 RELAUNCH = {"language.script": "language-relaunch.script", "ingame-hud.script": "ingame-hud-relaunch.script",
@@ -262,7 +282,9 @@ FINAL = {"tip_dialog.script": ([], ["UI_CommonTipDialog"]), "dialogs.script": ([
          "prize-wheel.script": ([], ["UI_PrizeDrawLayer"]), "buy-hints.script": ([], ["BuyChangeCntDialog"]),
          "game_moves.script": (["GameScene"], []),
          "app_frame.script": (["GameScene"], ["UI_ExitLayer", "UI_PauseLayer"]),
-         "game_end.script": (["UI_HallScene"], ["GameScene"]), "tutorial.script": (["UI_HallScene"], ["GameScene"]),
+         "game_end.script": (["UI_HallScene"], ["GameScene"]),
+         "daily_bonus.script": (["GameScene"], ["UI_DailyBonusDialog"]),
+         "daily_bonus-next-day.script": (["GameScene"], ["UI_DailyBonusDialog"]), "tutorial.script": (["UI_HallScene"], ["GameScene"]),
          "ingame-hud.script": (["GameScene"], ["UI_HallScene"]),
          "ingame-hud-relaunch.script": (["GameScene"], ["UI_LevelUpDialog"]),
          "language.script": (["GameScene"], []), "language-relaunch.script": (["UI_SettingDialog"], []),
