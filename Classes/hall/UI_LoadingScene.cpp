@@ -1,11 +1,12 @@
 #include "hall/UI_LoadingScene.h"
 
+#include "activity/ActivityManager.h"
 #include "analytics/TAData.h"
 #include "app/GameDataService.h"
-#include "app/PopupTaskFlags.h"
 #include "bridge/QXAD.h"
 #include "bridge/QXPlugin.h"
 #include "engine/actions/Call.h"
+#include "engine/actions/Delay.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Create.h"
 #include "engine/scene/Director.h"
@@ -15,7 +16,12 @@
 #include "engine/widgets/ProgressTo.h"
 #include "engine/widgets/Sprite.h"
 #include "gameflow/GameInterface.h"
+#include "postgame/UITaskExperMove.h"
+#include "postgame/UITaskFinish.h"
+#include "sdk/stats/IPServer.h"
 #include "sdk/stats/Sta.h"
+#include "shop/AdMgr.h"
+#include "toolkit/ADType.h"
 #include "toolkit/UIResMgr.h"
 #include "toolkit/UI_Creator.h"
 #include "toolkit/ZTBgLayer.h"
@@ -28,6 +34,11 @@ constexpr float kFirstFillPercent = 90.0f;
 // Seconds the last fill takes for the whole bar; it covers only what is left.
 constexpr float kLastFillSeconds = 1.2f;
 constexpr double kOneDay = 86400.0;
+constexpr float kPreloadDelay = 0.3f;
+// Without a country yet the consent waits a little for the location lookup; longer on a first start.
+constexpr float kConsentDelayNewPlayer = 1.5f;
+constexpr float kConsentDelay = 0.4f;
+constexpr int kLoadingBannerToken = 2;
 const engine::Color4B kLoadingColour(177, 75, 42, 255);
 
 }  // namespace
@@ -57,7 +68,7 @@ bool UI_LoadingScene::init() {
     data->setTodayLoadGame();
     ZTUtilities::SetResourcePath();
     QXAD::hideBanner();
-    PopupTaskFlags::haveFinish = false;
+    UITaskFinish::bHaveFinish = false;
     const bool guide = data->ShouldGuide();
     const double now = nimbo::Sta::getTimeSinceEpoch();
     if (data->getLastLoadGameTime() == 0.0) {
@@ -67,6 +78,8 @@ bool UI_LoadingScene::init() {
     if (data->getStartChallengeTime() == 0.0) {
         data->setStartChallengeTime(now);
     }
+    runAction(engine::Sequence::create({engine::Delay::create(kPreloadDelay),
+                                        engine::Call::create([] { ZTUtilities::PreloadResources(); })}));
     pollClock_ = 0.0;
     designSize_ = engine::Director::getInstance()->getWinSize();
     const float w = designSize_.width;
@@ -101,16 +114,38 @@ bool UI_LoadingScene::init() {
             frame->addChild(bar_, 2);
         }
     }
-    continueLoading();
+    if (!nimbo::IPServer::getInstance()->get("country").empty()) {
+        ShowConsentDlg();
+    } else {
+        runAction(
+            engine::Sequence::create({engine::Delay::create(guide ? kConsentDelayNewPlayer : kConsentDelay),
+                                      engine::Call::create([this] { ShowConsentDlg(); })}));
+    }
     return true;
+}
+
+void UI_LoadingScene::ShowConsentDlg() {
+    if (!AdMgr::needConsent()) {
+        continueLoading();
+        return;
+    }
+    // Loading goes on whatever the player answers.
+    AdMgr::showConsent([this](bool) { continueLoading(); });
 }
 
 void UI_LoadingScene::onEnter() {
     Layer::onEnter();
     QXPlugin::sendGameState("launch");
+    ActivityManager::instance()->initData();
 }
 
 void UI_LoadingScene::continueLoading() {
+    GameDataService* data = GameDataService::getGameInstance();
+    if (ZTUtilities::ShouldShowAD(ADType::Banner)) {
+        QXAD::showBanner(false, QXAD::getToken(kLoadingBannerToken, data->getPlayTimes() + 2));
+    } else {
+        QXAD::hideBanner();
+    }
     if (bar_) {
         bar_->runAction(
             engine::Sequence::create({engine::ProgressTo::create(kFirstFillSeconds, kFirstFillPercent),
@@ -120,7 +155,6 @@ void UI_LoadingScene::continueLoading() {
         scheduleOnce([this](float) { startToGetTime(); }, kFirstFillSeconds, "startToGetTime");
     }
     scheduleUpdate();
-    GameDataService* data = GameDataService::getGameInstance();
     if (data->getDailyLevelOpen() == -1) {
         data->setDailyLevelOpen(data->ShouldGuide() ? 0 : 1);
     }
@@ -170,6 +204,10 @@ void UI_LoadingScene::resumeProgress() {
     stopWaiting();
 }
 
+float UI_LoadingScene::getPercentage() const {
+    return bar_ ? bar_->getPercentage() : 0.0f;
+}
+
 void UI_LoadingScene::continueProgress() {
     if (!mayContinue_) {
         return;
@@ -192,7 +230,8 @@ void UI_LoadingScene::FinishLoading() {
     ZTUtilities::ClearDailyData();
     if (data->ShouldGuide()) {
         // A new player plays the tutorial, a saved game or not.
-        PopupTaskFlags::haveFinish = false;
+        UITaskFinish::bHaveFinish = false;
+        UITaskExperMove::collectExperNum = 0;
         GameInterface::GetInstance()->GotoGame();
         return;
     }

@@ -28,7 +28,9 @@ public:
     // The server-time wait, every frame while it polls.
     void update(float dt) override;
 
-    // The first fill to 90 % in 1.0 s, then the server-time wait.
+    // The ad consent when it is still open; loading goes on after it, whatever the answer.
+    void ShowConsentDlg();
+    // The banner, the first fill to 90 % in 1.0 s, then the server-time wait.
     void continueLoading();
     // At the end of the first fill: on at once when the server time is known, else poll for it.
     void startToGetTime();
@@ -38,6 +40,8 @@ public:
     void FinishLoading();
     // Ends the wait for the server time at once (nothing calls it).
     void resumeProgress();
+    // How full the bar is, 0 to 100; 0 without its pictures.
+    float getPercentage() const;
 
 private:
     static bool serverTimeKnown();

@@ -3,6 +3,7 @@
 #include "app/GameConstants.h"
 #include "app/GameDataService.h"
 #include "engine/base/Create.h"
+#include "toolkit/StartedScreen.h"
 
 UI_FreeCoinsDialog* UI_FreeCoinsDialog::instance = nullptr;
 
@@ -28,5 +29,6 @@ bool UI_FreeCoinsDialog::init(int source, int level) {
     setContentSize(kSizeDevice);
     source_ = source;
     level_ = level < 1 ? GameDataService::getGameInstance()->getPlayTimes() + 2 : level;
+    startedscreen::addFrame(this, "freecoins_biaoti", [this] { startedscreen::closeDialog(this); });
     return true;
 }

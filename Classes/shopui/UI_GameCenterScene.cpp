@@ -3,8 +3,10 @@
 #include "app/GameConstants.h"
 #include "engine/base/Create.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/widgets/NineSliceSprite.h"
 #include "engine/widgets/Sprite.h"
+#include "toolkit/StartedScreen.h"
 #include "toolkit/ZTUtilities.h"
 
 UI_GameCenterScene* UI_GameCenterScene::instance = nullptr;
@@ -37,8 +39,18 @@ bool UI_GameCenterScene::init() {
         return false;
     }
     setContentSize(kSizeDevice);
+    // The list of games comes later; its frame leads back to the screen it was pushed over.
+    startedscreen::addFrame(this, "games_moregames", [] { engine::Director::getInstance()->popScene(); });
     initTopUI();
     return true;
+}
+
+engine::Scene* UI_GameCenterScene::scene(bool fromCoinBubble) {
+    engine::Scene* scene = engine::Scene::create();
+    if (UI_GameCenterScene* layer = create(fromCoinBubble)) {
+        scene->addChild(layer);
+    }
+    return scene;
 }
 
 void UI_GameCenterScene::initTopUI() {

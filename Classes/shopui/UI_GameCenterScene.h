@@ -3,8 +3,9 @@
 #include "engine/scene/Layer.h"
 
 namespace engine {
+class Scene;
 class Sprite;
-}
+}  // namespace engine
 
 // The more-games screen. So far only what other code relies on: `instance` is the live one (set by
 // the constructor, cleared by the destructor), and its top bar holds the coin icon that coin flights
@@ -18,6 +19,8 @@ public:
 
     // Null when init fails. fromCoinBubble: opened from the hall's coin bubble.
     static UI_GameCenterScene* create(bool fromCoinBubble);
+    // A new scene holding the screen, for pushing over the running one.
+    static engine::Scene* scene(bool fromCoinBubble);
     bool init() override;
     const char* kindName() const override { return "UI_GameCenterScene"; }
     // The top bar with its coin box.

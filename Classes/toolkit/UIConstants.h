@@ -92,6 +92,10 @@ constexpr const char* EVENT_MORE_LOADFINISH = "EVENT_MORE_LOADFINISH";
 constexpr const char* EVENT_CHANGE_LANGUAGE = "EVENT_CHANGE_LANGUAGE";
 constexpr const char* EVENT_FACESHOPCLOSE = "EVENT_FACESHOPCLOSE";
 constexpr const char* EVENT_MATCHCLOSE = "EVENT_MATCHCLOSE";
+// A timed activity started or ended while the app runs; an activity's reward dot may have changed.
+constexpr const char* EVENT_ACTIVITY_START = "EVENT_ACTIVITY_START";
+constexpr const char* EVENT_ACTIVITY_END = "EVENT_ACTIVITY_END";
+constexpr const char* EVENT_ACTIVITY_TIPSCAHNGE = "EVENT_ACTIVITY_TIPSCAHNGE";
 
 // --- The game scene's notifications and custom events -----------------------------------------------------
 // The after-game pop-ups have all been shown.
@@ -104,6 +108,8 @@ constexpr const char* NOTICE_GAME_GUIDE_SKIP = "NOTICE_GAME_GUIDE_SKIP";
 constexpr const char* EVENT_CLOSE_PRIZE_DIAL = "EVENT_CLOSE_PRIZE_DIAL";
 // A goal of the daily goals may have been reached (a rewarded video was watched).
 constexpr const char* NOTIFICATION_DAILYGOALSCOMPLETE = "NOTIFICATION_DAILYGOALSCOMPLETE";
+// A daily goal's reward was credited.
+constexpr const char* NOTIFICATION_DAILYGOALSREWARDCLAIMED = "NOTIFICATION_DAILYGOALSREWARDCLAIMED";
 // Custom events of the bars: the bonus button was tapped; the count-down gift box has closed.
 constexpr const char* GAME_SHOW_BONUS_LAYER = "game_show_bonus_layer";
 constexpr const char* GAME_GIFT_CD_BOX_END = "game_gift_cd_box_end";

@@ -14,7 +14,11 @@
 #include "engine/widgets/SkeletonNode.h"
 #include "gamescene/GameScene.h"
 #include "hall/UI_ExitLayer.h"
+#include "hall/UI_HallPageCollection.h"
+#include "hall/UI_HallPageDaily.h"
+#include "hall/UI_HallPageStart.h"
 #include "hall/UI_HallScene.h"
+#include "hall/UI_HallTabNode.h"
 #include "hall/UI_RateDialog.h"
 #include "hall/UI_SettingDialog.h"
 #include "hall/UI_SettingLanguageDialog.h"
@@ -81,6 +85,23 @@ void playThenLoop(engine::SkeletonNode* skeleton, const std::string& first, cons
 
 void UI_Creator::createHallScene(int tab) {
     engine::Director::getInstance()->replaceSceneWithFade(UI_HallScene::scene(tab), kSceneFadeSeconds);
+}
+
+TabNode* UI_Creator::createHallTabNode(int count, int chosen) {
+    return UI_HallTabNode::create(count, chosen);
+}
+
+PageNode* UI_Creator::createHallPage(long index, const engine::Size& size) {
+    switch (index) {
+        case 0:
+            return UI_HallPageDaily::create(size);
+        case 1:
+            return UI_HallPageStart::create(size);
+        case 2:
+            return UI_HallPageCollection::create(size);
+        default:
+            return nullptr;
+    }
 }
 
 engine::Scene* UI_Creator::createGameScene() {

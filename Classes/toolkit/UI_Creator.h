@@ -21,9 +21,12 @@
 #include "postgame/UI_UpdateTipDelegate.h"
 #include "postgame/UI_VideoRewardDelegate.h"
 
+class PageNode;
+class TabNode;
 class UI_CommonSpineIcon;
 
 namespace engine {
+struct Size;
 class Node;
 class Scene;
 class SkeletonNode;
@@ -41,6 +44,10 @@ public:
     // --- Scenes and scene layers --------------------------------------------------------------------
     // Replaces the running scene by the hall opened on that page, in a 0.3 s cross-fade.
     static void createHallScene(int tab);
+    // The hall's tab bar and its pages (0 daily goals, 1 start, 2 collection; nothing for another
+    // index), which the hall builds through here since they reach back to the live hall.
+    static TabNode* createHallTabNode(int count, int chosen);
+    static PageNode* createHallPage(long index, const engine::Size& size);
     // A new game scene, which its caller runs.
     static engine::Scene* createGameScene();
     static engine::Node* createDailyChallenge();

@@ -35,11 +35,12 @@ protected:
     static size_t launchEvents() { return sentEvents("app_launch").size(); }
     static bool loadingShown() { return screenShows("Loading..."); }
 
-    // Launches and lets the start-up's loading scene take a new player to the tutorial.
+    // Launches and lets the start-up's loading scene take a new player to the tutorial (1.5 s for the
+    // country, then at most 2.12 s of bar).
     void launch() {
         sendAnalytics();
         ASSERT_TRUE(app.launch());
-        step(3.0);
+        step(4.0);
         ASSERT_FALSE(loadingShown()) << screen();
     }
 
@@ -65,7 +66,7 @@ protected:
         if (seen.pause) {
             UI_PauseLayer::instance->toContinueMenuItem(nullptr, engine::ControlEvent::TouchUpInside);
         }
-        step(seen.restart ? 3.0 : 0.1);
+        step(seen.restart ? 4.0 : 0.1);
         return seen;
     }
 

@@ -11,6 +11,7 @@
 #include "tests/support/GameFixture.h"
 #include "tests/support/jvm/AdsSandbox.h"
 #include "tests/support/jvm/JavaHarness.h"
+#include "toolkit/TabView.h"
 #include "toolkit/UIConstants.h"
 
 namespace {
@@ -35,7 +36,11 @@ protected:
         for (int chest = 1; chest <= 3; ++chest) {
             data()->setDailyGoalsBoxOpened(chest, true);
         }
-        show<UI_HallScene>(0);
+        // The hall's own pages go (never entered, on the start tab): only this page shows.
+        UI_HallScene* hall = show<UI_HallScene>(1);
+        if (hall && hall->getTabView()) {
+            hall->getTabView()->removeFromParent();
+        }
         page_ = show<UI_HallPageDaily>(engine::Size(750, 1056));
         if (page_) {
             page_->onPageEnter();

@@ -16,6 +16,7 @@
 #include "gamescene/GameScene.h"
 #include "hall/UI_HallScene.h"
 #include "tests/support/GameFixture.h"
+#include "toolkit/TabView.h"
 #include "toolkit/UIConstants.h"
 
 namespace {
@@ -32,7 +33,12 @@ protected:
     }
     // The hall with the page over it, as the tab view shows it.
     UI_HallPageDaily* openPage(bool enter = true) {
-        hall_ = show<UI_HallScene>(0);
+        // The hall's own pages go (never entered, on the start tab), so that only this page shows
+        // under the hall's top bar.
+        hall_ = show<UI_HallScene>(1);
+        if (hall_ && hall_->getTabView()) {
+            hall_->getTabView()->removeFromParent();
+        }
         UI_HallPageDaily* page = show<UI_HallPageDaily>(engine::Size(750, 1056));
         if (page && enter) {
             page->onPageEnter();

@@ -13,6 +13,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/widgets/ProgressTimer.h"
 #include "hall/UI_HallScene.h"
+#include "postgame/UITaskExperMove.h"
+#include "postgame/UITaskFinish.h"
 #include "tests/support/GameFixture.h"
 
 namespace {
@@ -30,6 +32,15 @@ protected:
         director()->replaceScene(UI_LoadingScene::createScene());
         step();
     }
+    static UI_LoadingScene* loading() {
+        for (engine::Node* child : director()->getRunningScene()->getChildren()) {
+            if (auto* layer = dynamic_cast<UI_LoadingScene*>(child)) {
+                return layer;
+            }
+        }
+        ADD_FAILURE() << "no loading scene runs";
+        return nullptr;
+    }
     // The server time counts as known with this switch on. The switches are read once, here, before
     // the scene's resource path leaves the test's own assets out of the search.
     void serverTimeKnown() {
@@ -39,23 +50,37 @@ protected:
     static constexpr double kDay = 86400.0;
 };
 
-TEST_F(LoadingScene, ANewPlayerWaitsASecondForTheServerTimeThenPlaysTheTutorial) {
+TEST_F(LoadingScene, ANewPlayerWaitsForTheCountryAndTheServerTimeThenPlaysTheTutorial) {
+    store()->setString("GAME_DATA", R"({"score":1234})");
+    UITaskExperMove::collectExperNum = 10;
+    UITaskFinish::bHaveFinish = true;
     open();
     EXPECT_TRUE(screenShows("Loading...")) << screen();
     const double now = kValentine;
     EXPECT_DOUBLE_EQ(data()->getLastLoadGameTime(), now);
     EXPECT_DOUBLE_EQ(data()->getStartChallengeTime(), now);
-    EXPECT_EQ(data()->getDailyLevelOpen(), 0);
+    EXPECT_EQ(data()->getDailyLevelOpen(), -1) << "written when loading goes on";
 
+    // No country yet: a new player's consent step waits 1.5 s, and the bar with it.
+    step(1.45);
+    EXPECT_EQ(loading()->getPercentage(), 0.0f);
+    step(0.1);
+    EXPECT_EQ(data()->getDailyLevelOpen(), 0);
     // 1.0 s to 90 %, at most 1.0 s of waiting, then 0.12 s to 100 %.
-    step(2.05);
-    EXPECT_TRUE(screenShows("Loading...")) << "still waiting: the time never came";
-    EXPECT_FALSE(director()->isInTransition());
+    step(1.0);
+    EXPECT_NEAR(loading()->getPercentage(), 90.0f, 0.5f);
+    step(0.95);
+    EXPECT_NEAR(loading()->getPercentage(), 90.0f, 0.5f) << "still waiting: the time never came";
+    step(0.1);
+    EXPECT_GT(loading()->getPercentage(), 90.0f) << "the wait ended after 1.0 s";
     step(0.1);
     EXPECT_TRUE(director()->isInTransition()) << "the tutorial fades in";
     step(0.31);
     EXPECT_EQ(runningKind(), "GameScene");
     EXPECT_EQ(UI_HallScene::instance, nullptr);
+    EXPECT_EQ(UITaskExperMove::collectExperNum, 0);
+    EXPECT_FALSE(UITaskFinish::bHaveFinish);
+    EXPECT_DOUBLE_EQ(data()->getEnterAppTime(), now);
 }
 
 TEST_F(LoadingScene, APlayerPastTheTutorialGoesToTheHallAtOnceWhenTheTimeIsKnown) {
@@ -63,8 +88,13 @@ TEST_F(LoadingScene, APlayerPastTheTutorialGoesToTheHallAtOnceWhenTheTimeIsKnown
     data()->SetGuided(true);
     open();
     EXPECT_DOUBLE_EQ(data()->getLastLoadGameTime(), kValentine - kDay);
+    // Without a country the consent step waits 0.4 s.
+    step(0.35);
+    EXPECT_EQ(data()->getDailyLevelOpen(), -1);
+    step(0.1);
     EXPECT_EQ(data()->getDailyLevelOpen(), 1);
-    step(1.05);
+    step(0.98);
+    EXPECT_LT(loading()->getPercentage(), 100.0f);
     EXPECT_FALSE(director()->isInTransition()) << "the last fill takes 0.12 s from 90 %";
     step(0.1);
     EXPECT_TRUE(director()->isInTransition());
@@ -78,7 +108,7 @@ TEST_F(LoadingScene, WritesTheLaunchDatesOnlyWhileTheyAreUnset) {
     data()->setStartChallengeTime(2000.0);
     data()->setDailyLevelOpen(1);
     open();
-    step(1.2);
+    step(1.7);
     EXPECT_DOUBLE_EQ(data()->getLastLoadGameTime(), 1000.0);
     EXPECT_DOUBLE_EQ(data()->getStartChallengeTime(), 2000.0);
     EXPECT_EQ(data()->getDailyLevelOpen(), 1) << "a new player keeps an open daily level";

@@ -171,10 +171,11 @@ CHECKS = {
     "buy-hints.script": [
         ("open createBuyChangeDialog 0", ["opened BuyChangeCntDialog on the running scene at z 99"], []),
         # Without a video the frame is short and offers only the coins.
-        ("wait 0.4", ["size=", "x860", 'text="Buy"', 'text="120"'], ['text="Free"', "x990"]),
+        # The frame's size: the hall's pages under the dialog may share a height with it.
+        ("wait 0.4", ["size=", "700x860", 'text="Buy"', 'text="120"'], ['text="Free"', "700x990"]),
         ("tap-text Buy", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
         ("wait 0.4", [], ["BuyChangeCntDialog"]),
-        ("wait 0.4", ["x990", 'text="Free"'], []),
+        ("wait 0.4", ["700x990", 'text="Free"'], []),
         ("wait 3", ['heard: rewarded video rewarded ({"id":30,"level":5})'], ["BuyChangeCntDialog"]),
     ],
     "language.script": [

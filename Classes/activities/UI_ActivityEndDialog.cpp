@@ -1,0 +1,28 @@
+#include "activities/UI_ActivityEndDialog.h"
+
+#include "engine/base/Create.h"
+#include "engine/events/NotificationCenter.h"
+#include "toolkit/StartedScreen.h"
+#include "toolkit/UIConstants.h"
+
+namespace {
+constexpr const char* kDialogClosed = "EVENT_ACTIVITY_DIALOG_CLOSE";
+}  // namespace
+
+UI_ActivityEndDialog* UI_ActivityEndDialog::create(int match) {
+    return engine::createObject<UI_ActivityEndDialog>(match);
+}
+
+bool UI_ActivityEndDialog::init(int match) {
+    if (!VoDialog::init()) {
+        return false;
+    }
+    match_ = match != 0;
+    startedscreen::addFrame(this, "activity_title3", [this] {
+        startedscreen::closeDialog(this);
+        engine::NotificationCenter* centre = engine::NotificationCenter::getInstance();
+        centre->postNotification(EVENT_ACTIVITY_TIPSCAHNGE);
+        centre->postNotification(kDialogClosed);
+    });
+    return true;
+}
