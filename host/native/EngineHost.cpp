@@ -171,6 +171,27 @@ const ScreenOpener kScreenOpeners[] = {
      {},
      198,
      [](const std::vector<int>&) { return UI_Creator::createRateDialog(nullptr); }},
+    // The after-game dialogs, without an opener to tell.
+    {"createUpdateTipDialog",
+     {"FORCED"},
+     198,
+     [](const std::vector<int>& n) {
+         return UI_Creator::createUpdateTipDialog(n[0] != 0, engine::Vec2(), nullptr);
+     }},
+    {"createUpdateReward",
+     {},
+     198,
+     [](const std::vector<int>&) { return UI_Creator::createUpdateReward(engine::Vec2(), nullptr); }},
+    {"createEndShowReward",
+     {},
+     198,
+     [](const std::vector<int>&) { return UI_Creator::createEndShowReward(); }},
+    {"createVideoReward",
+     {"KIND", "AMOUNT"},
+     198,
+     [](const std::vector<int>& n) {
+         return UI_Creator::createVideoReward(n[0], n[1], engine::Vec2(), nullptr);
+     }},
     {"ShowTipDialog",
      {"TYPE"},
      kPlacesItself,

@@ -10,13 +10,16 @@
 #include "board/GameModel.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/textview/ScreenText.h"
 #include "engine/widgets/ControlButton.h"
 #include "engine/widgets/NineSliceSprite.h"
 #include "gameflow/GameInterface.h"
 #include "gamescene/GameMapLayer.h"
 #include "gamescene/GameScene.h"
 #include "ingame/GameUILayer.h"
+#include "postgame/UITaskCheckUpdate.h"
 #include "tests/support/GameFixture.h"
+#include "toolkit/ZTUtilities.h"
 
 namespace {
 
@@ -110,6 +113,13 @@ protected:
         ASSERT_TRUE(tapCell(0, 0));
         ASSERT_TRUE(tapCell(0, 1));
     }
+
+    // The saved game of one last pair played to its result layer; false when it never came.
+    bool playToTheResultLayer() {
+        openSaved(lastPairGame());
+        playTheLastPair();
+        return stepUntilOver() && stepUntil("UI_FinishLayer", 10.0) >= 0.0;
+    }
 };
 
 TEST_F(GameEnd, TheLastMoveOfANormalGameLeadsThroughTheFinishToTheNextGame) {
@@ -191,6 +201,52 @@ TEST_F(GameEnd, NoPairWithAdditionsLeftPointsAtTheAddButtonAndTheLastAdditionEnd
     step(0.55);
     EXPECT_EQ(data()->getExperUpdateNum(), 10);
     EXPECT_TRUE(game->getUILayer());
+}
+
+TEST_F(GameEnd, TheBonusChestWaitsForItsTurnAndTheThirdGame) {
+    const struct {
+        const char* name;
+        int gamesBefore;
+        int turns;  // "EndShowRewardTimes"
+        int turnsAfter;
+    } cases[] = {
+        {"two turns to wait: one is used, no chest", 5, 2, 1},
+        {"fewer than three games: no chest", 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        data()->setPlayTimes(c.gamesBefore);
+        data()->setEndShowRewardTimes(c.turns);
+        // This session has looked for an update already, and no star box is full: nothing stands
+        // before the result layer's OK.
+        UITaskCheckUpdate::needCheckUpdate = false;
+        data()->setStarPreNum(0);
+        ASSERT_TRUE(playToTheResultLayer()) << screen();
+        for (double t = 0.0; t < 5.0 && !screenShows("OK"); t += 0.1) {
+            step(0.1);
+        }
+        ASSERT_TRUE(tap("OK"));
+        step(0.3);
+        EXPECT_EQ(data()->getEndShowRewardTimes(), c.turnsAfter);
+        EXPECT_FALSE(findKind("UI_EndShowReward")) << screen();
+        step(1.0);
+        EXPECT_NE(running(), nullptr) << "on to the next game";
+        EXPECT_FALSE(model()->getIsGameOver());
+    }
+}
+
+TEST_F(GameEnd, AtTheHighestLevelTheExperienceStopsAtAFullBar) {
+    data()->setPlayerLevel(800);
+    const int cap = ZTUtilities::getUpgradeNeedEx(-1);
+    ASSERT_GT(cap, 0);
+    data()->setExperUpdateNum(cap - 3);
+    ASSERT_TRUE(playToTheResultLayer()) << screen();
+    EXPECT_EQ(data()->getExperUpdateNum(), cap) << "not past a level's worth";
+    EXPECT_EQ(data()->getPlayerLevel(), 800);
+    EXPECT_FALSE(findKind("UI_LevelUpDialog"));
+    const std::string dump = engine::ScreenText::dumpScreen();
+    EXPECT_NE(dump.find("ProgressTimer"), std::string::npos);
+    EXPECT_NE(dump.find("percent=100"), std::string::npos) << dump;
 }
 
 }  // namespace

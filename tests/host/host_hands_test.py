@@ -20,7 +20,7 @@ import urllib.request
 
 LOOPBACK = re.compile(r"^loopback server on 127\.0\.0\.1: plain (\d+), TLS (\d+), CA (.+)$")
 PACKAGED = re.compile(r"^app configuration of this run: .* \(packaged as (.+)\)$")
-COMMANDS = ["tap", "tap-text", "tap-picture", "tap-cell", "play-pair", "expect", "expect-gone", "open", "back",
+COMMANDS = ["tap", "tap-text", "tap-picture", "tap-cell", "play-pair", "expect", "expect-gone", "open", "show", "back",
             "wait", "frames", "background", "foreground", "dump", "play-ad", "buy", "ad-ready", "ad-fail",
             "purchase-fail", "prices", "consent", "more-refresh", "noads-clear", "ads", "attribution", "notifications",
             "help", "quit"]
@@ -164,6 +164,7 @@ REFUSALS = [
     ("negative refresh count", [], "more-refresh -1 0\n", 2, "line 1: more-refresh: A is a whole number from 0 up"),
     ("play-ad of no kind", [], "play-ad\n", 2, "line 1: play-ad: takes 1 argument, not 0"),
     ("notifications of something", [], "notifications all\n", 2, "line 1: notifications: takes no arguments"),
+    ("show of an unknown aid", [], "show wheel\n", 2, "line 1: show: takes video-reward, not wheel"),
     ("failing expect", [], "frames 1\n# nothing shows it\nexpect PLAY\n", 1, 'line 3: expect "PLAY" failed'),
     ("failing expect-gone", [], "open createCommonTipDialog 1\nwait 0.4\nexpect-gone Tips\n", 1,
      'line 3: expect-gone "Tips" failed'),

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "BuildSettings.h"
 #include "bridge/QXAD.h"
 #include "engine/scene/Scene.h"
 #include "postgame/UITaskCheckUpdate.h"
@@ -30,8 +31,8 @@ protected:
         adssandbox::ready("video", 0);
         adssandbox::ready("interstitial", 0);
         UITaskCheckUpdate::needCheckUpdate = true;
-        appVersion("1.0.0");
-        data()->SetLastVersion("1.0.0");
+        // The version the app reports unless a test answers another: the build's own.
+        data()->SetLastVersion(buildsettings::appVersionName);
     }
     // The switches are read once a process: a test that needs one writes it before anything asks.
     void switches(const std::string& json) { writeAsset("test.json", json); }
@@ -195,9 +196,8 @@ TEST_F(PopupQueue, APromptClosedByUpdateOrCloseGoesOnWithTheQueueOnce) {
 TEST_F(PopupQueue, TheUpdateRewardIsOfferedOncePerUpgradeAndNeverOnAFirstRun) {
     data()->setPlayTimes(2);
     data()->SetLastVersion("0");
-    appVersion("1.0.0");
     run();
-    EXPECT_EQ(data()->GetLastVersion(), "1.0.0") << "a first run records its version";
+    EXPECT_EQ(data()->GetLastVersion(), buildsettings::appVersionName) << "a first run records its version";
     EXPECT_FALSE(showing("UI_UpdateReward"));
     EXPECT_TRUE(endedAtOnce_);
 

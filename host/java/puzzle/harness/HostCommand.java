@@ -29,6 +29,8 @@ final class HostCommand {
         {"expect-gone", "TEXT", "fails the run while a visible node shows TEXT"},
         {"open", "OPERATION [NUMBERS]",
             "opens a screen through its factory operation (for screens play cannot reach yet)"},
+        {"show", "video-reward",
+            "a developer aid: the video reward of 100 coins, as the bars' free-coin button opens it"},
         {"back", "", "the back key"},
         {"wait", "SECONDS", "runs the frames of that many seconds (at most 600)"},
         {"frames", "N", "runs N frames (at most 36000)"},
@@ -147,6 +149,10 @@ final class HostCommand {
                 if (rest.isEmpty()) {
                     throw bad("which screen?");
                 }
+                break;
+            case "show":
+                needWords(words, 1);
+                choice(words[0], "video-reward");
                 break;
             case "attribution":
                 if (rest.isEmpty()) {
