@@ -22,8 +22,10 @@
 #include "engine/widgets/NineSliceSprite.h"
 #include "engine/widgets/ProgressTimer.h"
 #include "engine/widgets/Sprite.h"
+#include "remote/VoGameConfig.h"
 #include "sdk/stats/Sta.h"
 #include "shop/AdMgr.h"
+#include "shop/OcbMgr.h"
 #include "toolkit/ADType.h"
 #include "toolkit/LocalizedMgr.h"
 #include "toolkit/OVImageLabelSpriteFormated.h"
@@ -126,6 +128,11 @@ bool UI_HallScene::init(int tab) {
     observe(EVENT_CHANGE_LANGUAGE, &UI_HallScene::RefreshLanguageEventCall);
     observe(EVENT_ACTIVITY_END, &UI_HallScene::activityDialogTipClose);
     observe(EVENT_ACTIVITY_START, &UI_HallScene::activityDialogTipClose);
+    // The cross-promotion banner is cached once the player has finished as many games as it asks.
+    const int bannerFrom = VoGameConfig::GetBannerStartLevel();
+    if (bannerFrom >= 1 && plays >= bannerFrom) {
+        OcbMgr::cacheBanner();
+    }
     return true;
 }
 

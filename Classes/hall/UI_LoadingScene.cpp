@@ -18,6 +18,8 @@
 #include "gameflow/GameInterface.h"
 #include "postgame/UITaskExperMove.h"
 #include "postgame/UITaskFinish.h"
+#include "postgame/UITaskHighestScore.h"
+#include "postgame/UITaskSpecialBuy.h"
 #include "sdk/stats/IPServer.h"
 #include "sdk/stats/Sta.h"
 #include "shop/AdMgr.h"
@@ -68,6 +70,7 @@ bool UI_LoadingScene::init() {
     data->setTodayLoadGame();
     ZTUtilities::SetResourcePath();
     QXAD::hideBanner();
+    UITaskSpecialBuy::toDayHasTip = false;
     UITaskFinish::bHaveFinish = false;
     const bool guide = data->ShouldGuide();
     const double now = nimbo::Sta::getTimeSinceEpoch();
@@ -230,6 +233,7 @@ void UI_LoadingScene::FinishLoading() {
     ZTUtilities::ClearDailyData();
     if (data->ShouldGuide()) {
         // A new player plays the tutorial, a saved game or not.
+        UITaskHighestScore::bHaveTip = false;
         UITaskFinish::bHaveFinish = false;
         UITaskExperMove::collectExperNum = 0;
         GameInterface::GetInstance()->GotoGame();

@@ -1,6 +1,7 @@
 // What opening a screen costs the frame it appears in.
 #include <benchmark/benchmark.h>
 
+#include "app/GameConstants.h"
 #include "app/GameDataService.h"
 #include "bench/support/BenchScene.h"
 #include "engine/platform/FileUtils.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "hall/UI_HallPageDaily.h"
+#include "hall/UI_HallScene.h"
 #include "hall/UI_SettingLanguageDialog.h"
 #include "tests/support/TempDir.h"
 #include "toolkit/LocalizedMgr.h"
@@ -79,6 +81,29 @@ void BM_OpenDailyGoalsPage(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OpenDailyGoalsPage)->Unit(benchmark::kMicrosecond);
+
+// The hall on its start page for a player past the tutorial: the scene with its background, top bar,
+// tab bar and three pages, from creation to the end of the first frame that shows it.
+void BM_OpenHall(benchmark::State& state) {
+    testsupport::TempDir writable;
+    engine::Scene* empty = freshScene(writable);
+    empty->retain();
+    kSizeDevice = engine::Size(750, 1334);
+    LocalizedMgr::setLanguages(LocalizedMgr::kGameLanguages, LocalizedMgr::kStringsFolder);
+    LocalizedMgr::setPreferredLanguage("en");
+    GameDataService::getGameInstance()->SetGuided(true);
+    engine::Director* director = engine::Director::getInstance();
+    for (auto _ : state) {
+        director->replaceScene(UI_HallScene::scene(1));
+        director->step(1.0f / 60.0f);
+        state.PauseTiming();
+        director->replaceScene(empty);
+        director->step(1.0f / 60.0f);
+        state.ResumeTiming();
+    }
+    empty->release();
+}
+BENCHMARK(BM_OpenHall)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

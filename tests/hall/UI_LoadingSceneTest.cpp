@@ -15,6 +15,8 @@
 #include "hall/UI_HallScene.h"
 #include "postgame/UITaskExperMove.h"
 #include "postgame/UITaskFinish.h"
+#include "postgame/UITaskHighestScore.h"
+#include "postgame/UITaskSpecialBuy.h"
 #include "tests/support/GameFixture.h"
 
 namespace {
@@ -54,7 +56,12 @@ TEST_F(LoadingScene, ANewPlayerWaitsForTheCountryAndTheServerTimeThenPlaysTheTut
     store()->setString("GAME_DATA", R"({"score":1234})");
     UITaskExperMove::collectExperNum = 10;
     UITaskFinish::bHaveFinish = true;
+    UITaskHighestScore::bHaveTip = true;
+    UITaskSpecialBuy::toDayHasTip = true;
     open();
+    EXPECT_FALSE(UITaskSpecialBuy::toDayHasTip);
+    EXPECT_FALSE(UITaskFinish::bHaveFinish);
+    UITaskFinish::bHaveFinish = true;
     EXPECT_TRUE(screenShows("Loading...")) << screen();
     const double now = kValentine;
     EXPECT_DOUBLE_EQ(data()->getLastLoadGameTime(), now);
@@ -79,7 +86,8 @@ TEST_F(LoadingScene, ANewPlayerWaitsForTheCountryAndTheServerTimeThenPlaysTheTut
     EXPECT_EQ(runningKind(), "GameScene");
     EXPECT_EQ(UI_HallScene::instance, nullptr);
     EXPECT_EQ(UITaskExperMove::collectExperNum, 0);
-    EXPECT_FALSE(UITaskFinish::bHaveFinish);
+    EXPECT_FALSE(UITaskFinish::bHaveFinish) << "cleared again on the tutorial's way";
+    EXPECT_FALSE(UITaskHighestScore::bHaveTip);
     EXPECT_DOUBLE_EQ(data()->getEnterAppTime(), now);
 }
 

@@ -216,6 +216,21 @@ CHECKS = {
         ("tap-text Exit", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
         ("wait 1", ["engine ended"], []),
     ],
+    "loading_hall.script": [
+        ("expect Loading...", ['text="Loading..."', "UI_LoadingScene"], []),
+        ("expect-gone Loading...", ["UI_HallScene", "UI_HallTabNode", "UI_HallPageStart", 'text="Player"'],
+         ["UI_LoadingScene", 'text="Continue"']),
+        ("tap-text Daily Challenge", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
+        ("wait 0.4", ["UI_DailyChallengeScene"], []),
+        ("tap-picture UI/common/x.png", ["claimed by ControlButton", "sound: sound/close_button.mp3"], []),
+        ("wait 0.5", ["UI_HallScene"], ["UI_DailyChallengeScene"]),
+        ("tap-text New Game", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
+        ("wait 1", ["GameScene"], ["UI_HallScene"]),
+    ],
+    "loading_hall-continue.script": [
+        ("expect Continue", ["UI_HallScene", 'text="Continue"'], []),
+        ("wait 1", ["GameScene", "board of"], ["UI_HallScene"]),
+    ],
     "exit-back-key-relaunch.script": [
         ("wait 3", ["UI_HallScene", 'text="Continue"', 'text="New Game"'], ["UI_ExitLayer"]),
         ("wait 1.5", ["GameScene", "|   0 (6) (6)  9   3   7   4   7   1   5"], ["UI_HallScene"]),
@@ -246,6 +261,8 @@ OPTIONS = {"ads.script": ["--player", "PLAY_TIMES=3"],
            "ingame-hud.script": ["--tutorial-done", "--seed", "7", "--player", "BEST_SCORE=100000", "--player",
                                  "My_Coins=250", "--player", "App_first_launch=1"],
            "ingame-hud-relaunch.script": ["--saved-game", "HERE/saved-one-pair.json"],
+           "loading_hall.script": ["--tutorial-done"],
+           "loading_hall-continue.script": ["--saved-game", "HERE/saved-one-pair.json"],
            "game_end.script": ["--tutorial-done", "--player", "BEST_SCORE=5000", "--saved-game",
                                "HERE/saved-one-pair.json"],
            # 10:00 of 5 May 2024 (1714903200 in UTC, the tests' zone).
@@ -258,7 +275,7 @@ OPTIONS = {"ads.script": ["--player", "PLAY_TIMES=3"],
 # A script whose run is followed by a second launch of the host on the same data folder, running this
 # script: what the player meets when they come back to the app.
 RELAUNCH = {"language.script": "language-relaunch.script", "ingame-hud.script": "ingame-hud-relaunch.script",
-            "exit-back-key.script": "exit-back-key-relaunch.script"}
+            "exit-back-key.script": "exit-back-key-relaunch.script", "loading_hall.script": "loading_hall-continue.script"}
 # Game settings a script's run replaces in the packaged app configuration. The first start is a new
 # day, whose resets start the interstitials' cool-down: the ads run shows them back to back.
 SETTINGS = {"ads.script": {"05_MiniGameTimeForFinishInter": 0}}
@@ -290,7 +307,9 @@ FINAL = {"tip_dialog.script": ([], ["UI_CommonTipDialog"]), "dialogs.script": ([
          "ingame-hud-relaunch.script": (["GameScene"], ["UI_LevelUpDialog"]),
          "language.script": (["GameScene"], []), "language-relaunch.script": (["UI_SettingDialog"], []),
          "pause-resume.script": (["GameScene"], ["UI_PauseLayer", "UI_SettingDialog"]),
-         "exit-back-key.script": (["UI_ExitLayer"], []), "exit-back-key-relaunch.script": (["GameScene"], [])}
+         "exit-back-key.script": (["UI_ExitLayer"], []), "exit-back-key-relaunch.script": (["GameScene"], []),
+         "loading_hall.script": (["GameScene"], ["UI_HallScene"]),
+         "loading_hall-continue.script": (["GameScene"], ["UI_HallScene"])}
 
 
 def blocks_of(lines):
