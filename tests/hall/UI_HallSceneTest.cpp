@@ -10,6 +10,7 @@
 
 #include "activities/UI_ActivityEndDialog.h"
 #include "app/GameConstants.h"
+#include "app/TestSwitches.h"
 #include "daily/UI_DailyChallengeScene.h"
 #include "daily/UI_badgeTableViewScene.h"
 #include "engine/events/NotificationCenter.h"
@@ -22,6 +23,7 @@
 #include "hall/UI_HallPageStart.h"
 #include "hall/UI_HallTabNode.h"
 #include "hall/UI_SettingDialog.h"
+#include "sdk/config/AppMoreItem.h"
 #include "shopui/UI_FreeCoinsDialog.h"
 #include "shopui/UI_GameCenterScene.h"
 #include "shopui/UI_PromotionBuyDialog.h"
@@ -92,6 +94,7 @@ TEST_F(HallTest, TheHallLiesOverItsBackgroundAndLetsGoOfItsInstance) {
     EXPECT_TRUE(screenShows("New Game"));
     EXPECT_TRUE(screenShows("Daily Challenge") || !data()->getChallengeGameOpen());
     EXPECT_FALSE(screenShows("Continue")) << "no saved game";
+    EXPECT_FALSE(screenShows("TestButton")) << "the developers' switch is off";
     // A second hall replaces the first: the instance follows the live one, then none.
     director()->replaceScene(UI_HallScene::scene(1));
     step(0.1);
@@ -349,6 +352,51 @@ TEST_F(HallTest, MoreGamesOpensItsSceneInItsBonusFormAndPopsBack) {
     step(0.1);
     EXPECT_FALSE(UI_GameCenterScene::instance);
     EXPECT_TRUE(UI_HallScene::instance);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HallTest, MoreGamesScalesInFromTheFifthGameWithACachedList) {
+    ZTUtilities::getInstance()->setMore({nimbo::AppMoreItem()});
+    ZTUtilities::getInstance()->setCachMoreFinish(true);
+    for (const int plays : {4, 5}) {
+        SCOPED_TRACE(plays);
+        data()->setPlayTimes(plays);
+        open();
+        UI_HallPageStart* page = startPage();
+        page->initMoreGame(0.0f);
+        engine::Sprite* more = must(page->getMoreGamesNode());
+        EXPECT_EQ(more->isVisible(), plays >= 5);
+        if (plays >= 5) {
+            EXPECT_FLOAT_EQ(more->getScale(), 0.0f) << "it scales in";
+            step(0.35);
+            EXPECT_FLOAT_EQ(more->getScale(), 0.8f);
+        }
+    }
+}
+
+TEST_F(HallTest, TheListArrivingWhileAnotherTabIsShownIsNotSeen) {
+    data()->setPlayTimes(5);
+    ZTUtilities::getInstance()->setMore({nimbo::AppMoreItem()});
+    open(2);
+    engine::NotificationCenter::getInstance()->postNotification(EVENT_MORE_LOADFINISH);
+    EXPECT_FALSE(must(startPage()->getMoreGamesNode())->isVisible());
+    ASSERT_TRUE(tapPicture("UI/hall/ditiao1.png"));
+    step(0.3);
+    engine::NotificationCenter::getInstance()->postNotification(EVENT_MORE_LOADFINISH);
+    EXPECT_TRUE(must(startPage()->getMoreGamesNode())->isVisible()) << "heard on the start page";
+}
+
+TEST_F(HallTest, TheTestButtonShowsUnderItsSwitch) {
+    writeAsset("test.json", R"({"testButton": true})");
+    ASSERT_TRUE(testswitch::IsTestMode(testswitch::kTestButton));
+    open();
+    EXPECT_TRUE(screenShows("TestButton ")) << screen();
+    ASSERT_TRUE(tap("TestButton"));
+    step(0.4);
+    EXPECT_TRUE(screenShows("Test")) << screen();
 }
 
 }  // namespace

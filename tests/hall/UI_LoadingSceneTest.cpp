@@ -10,6 +10,7 @@
 #include "analytics/TAData.h"
 #include "app/TestSwitches.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/FadeTransition.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/ProgressTimer.h"
 #include "hall/UI_HallScene.h"
@@ -105,7 +106,10 @@ TEST_F(LoadingScene, APlayerPastTheTutorialGoesToTheHallAtOnceWhenTheTimeIsKnown
     EXPECT_LT(loading()->getPercentage(), 100.0f);
     EXPECT_FALSE(director()->isInTransition()) << "the last fill takes 0.12 s from 90 %";
     step(0.1);
-    EXPECT_TRUE(director()->isInTransition());
+    auto* fade = dynamic_cast<engine::FadeTransition*>(director()->getRunningScene());
+    ASSERT_TRUE(fade) << "the hall cross-fades in";
+    EXPECT_FLOAT_EQ(fade->getDuration(), 0.3f);
+    EXPECT_DOUBLE_EQ(data()->getEnterAppTime(), kValentine);
     step(0.31);
     ASSERT_NE(UI_HallScene::instance, nullptr);
     EXPECT_EQ(UI_HallScene::instance->getCurrentTab(), 1);
