@@ -59,6 +59,7 @@
 #include "ingame/GameGuideSkipTipsDialog.h"
 #include "ingame/GameUILayer.h"
 #include "ingame/GuideFinishLayer.h"
+#include "ingame/GuidePraiseLayer.h"
 #include "ingame/UI_PauseLayer.h"
 #include "postgame/UITaskExperMove.h"
 #include "postgame/UITaskFinishInterPlay.h"
@@ -1907,6 +1908,13 @@ void GameScene::onNoticeSkipGameGuide(void*) {
     player()->setDailyBestScore(45, false);
     model()->setGuideIndex(2);
     onGuidePraiseClosed();
+}
+
+void GameScene::showGuidePraiseLayer(GuidePraiseLayer::PraiseType type) {
+    if (GuidePraiseLayer* praise = GuidePraiseLayer::create(type)) {
+        praise->setDelegate(this);
+        addChild(praise, kDialogZ);
+    }
 }
 
 void GameScene::createGuideSkipTips(engine::Ref*) {

@@ -15,6 +15,7 @@
 #include "ingame/BestScoreCupLayerDelegate.h"
 #include "ingame/BuyChangeCntDelegate.h"
 #include "ingame/GuidePraiseDelegate.h"
+#include "ingame/GuidePraiseLayer.h"
 #include "ingame/UI_LevelUpDelegate.h"
 #include "ingame/UI_PrizeDrawLayerDelegate.h"
 #include "postgame/UI_BestLayerDelegate.h"
@@ -108,6 +109,8 @@ public:
     bool checkScoreTargetComplete();
     void updateTopLeftStageProgress();
     void onGuideNext();
+    // The tutorial's praise over the board, the scene told when it closes (no flow shows it yet).
+    void showGuidePraiseLayer(GuidePraiseLayer::PraiseType type);
     void refreshLanguage();
 
     // --- Props, the saved game and the end --------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/textview/ScreenText.h"
+#include "hall/UI_SettingLanguageDialog.h"
 
 namespace languagepicker {
 
@@ -71,8 +72,17 @@ void sweep(engine::TableView* view, Visit visit) {
 }  // namespace
 
 engine::TableView* table() {
+    // The picker's own table: the screen beneath (the hall's pages) may hold tables too.
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    return scene ? find(scene) : nullptr;
+    if (!scene) {
+        return nullptr;
+    }
+    for (engine::Node* child : scene->getChildren()) {
+        if (dynamic_cast<UI_SettingLanguageDialog*>(child)) {
+            return find(child);
+        }
+    }
+    return nullptr;
 }
 
 std::vector<std::string> rows() {

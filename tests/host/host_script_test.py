@@ -156,27 +156,37 @@ CHECKS = {
         ("wait 1.5", ["UI_HallScene", 'text="Continue"', 'text="New Game"'], ["GameScene"]),
     ],
     "prize-wheel.script": [
-        ("open createPrizeDrawLayer 9 4 1", ["opened UI_PrizeDrawLayer on the running scene",
-                                              "sound: sound/popDialog.mp3"], []),
+        # The bonus button, shown during the game, opens the wheel over the board.
+        ("tap-picture kolibo/cao1.png", ["claimed by ControlButton", "UI_PrizeDrawLayer", " z=198",
+                                         "sound: sound/popDialog.mp3"], []),
         # It turns and ticks from the first frame.
         ("wait 0.4", ["sound: sound/scoreChange1.mp3", 'text="Tap to Stop"'], []),
         ("tap-text Tap to Stop", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
         # The video plays (its callbacks come a few tenths of a second apart), then the wheel slows for
         # at most 10.08 s and stops on 5 hints: the claim layer one above the wheel, with the hint icon.
-        ("wait 12", ["UI_PrizeReward pos=(0,0) size=", " z=199", 'text="+5"', "Icon/tub8.png",
-                       "sound: sound/bonus.mp3"], []),
+        ("wait 12", ['heard: rewarded video rewarded ({"id":9,"level":4})', "UI_PrizeReward pos=(0,0) size=",
+                     " z=199", 'text="+5"', "Icon/tub8.png", "sound: sound/bonus.mp3"], []),
         ("tap-text Claim", ["sound: sound/button.mp3"], []),
-        ("wait 0.8", [], ["UI_PrizeReward", "UI_PrizeDrawLayer"]),
+        # The hints fly to the hint button, whose count goes from 5 to 10.
+        ("wait 4", ['tex="kolibo/daoju_dengpao.png" enabled\n    Sprite pos=(102,120) size=50x50 z=0 '
+                    'tex="kolibo/tishi.png"\n      Label pos=(25,25) size=30x30 z=0 text="10"'],
+         ["UI_PrizeReward", "UI_PrizeDrawLayer"]),
     ],
     "buy-hints.script": [
-        ("open createBuyChangeDialog 0", ["opened BuyChangeCntDialog on the running scene at z 99"], []),
+        ("tap-picture kolibo/daoju_dengpao.png", ["BuyChangeCntDialog", " z=99", "sound: sound/button.mp3"], []),
         # Without a video the frame is short and offers only the coins.
-        # The frame's size: the hall's pages under the dialog may share a height with it.
+        # The frame's size (other nodes on screen may share a height with it).
         ("wait 0.4", ["size=", "700x860", 'text="Buy"', 'text="120"'], ['text="Free"', "700x990"]),
         ("tap-text Buy", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
-        ("wait 0.4", [], ["BuyChangeCntDialog"]),
-        ("wait 0.4", ["700x990", 'text="Free"'], []),
-        ("wait 3", ['heard: rewarded video rewarded ({"id":30,"level":5})'], ["BuyChangeCntDialog"]),
+        # The coins are gone, the hint button holds the 3 hints.
+        ("wait 1", ['tex="UI/start/jinbi.png"\n          Label pos=(110,30) size=15x30 z=0 text="0"',
+                    'tex="kolibo/tishi.png"\n      Label pos=(25,25) size=15x30 z=0 text="3"'],
+         ["BuyChangeCntDialog", "UI_FreeCoinsDialog"]),
+    ],
+    "buy-hints-short.script": [
+        ("tap-text Buy", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
+        # Nothing taken, no hint given: the free-coins offer instead.
+        ("wait 1", ["UI_FreeCoinsDialog", 'text="119"', 'z=1 tex="kolibo/addProp.png"'], ["BuyChangeCntDialog"]),
     ],
     "language.script": [
         ("tap-text 日本語", ['text="日本語"', "claimed by TableView"], []),
@@ -235,6 +245,26 @@ CHECKS = {
         ("wait 3", ["UI_HallScene", 'text="Continue"', 'text="New Game"'], ["UI_ExitLayer"]),
         ("wait 1.5", ["GameScene", "|   0 (6) (6)  9   3   7   4   7   1   5"], ["UI_HallScene"]),
     ],
+    "tutorial-layers.script": [
+        ("tap-text Skip", ["claimed by Menu"], []),
+        # The question over the guided board, at the game's dialog level.
+        ("wait 0.4", ["GameGuideSkipTipsDialog pos=(0,0) size=750.38x1334 z=99", 'text="Skip the tutorial?"',
+                      'text="Continue"'], []),
+        ("tap-text Continue", ["claimed by ControlButton"], []),
+        ("wait 0.5", ["GameScene", 'text="How to Play"'], ["GameGuideSkipTipsDialog"]),
+        # The board still takes the guided pair.
+        ("wait 2", ["sound: sound/number_merge.mp3"], []),
+        ("tap-picture UI/setting/anniu_blue.png", ["claimed by ControlButton"], []),
+        ("wait 1.5", ["sound: sound/button.mp3", "UI_HallScene", 'text="New Game"'], ["GameScene"]),
+    ],
+    "tutorial-layers-replay.script": [
+        ("expect Tutorial complete!", ["GuideFinishLayer", 'text="Play the tutorial again"'], []),
+        ("tap-text Play the tutorial again", ["claimed by"], []),
+        ("wait 1.5", ["GameScene", 'text="How to Play"', 'text="Skip"'], ["GuideFinishLayer", "UI_HallScene"]),
+        ("expect Tutorial complete!", ["GuideFinishLayer"], []),
+        ("tap-text Continue", ["claimed by ControlButton"], []),
+        ("wait 1.5", ["UI_HallScene", 'text="New Game"'], ["GameScene"]),
+    ],
     "game_moves.script": [
         ("tap-text New Game", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
         ("wait 3", ["GameScene", "board of 96 rows x 9 columns, rows 0-2 in use",
@@ -253,7 +283,11 @@ CHECKS = {
 # The start-up options of a script's run, beside --fresh; HERE is the scripts' folder.
 OPTIONS = {"ads.script": ["--player", "PLAY_TIMES=3"],
            "prize-wheel.script": ["--tutorial-done", "--player", "PLAY_TIMES=3"],
-           "buy-hints.script": ["--tutorial-done", "--player", "My_Coins=120", "--player", "PLAY_TIMES=3"],
+           # A player who is not new keeps the coins given (a first launch sets them to 0).
+           "buy-hints.script": ["--tutorial-done", "--player", "App_first_launch=1", "--player", "My_Coins=120",
+                                "--player", "GAME_PROP_TIPS_NUM=0", "--player", "PLAY_TIMES=3"],
+           "buy-hints-short.script": ["--player", "My_Coins=119", "--player", "GAME_PROP_TIPS_NUM=0"],
+           "tutorial-layers-replay.script": ["--player", "GAME_GUIDED=false"],
            "game_moves.script": ["--tutorial-done", "--seed", "7"],
            "language.script": ["--tutorial-done"],
            "pause-resume.script": ["--tutorial-done", "--seed", "7"],
@@ -275,7 +309,9 @@ OPTIONS = {"ads.script": ["--player", "PLAY_TIMES=3"],
 # A script whose run is followed by a second launch of the host on the same data folder, running this
 # script: what the player meets when they come back to the app.
 RELAUNCH = {"language.script": "language-relaunch.script", "ingame-hud.script": "ingame-hud-relaunch.script",
-            "exit-back-key.script": "exit-back-key-relaunch.script", "loading_hall.script": "loading_hall-continue.script"}
+            "exit-back-key.script": "exit-back-key-relaunch.script", "buy-hints.script": "buy-hints-short.script",
+            "tutorial-layers.script": "tutorial-layers-replay.script",
+            "loading_hall.script": "loading_hall-continue.script"}
 # Game settings a script's run replaces in the packaged app configuration. The first start is a new
 # day, whose resets start the interstitials' cool-down: the ads run shows them back to back.
 SETTINGS = {"ads.script": {"05_MiniGameTimeForFinishInter": 0}}
@@ -297,7 +333,10 @@ def app_config_with(settings, folder):
 # After the last command: what the end of the run shows.
 FINAL = {"tip_dialog.script": ([], ["UI_CommonTipDialog"]), "dialogs.script": ([], ["UI_CommonTipDialog"]), "attribution.script": ([], []),
          "notifications.script": ([], []), "ads.script": ([], ["AdLoading"]),
-         "prize-wheel.script": ([], ["UI_PrizeDrawLayer"]), "buy-hints.script": ([], ["BuyChangeCntDialog"]),
+         "prize-wheel.script": ([], ["UI_PrizeDrawLayer"]), "buy-hints.script": (["GameScene"], ["BuyChangeCntDialog"]),
+         "buy-hints-short.script": (["UI_FreeCoinsDialog"], ["BuyChangeCntDialog"]),
+         "tutorial-layers.script": (["UI_HallScene"], ["GameScene"]),
+         "tutorial-layers-replay.script": (["UI_HallScene"], ["GameScene"]),
          "game_moves.script": (["GameScene"], []),
          "app_frame.script": (["GameScene"], ["UI_ExitLayer", "UI_PauseLayer"]),
          "game_end.script": (["UI_HallScene"], ["GameScene"]),

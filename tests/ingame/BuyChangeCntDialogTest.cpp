@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "gamescene/GameScene.h"
 #include "ingame/BuyChangeCntDelegate.h"
 #include "tests/support/GameFixture.h"
 #include "toolkit/UIConstants.h"
@@ -98,6 +99,36 @@ TEST_F(BuyHints, TheCloseButtonClosesWithoutTellingTheOpener) {
     EXPECT_TRUE(opener.ends.empty());
     EXPECT_EQ(data()->getCurrentCoins(), 500);
     EXPECT_EQ(sounds("sound/close_button.mp3"), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// The game's hint button with no hint left, as a player meets it.
+class BuyHintsInAGame : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        setLanguage("en");
+        data()->SetGuided(true);
+        data()->setGamePropTipsNum(0);
+        game_ = openGame();
+        step(1.5);  // the cells have come in: the board takes input
+    }
+    GameScene* game_ = nullptr;
+};
+
+TEST_F(BuyHintsInAGame, TheHintButtonOffersTheHintsAndTheirPurchaseLandsOnIt) {
+    data()->setCurrentCoins(120, false, 0, 0);
+    ASSERT_TRUE(tapPicture("kolibo/daoju_dengpao.png"));
+    step(0.3);
+    ASSERT_TRUE(screenShows("Get 3 hints to find pairs")) << screen();
+    ASSERT_TRUE(tap("Buy"));
+    step(0.5);
+    EXPECT_EQ(data()->getCurrentCoins(), 0);
+    EXPECT_EQ(data()->getGamePropTipsNum(), 3);
+    EXPECT_EQ(model()->getBuyChangeCnt(), 1);
 }
 
 }  // namespace

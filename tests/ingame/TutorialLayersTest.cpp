@@ -115,6 +115,23 @@ TEST_F(FinishLayer, ReplayStartsTheTutorialOnceMoreAndLeavesItMarkedDoneOnceItHa
     EXPECT_TRUE(screenShows("Skip")) << screen();
 }
 
+TEST_F(FinishLayer, TheScenesPraiseGoesOverTheBoardAndItsClosingTouchEndsTheTutorialGame) {
+    game_->showGuidePraiseLayer(GuidePraiseLayer::kPraise1);
+    GuidePraiseLayer* praise = nullptr;
+    for (engine::Node* child : game_->getChildren()) {
+        praise = praise ? praise : dynamic_cast<GuidePraiseLayer*>(child);
+    }
+    ASSERT_TRUE(praise);
+    EXPECT_EQ(praise->getLocalZOrder(), 99);
+    step(1.1);
+    tap(engine::Vec2(kSizeDevice.width / 2.0f, kSizeDevice.height / 2.0f));
+    EXPECT_FALSE(data()->ShouldGuide()) << "the tutorial game is over";
+    EXPECT_EQ(data()->getTaButtonClickTimes(static_cast<int>(TaEventBtnType::GuideContinue)), 0)
+        << "the praise took the touch, not the finish layer beneath";
+    step(0.5);
+    EXPECT_TRUE(UI_HallScene::instance);
+}
+
 struct PraiseCounter : GuidePraiseDelegate {
     virtual ~PraiseCounter() = default;
     void onGuidePraiseClosed() override { ++calls; }
