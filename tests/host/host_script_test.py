@@ -155,6 +155,34 @@ CHECKS = {
         ("tap-picture kolibo/fanhui.png", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
         ("wait 1.5", ["UI_HallScene", 'text="Continue"', 'text="New Game"'], ["GameScene"]),
     ],
+    "result.script": [
+        ("tap-text OK", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
+        # The result layer: the title names the new best; the star has not landed yet.
+        ("wait 1", ["UI_FinishLayer", 'text="New all-time best!"', 'text="Score"', 'text="121"', 'text="Best 121"',
+                    'text="0/2"', 'hidden tex="UI/common/anniuBlue.png"'], ["UI_LevelUpDialog"]),
+        ("wait 2.5", ['text="1/2"', "sound: sound/starBox.mp3", 'ZTLockCtlButton pos=(350,120)'], ["UI_StarBoxDialog"]),
+        ("tap-text OK", ["claimed by ZTLockCtlButton", "sound: sound/button.mp3"], []),
+        ("wait 1.5", ['text="Round 1"'], ["UI_FinishLayer"]),
+    ],
+    "result-second.script": [
+        ("tap-text OK", ["claimed by ControlButton"], []),
+        # The second star fills the bar; the box grants its rewards as it opens.
+        ("wait 4", ["UI_StarBoxDialog", 'text="Star Box"', 'text="+1"', 'text="x3"', 'text="Claim"',
+                    'text="2/2"'], []),
+        ("tap-text Claim", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
+        # The box has gone: the bar shows the next box's 0/4, and the buttons and the end-of-game ad come
+        # (an interstitial, or the native ad while the interstitials cool down).
+        ("wait 4", ['text="0/4"', 'text="+180"', "ZTLockCtlButton pos=(195,120)"], ["UI_StarBoxDialog", "AdLoading"]),
+        ("tap-text +180", ['claimed by ZTLockCtlButton pos=(505,120)'], []),
+        ("wait 2", ["closed before its reward", 'tex="UI/common/anniuGreen.png" enabled'],
+         ["heard: rewarded video rewarded"]),
+        ("tap-text +180", ['claimed by ZTLockCtlButton pos=(505,120)'], []),
+        # Paid: the button goes and continue takes the middle.
+        ("wait 2", ["heard: rewarded video rewarded", "ZTLockCtlButton pos=(350,120)",
+                    'hidden tex="UI/common/anniuGreen.png"'], []),
+        ("tap-text OK", ["claimed by ZTLockCtlButton"], []),
+        ("wait 1.5", ['text="Round 1"'], ["UI_FinishLayer"]),
+    ],
     "prize-wheel.script": [
         # The bonus button, shown during the game, opens the wheel over the board.
         ("tap-picture kolibo/cao1.png", ["claimed by ControlButton", "UI_PrizeDrawLayer", " z=198",
@@ -191,8 +219,9 @@ CHECKS = {
     "language.script": [
         ("tap-text 日本語", ['text="日本語"', "claimed by TableView"], []),
         ("tap-text OK", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
-        # The settings close with the picker; the hall stays.
-        ("wait 1", ["UI_HallScene"], ["UI_SettingDialog", "UI_SettingLanguageDialog"]),
+        # The settings close with the picker; the hall comes back in Japanese.
+        ("wait 1", ["UI_HallScene", 'text="新しいゲーム"'],
+         ["UI_SettingDialog", "UI_SettingLanguageDialog", 'text="New Game"']),
         ("wait 1.5", ["GameScene", 'text="スコア"', 'text="ベスト"', 'text="ラウンド 1"'],
          ["UI_HallScene", 'text="Score"', 'text="Round 1"']),
     ],
@@ -305,13 +334,16 @@ OPTIONS = {"ads.script": ["--player", "PLAY_TIMES=3"],
            "daily_bonus-next-day.script": ["--tutorial-done", "--clock", "2024-05-05T10:00", "--player",
                                            "PLAY_TIMES=5", "--player", "DAILYBONUS_LAST_LOADTIME=1714903200",
                                            "--player", "DAILYBONUS_DAY_COUNT=3", "--player",
-                                           "UI_TOOL4_TIPDONE=true", "--saved-game", "HERE/saved-one-pair.json"]}
+                                           "UI_TOOL4_TIPDONE=true", "--saved-game", "HERE/saved-one-pair.json"],
+           "result.script": ["--tutorial-done", "--player", "PLAY_TIMES=0", "--saved-game", "HERE/saved-one-pair.json"],
+           "result-second.script": ["--player", "PLAY_TIMES=2", "--player", "pre_star=1", "--saved-game",
+                                    "HERE/saved-one-pair.json"]}
 # A script whose run is followed by a second launch of the host on the same data folder, running this
 # script: what the player meets when they come back to the app.
 RELAUNCH = {"language.script": "language-relaunch.script", "ingame-hud.script": "ingame-hud-relaunch.script",
             "exit-back-key.script": "exit-back-key-relaunch.script", "buy-hints.script": "buy-hints-short.script",
             "tutorial-layers.script": "tutorial-layers-replay.script",
-            "loading_hall.script": "loading_hall-continue.script"}
+            "loading_hall.script": "loading_hall-continue.script", "result.script": "result-second.script"}
 # Game settings a script's run replaces in the packaged app configuration. The first start is a new
 # day, whose resets start the interstitials' cool-down: the ads run shows them back to back.
 SETTINGS = {"ads.script": {"05_MiniGameTimeForFinishInter": 0}}
@@ -348,7 +380,8 @@ FINAL = {"tip_dialog.script": ([], ["UI_CommonTipDialog"]), "dialogs.script": ([
          "pause-resume.script": (["GameScene"], ["UI_PauseLayer", "UI_SettingDialog"]),
          "exit-back-key.script": (["UI_ExitLayer"], []), "exit-back-key-relaunch.script": (["GameScene"], []),
          "loading_hall.script": (["GameScene"], ["UI_HallScene"]),
-         "loading_hall-continue.script": (["GameScene"], ["UI_HallScene"])}
+         "loading_hall-continue.script": (["GameScene"], ["UI_HallScene"]),
+         "result.script": (["GameScene"], ["UI_FinishLayer"]), "result-second.script": (["GameScene"], ["UI_FinishLayer"])}
 
 
 def blocks_of(lines):

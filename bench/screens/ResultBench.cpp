@@ -1,0 +1,65 @@
+// What opening the result layer costs the frame it appears in.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "app/GameConstants.h"
+#include "app/GameDataService.h"
+#include "bench/support/BenchScene.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/KeyValueStore.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "postgame/UI_FinishLayer.h"
+#include "sdk/config/AppMoreItem.h"
+#include "tests/support/TempDir.h"
+#include "toolkit/LocalizedMgr.h"
+#include "toolkit/ZTUtilities.h"
+
+namespace {
+
+// Six games of the more-games list. Without the Java side no icon counts as downloaded, so each cell
+// shows its name without its button.
+std::vector<nimbo::AppMoreItem> sixGames() {
+    std::vector<nimbo::AppMoreItem> games;
+    for (int i = 0; i < 6; ++i) {
+        const std::string name = "game" + std::to_string(i);
+        nimbo::AppMoreItem item;
+        item.setName(name);
+        item.setPackage("com.example." + name);
+        item.setImageURL("https://cdn.example/" + name + ".png");
+        games.push_back(item);
+    }
+    return games;
+}
+
+// The result layer of a normal game with the more-games row of six games: its title, score and best,
+// star bar and flight, buttons and row, from create to the end of its first frame.
+void BM_OpenResultLayer(benchmark::State& state) {
+    testsupport::TempDir writable;
+    engine::FileUtils::getInstance()->setWritableDirectory(writable.path());
+    engine::KeyValueStore::getInstance()->reloadAfterKill();
+    engine::Scene* scene = benchsupport::freshScene();
+    kSizeDevice = engine::Size(750, 1334);
+    LocalizedMgr::setLanguages(LocalizedMgr::kGameLanguages, LocalizedMgr::kStringsFolder);
+    LocalizedMgr::setPreferredLanguage("en");
+    GameDataService* player = GameDataService::getGameInstance();
+    player->setPlayTimes(8);
+    ZTUtilities::getInstance()->setMore(sixGames());
+    engine::Director* director = engine::Director::getInstance();
+    for (auto _ : state) {
+        UI_FinishLayer* layer =
+            UI_FinishLayer::create(1234, 0, false, true, 90.0f, 0.0, false, false, 0, 0, 0, 0);
+        scene->addChild(layer, 198);
+        director->step(1.0f / 60.0f);
+        state.PauseTiming();
+        layer->removeFromParent();
+        director->step(1.0f / 60.0f);
+        player->setStarPreNum(0);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenResultLayer)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
