@@ -171,6 +171,18 @@ const ScreenOpener kScreenOpeners[] = {
      {},
      198,
      [](const std::vector<int>&) { return UI_Creator::createRateDialog(nullptr); }},
+    // The result layer of a normal game and the star box, without an opener to tell.
+    {"createFinishLayer",
+     {"SCORE", "ALL_BEST", "DAY_BEST"},
+     198,
+     [](const std::vector<int>& n) {
+         return UI_Creator::createFinishLayer(n[0], 0, n[1] != 0, n[2] != 0, 0.0f, 0.0, false, false, 0, 0, 0,
+                                              0);
+     }},
+    {"createStarBoxDialog",
+     {"REWARD_VIEW"},
+     198,
+     [](const std::vector<int>& n) { return UI_Creator::createStarBoxDialog(nullptr, n[0] != 0); }},
     // The after-game dialogs, without an opener to tell.
     {"createUpdateTipDialog",
      {"FORCED"},
