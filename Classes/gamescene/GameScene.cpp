@@ -39,7 +39,6 @@
 #include "engine/events/NotificationCenter.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/ClippingNode.h"
-#include "engine/widgets/DrawNode.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LabelMenuItem.h"
 #include "engine/widgets/Menu.h"
@@ -53,6 +52,7 @@
 #include "gamescene/GameTestInfoLayer.h"
 #include "gamescene/NumberCube.h"
 #include "gamescene/ScoreProgressBar.h"
+#include "gamescene/SmallBoardCard.h"
 #include "hall/UI_ExitLayer.h"
 #include "ingame/BuyChangeCntDialog.h"
 #include "ingame/GameAnimLayer.h"
@@ -60,6 +60,7 @@
 #include "ingame/GameUILayer.h"
 #include "ingame/GuideFinishLayer.h"
 #include "ingame/GuidePraiseLayer.h"
+#include "ingame/ReviveGameDialog.h"
 #include "ingame/UI_PauseLayer.h"
 #include "postgame/UITaskExperMove.h"
 #include "postgame/UITaskFinishInterPlay.h"
@@ -112,7 +113,6 @@ constexpr engine::Color4B kCongratulationColour(135, 69, 21, 255);
 constexpr engine::Color4B kBannerColour(89, 89, 89, 255);
 constexpr engine::Color4B kMoveLabelOutline(0, 0, 0, 125);
 constexpr engine::Color4B kCongratsColour(179, 64, 62, 255);
-constexpr engine::Color4F kBorderColour(208.0f / 255.0f, 122.0f / 255.0f, 76.0f / 255.0f, 1.0f);
 constexpr engine::Size kShadowOffset(0.0f, -1.0f);
 
 GameModel* model() {
@@ -1017,10 +1017,7 @@ void GameScene::onGameScoreTargetLayerColsed(void* object) {
             scoreTargetPanel_->stopAllActions();
             scoreTargetPanel_->runAction(engine::MoveTo::create(0.3f, engine::Vec2()));
         }
-        if (scoreTargetEffect_) {
-            scoreTargetEffect_->setVisible(true);
-            scoreTargetEffect_->playAnimation(0, "1", false);
-        }
+        showTopTargeParticletAni();
     }
     showMapStartAni();
 }
@@ -1377,11 +1374,8 @@ void GameScene::DoGameOver() {
     game->setLeftNumberNum(static_cast<int>(board_->getAllCubes(1).size()));
     game->gameOver();
     board_->onGameOver();
-    if (engine::Node* prize = getChildByTag(kPrizeDrawTag)) {
-        prize->removeFromParent();
-        if (!bars_->isShowingBonus()) {
-            bars_->showBonus();
-        }
+    if (getChildByTag(kPrizeDrawTag)) {
+        removeBonusLayer();
     }
     touchGuard_->setVisible(true);
     UITaskExperMove::collectExperNum = kGameExperience;
@@ -1409,14 +1403,108 @@ void GameScene::DoGameOver() {
             }
         }
     }
-    if (game->getBreakHistoryBest()) {
-        if (UI_BestLayer* best = UI_BestLayer::create(static_cast<int>(game->getScore()))) {
-            best->setDelegate(this);
-            addChild(best, kDialogZ);
-            return;
-        }
+    if (game->getBreakHistoryBest() && addBestLayer(static_cast<int>(game->getScore()))) {
+        return;
     }
     showBlocksDropDown();
+}
+
+// --- Operations no flow calls yet ---------------------------------------------------------------------
+
+void GameScene::showRescueLayer() {
+    if (ReviveGameDialog* revive = ReviveGameDialog::create(SmallBoardCard::topRows(*board_))) {
+        addChild(revive, kDialogZ);
+    }
+    ClearGameData(false);
+}
+
+void GameScene::showFightData() {
+    engine::Node* container = engine::Node::create();
+    container->setPosition(window_.width / 2.0f, window_.height / 2.0f);
+    addChild(container, 10);
+    engine::SkeletonNode* burst =
+        engine::SkeletonNode::create("spines/jibai.json", "spines/jibai.atlas", 1.0f);
+    burst->playAnimation(0, "animation", false);
+    container->addChild(burst);
+    engine::Label* congratulation = UIResMgr::creatFontLabel("target_congtrats", 45, 0, kCongratulationColour,
+                                                             white_color, 0, shadow_color, kShadowOffset);
+    congratulation->removeOutline();
+    congratulation->setPositionY(180.0f);
+    const std::string share = fmt::format("{:.0f}%", model()->getGameFightData().first);
+    engine::Label* beaten = UIResMgr::creatStringLabel(
+        textformat::format(LocalizedMgr::getLocalizedString("win_round_tips"), share), 45, 0,
+        kCongratulationColour, white_color, 0, shadow_color, kShadowOffset);
+    beaten->removeOutline();
+    ZTUtils::ScaleLabel(beaten, window_.width * 0.9f);
+    for (engine::Node* text : std::initializer_list<engine::Node*>{congratulation, beaten}) {
+        text->setOpacity(0);
+        text->runAction(
+            engine::Sequence::create({engine::Delay::create(0.5f), engine::FadeIn::create(0.5f)}));
+        container->addChild(text);
+    }
+    holdThenRewardExp(container, 3.0f, nullptr);
+}
+
+void GameScene::showLevelUpLayer() {
+    if (engine::Node* dialog = UI_Creator::createLevelUpDialog(this)) {
+        addChild(dialog, kDialogZ);
+    }
+}
+
+void GameScene::checkBreakBestScoreReward() {
+    if (model()->getBreakHistoryBest()) {
+        showUIBestLayer(static_cast<int>(model()->getScore()));
+    }
+}
+
+void GameScene::showUIBestLayer(int score) {
+    addBestLayer(score);
+}
+
+bool GameScene::addBestLayer(int score) {
+    UI_BestLayer* best = UI_BestLayer::create(score);
+    if (!best) {
+        return false;
+    }
+    best->setDelegate(this);
+    addChild(best, kDialogZ);
+    return true;
+}
+
+void GameScene::removeBonusLayer() {
+    if (engine::Node* prize = getChildByTag(kPrizeDrawTag)) {
+        prize->removeFromParent();
+    }
+    if (!bars_->isShowingBonus()) {
+        bars_->showBonus();
+    }
+}
+
+void GameScene::OnSkipGuide(engine::Ref*) {
+    onNoticeSkipGameGuide(nullptr);
+}
+
+void GameScene::showTopTargeParticletAni() {
+    if (scoreTargetEffect_) {
+        scoreTargetEffect_->setVisible(true);
+        scoreTargetEffect_->playAnimation(0, "1", false);
+    }
+}
+
+void GameScene::moveOutTargetBar() {
+    if (collectBar_) {
+        collectBar_->setVisible(false);
+    }
+}
+
+void GameScene::moveOutScoreTarget() {
+    if (scoreTargetClip_) {
+        scoreTargetClip_->setVisible(false);
+    }
+}
+
+void GameScene::moveOutTopScoreAndLevel() {
+    progressBar_->setVisible(false);
 }
 
 void GameScene::showChallengeResultLayer(bool won) {
@@ -1535,57 +1623,11 @@ void GameScene::showSmallMap() {
     container->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     container->setPosition(window_.width / 2.0f, window_.height / 2.0f);
     addChild(container, 10);
-    engine::Sprite* card = gamePicture("diban.png");
+    engine::Sprite* card = SmallBoardCard::create(SmallBoardCard::topRows(*board_));
     const engine::Size size = card->getContentSize();
     container->setContentSize(size);
     card->setPosition(size.width / 2.0f, size.height / 2.0f);
     container->addChild(card, 1);
-
-    const float gw = size.width * 0.85f;
-    const float gh = size.height * 0.85f;
-    const float left = (size.width - gw) / 2.0f;
-    const float bottom = (size.height - gh) / 2.0f + 10.0f;
-    const float cw = gw / 9.0f;
-    const float ch = gh / 9.0f;
-    for (int i = 1; i <= 8; ++i) {
-        engine::Sprite* line = gamePicture("mapline_h.png");
-        line->setAnchorPoint(engine::Vec2(0.0f, 0.5f));
-        line->setPosition(left, bottom + static_cast<float>(i) * ch);
-        line->setContentSize(engine::Size(gw, line->getContentSize().height));
-        card->addChild(line, 1);
-        engine::Sprite* column = gamePicture("mapline_v.png");
-        column->setAnchorPoint(engine::Vec2(0.5f, 0.0f));
-        column->setPosition(left + static_cast<float>(i) * cw, bottom);
-        column->setContentSize(engine::Size(column->getContentSize().width, gh));
-        card->addChild(column, 1);
-    }
-    engine::DrawNode* border = engine::DrawNode::create(2.0f);
-    const engine::Vec2 corners[] = {
-        {left, bottom}, {left + gw, bottom}, {left + gw, bottom + gh}, {left, bottom + gh}};
-    for (int k = 0; k < 4; ++k) {
-        border->drawSegment(corners[k], corners[(k + 1) % 4], 1.0f, kBorderColour);
-    }
-    card->addChild(border, 1);
-
-    for (int row = 0; row < 9; ++row) {
-        for (int column = 0; column < 9; ++column) {
-            const NumberCube* cell = board_->getCube(row, column);
-            if (!cell) {
-                continue;
-            }
-            NumberCube* copy = NumberCube::create(cell->getNumber(), -1, 0, 0);
-            if (!copy) {
-                continue;
-            }
-            copy->setCubeType(cell->getCubeType());
-            copy->setEnabled(cell->isEnabled(), false);
-            copy->setPosition(left + static_cast<float>(column) * cw + cw / 2.0f,
-                              bottom + gh - ch / 2.0f - static_cast<float>(row) * ch);
-            const float width = copy->getContentSize().width;
-            copy->setScale(width > 0.0f ? cw / width : 1.0f);
-            card->addChild(copy, 2);
-        }
-    }
     GameModel* game = model();
     if (activityMode_ && game->getIsGameWin()) {
         engine::Label* congratulation = UIResMgr::creatFontLabel("target_congtrats", 50, 0, kCongratsColour,
@@ -1607,13 +1649,21 @@ void GameScene::showSmallMap() {
              effects_->convertToNodeSpace(engine::Vec2(window_.width / 2.0f, window_.height / 2.0f)),
              "spines/caidai.json", "spines/caidai.atlas", "animation");
 
-    engine::WeakPtr<GameScene> self(this);
     engine::WeakPtr<engine::Sprite> glowRef(glow);
+    holdThenRewardExp(container, 2.5f, [glowRef] {
+        if (engine::Sprite* shownGlow = glowRef.get()) {
+            shownGlow->setVisible(false);
+        }
+    });
+}
+
+void GameScene::holdThenRewardExp(engine::Node* container, float hold, std::function<void()> beforeClose) {
+    engine::WeakPtr<GameScene> self(this);
     container->runAction(engine::Sequence::create(
-        {engine::Spawn::create({engine::Delay::create(2.5f), engine::ScaleTo::create(0.5f, 0.8f)}),
-         engine::Call::create([self, container, glowRef] {
-             if (engine::Sprite* shownGlow = glowRef.get()) {
-                 shownGlow->setVisible(false);
+        {engine::Spawn::create({engine::Delay::create(hold), engine::ScaleTo::create(0.5f, 0.8f)}),
+         engine::Call::create([self, container, beforeClose] {
+             if (beforeClose) {
+                 beforeClose();
              }
              ZTUtilities::DoCloseDialogAnim(
                  container,

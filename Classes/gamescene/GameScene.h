@@ -151,6 +151,23 @@ public:
     // an activity game other than the ranking match.
     static void ClearGameData(bool force);
 
+    // --- Operations no flow calls yet (the revive offer, the beat share of a won game, and others) ------
+    // The revive offer over the top of the board (z 99); the saved game goes where it may be cleared.
+    void showRescueLayer();
+    // The share of players beaten, then the experience.
+    void showFightData();
+    void showLevelUpLayer();
+    // The new-best layer, after an all-time best only; showUIBestLayer shows it for that score.
+    void checkBreakBestScoreReward();
+    void showUIBestLayer(int score);
+    // Closes the prize draw and brings the bonus button back.
+    void removeBonusLayer();
+    void OnSkipGuide(engine::Ref* sender);
+    void showTopTargeParticletAni();
+    void moveOutTargetBar();
+    void moveOutScoreTarget();
+    void moveOutTopScoreAndLevel();
+
     // What tests and the desktop host read.
     GameMapLayer* getMapLayer() const { return board_; }
     GameUILayer* getUILayer() const { return bars_; }
@@ -225,6 +242,10 @@ private:
     void playFinishInterstitial();
     // The prop that ends the prize draw flies its hints to the hint button.
     void flyPrizeHints(int amount);
+    // The picture holds while it shrinks to 0.8, closes, and the experience flies.
+    void holdThenRewardExp(engine::Node* container, float hold, std::function<void()> beforeClose);
+    // The new-best layer for that score, with this scene as its delegate; false when it cannot be made.
+    bool addBestLayer(int score);
     void showMoveLabel(const engine::Vec2& at, const std::string& picture, const std::string& text, bool fast,
                        bool withSound);
     // Every live cell of the board comes in, after the delay.

@@ -1,0 +1,93 @@
+// The revive offer on the game scene as a player would meet it: the top of the board on its card, the
+// price, a paid continue that revives the game, too few coins that open the coin offer, and the close
+// that ends the game.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "board/GameModel.h"
+#include "engine/scene/Director.h"
+#include "engine/textview/ScreenText.h"
+#include "gamescene/GameMapLayer.h"
+#include "gamescene/GameScene.h"
+#include "tests/support/GameFixture.h"
+
+namespace {
+
+using testsupport::GameFixture;
+
+class GameSceneRevive : public GameFixture {
+protected:
+    GameScene* openOffer(int coins) {
+        data()->setCurrentCoins(coins, false, 0, 0);
+        startNormalGame();
+        GameScene* game = openGame();
+        step(1.0);
+        board()->clearAllCubes();
+        fill({"123", "4"});
+        settle();
+        store()->setString("GAME_DATA", "{}");
+        game->showRescueLayer();
+        step(0.5);
+        return game;
+    }
+
+    static engine::Node* shownKind(const std::string& kind) {
+        for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren()) {
+            if (kind == child->kindName()) {
+                return child;
+            }
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(GameSceneRevive, TheOfferShowsTheBoardAndItsPriceAndClearsTheSavedGame) {
+    openOffer(500);
+    engine::Node* offer = shownKind("ReviveGameDialog");
+    ASSERT_TRUE(offer) << screen();
+    EXPECT_EQ(offer->getLocalZOrder(), 99);
+    EXPECT_TRUE(screenShows("No more pairs!"));
+    EXPECT_TRUE(screenShows("150"));
+    // The card holds a copy of each cell of the board's top.
+    int copies = 0;
+    for (const char* digit : {"nums/1.png", "nums/2.png", "nums/3.png", "nums/4.png"}) {
+        copies += engine::ScreenText::findByPicture(digit, offer) ? 1 : 0;
+    }
+    EXPECT_EQ(copies, 4) << engine::ScreenText::dumpScreen();
+    EXPECT_TRUE(store()->getString("GAME_DATA").empty()) << "a normal game's saved game goes";
+}
+
+TEST_F(GameSceneRevive, EachWayOutOfTheOffer) {
+    const struct {
+        const char* name;
+        int coins;
+        bool close;  // else the paid continue
+        int coinsAfter;
+        bool over;
+        bool offerStays;
+    } cases[] = {
+        {"paid: the game goes on", 500, false, 350, false, false},
+        {"too few coins: the coin offer, the revive stays", 100, false, 100, false, true},
+        {"closed: the game ends", 500, true, 500, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        openOffer(c.coins);
+        const int revives = model()->getResueCnt();
+        if (c.close) {
+            ASSERT_TRUE(tapPicture("UI/common/x.png")) << screen();
+        } else {
+            ASSERT_TRUE(tap("Continue")) << screen();
+        }
+        step(0.5);
+        EXPECT_EQ(data()->getCurrentCoins(), c.coinsAfter);
+        EXPECT_EQ(model()->getIsGameOver(), c.over);
+        EXPECT_EQ(shownKind("ReviveGameDialog") != nullptr, c.offerStays) << screen();
+        EXPECT_EQ(model()->getResueCnt(), revives + (c.coinsAfter < c.coins ? 1 : 0));
+        EXPECT_EQ(shownKind("UI_FreeCoinsDialog") != nullptr, c.offerStays) << screen();
+    }
+}
+
+}  // namespace
