@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/GameNotifications.h"
+#include "app/TestSwitches.h"
 #include "dialogs/UI_CommonTipDialog.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -270,6 +271,16 @@ TEST_F(ResultAds, NoEndOfGameAdOverThePauseLayer) {
     EXPECT_EQ(layer->getAdKind(), 0) << "the pause layer's own ad only";
 }
 
+TEST_F(ResultAds, NoEndOfGameAdUnderTheVideoTestSwitch) {
+    writeAsset("test.json", R"({"VideoTest": true})");
+    testswitch::forgetForRestart();
+    adssandbox::ready("native", 1);
+    UI_FinishLayer* layer = open(3);
+    ASSERT_TRUE(layer);
+    EXPECT_EQ(layer->getAdKind(), 0);
+    EXPECT_TRUE(calls(jvm::take(), "showNativeAd").empty());
+}
+
 TEST_F(ResultAds, DisplayTypeOneDecidesTheInterstitialAsTheLayerCloses) {
     setGameSettings(R"({"05_FinishInterDisplayType": 1})");
     for (int ready : {1, 0}) {
@@ -324,6 +335,9 @@ TEST_F(ResultAds, TheStarBoxVideoTriplesEverySlotAndTheHintsToo) {
     EXPECT_LT(ScreenText::findByPicture("UI/setting/anniu_green.png")->getPositionY(), 300.0f);
     ASSERT_TRUE(tap("Claim"));
     EXPECT_EQ(opener.claimed, 1);
+    // Gone before its opener is: it tells the opener as it leaves.
+    step(1.4);
+    EXPECT_EQ(opener.closed, 1);
 }
 
 class MoreGamesRow : public ResultAds {
