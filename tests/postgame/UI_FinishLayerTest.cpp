@@ -123,6 +123,35 @@ TEST_F(ResultLayer, ABrokenWeeklyBestTitlesTheLayer) {
     EXPECT_TRUE(screenShows(LocalizedMgr::getLocalizedString(key))) << key << "\n" << screen();
 }
 
+TEST_F(ResultLayer, AMissingBonusVideoAndAFailedFlipLoadAreCountedAsTheLayerOpens) {
+    // No video is ready here. A counted bonus-video failure asks for the next lower grade at once (from
+    // grade 2 on); a flip failure stays counted while the flip grade is 1.
+    const struct {
+        int bonusGrade;
+        int flipsLeft;
+        bool flipFailed;
+        int gradeAfter;
+        int videoFailures;
+        int flipFailures;
+    } cases[] = {{2, 1, true, 1, 0, 1}, {1, 1, true, 1, 1, 1}, {0, 0, true, 0, 0, 0}, {1, 2, false, 1, 1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.bonusGrade << " " << c.flipsLeft << " " << c.flipFailed);
+        data()->setcurrentBounsVideoType(c.bonusGrade);
+        data()->resetBounsVideoFailTimes();
+        data()->setcurrentFlipInterType(1);
+        data()->setFlipInterTodayLastTimes(c.flipsLeft);
+        data()->setCurrentLevelFlipLoadFailed(c.flipFailed);
+        data()->resetFlipInterFailTimes();
+        UI_FinishLayer* layer = open(100);
+        EXPECT_EQ(data()->getcurrentBounsVideoType(), c.gradeAfter);
+        EXPECT_EQ(data()->getCurrentBounsVideoFailTimes(), c.videoFailures);
+        EXPECT_EQ(data()->getCurrentFlipInterFailTimes(), c.flipFailures);
+        if (layer) {
+            layer->removeFromParent();
+        }
+    }
+}
+
 TEST_F(ResultLayer, StatisticsOpenOnlyAfterTwoSeconds) {
     open(100);
     step(1.5);
