@@ -8,6 +8,7 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "hall/UI_HallPageDaily.h"
 #include "hall/UI_HallScene.h"
 #include "hall/UI_SettingLanguageDialog.h"
 #include "tests/support/TempDir.h"
@@ -40,6 +41,46 @@ void BM_OpenLanguagePicker(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OpenLanguagePicker)->Unit(benchmark::kMicrosecond);
+
+// Today's four goals all reached, none credited yet, no chest open.
+void reachEveryDailyGoal(GameDataService* player) {
+    player->setTodayMergeNumberCount(200);
+    player->setDailyGoalsPlayChallengeTimes(1);
+    player->setDailyGoalsPlayVideoTimes(1);
+    player->setPass3LevelsClaimed(false);
+    player->setPass6LevelsClaimed(false);
+    player->setPlayChallengeClaimed(false);
+    player->setPlayVideoClaimed(false);
+    player->setDailyGoalsScores(0);
+    for (int chest = 1; chest <= 3; ++chest) {
+        player->setDailyGoalsBoxOpened(chest, false);
+    }
+}
+
+// The hall's daily goals page at the hall's page size with four goals reached: its score bar, chests
+// and rows, the entry that starts crediting all four, and the first frame.
+void BM_OpenDailyGoalsPage(benchmark::State& state) {
+    testsupport::TempDir writable;
+    engine::Scene* scene = freshScene(writable);
+    LocalizedMgr::setLanguages(LocalizedMgr::kGameLanguages, LocalizedMgr::kStringsFolder);
+    LocalizedMgr::setPreferredLanguage("en");
+    GameDataService* player = GameDataService::getGameInstance();
+    engine::Director* director = engine::Director::getInstance();
+    for (auto _ : state) {
+        state.PauseTiming();
+        reachEveryDailyGoal(player);
+        state.ResumeTiming();
+        UI_HallPageDaily* page = UI_HallPageDaily::create(engine::Size(750.0f, 1056.0f));
+        scene->addChild(page, 1);
+        page->onPageEnter();
+        director->step(1.0f / 60.0f);
+        state.PauseTiming();
+        page->removeFromParent();
+        director->step(1.0f / 60.0f);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenDailyGoalsPage)->Unit(benchmark::kMicrosecond);
 
 // The hall on its start page for a player past the tutorial: the scene with its background, top bar,
 // tab bar and three pages, from creation to the end of the first frame that shows it.
