@@ -8,6 +8,7 @@
 
 #include "app/GameDataService.h"
 #include "board/GameModel.h"
+#include "daily/UI_FinishChallengeLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/textview/ScreenText.h"
@@ -247,6 +248,60 @@ TEST_F(GameEnd, AtTheHighestLevelTheExperienceStopsAtAFullBar) {
     const std::string dump = engine::ScreenText::dumpScreen();
     EXPECT_NE(dump.find("ProgressTimer"), std::string::npos);
     EXPECT_NE(dump.find("percent=100"), std::string::npos) << dump;
+}
+
+TEST_F(GameEnd, AChallengesResultLayersComeInTheirOrder) {
+    const struct {
+        const char* name;
+        bool won;
+    } cases[] = {{"lost", false}, {"won, the day's first crown", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        nextChallenge(2024, 2, 10);
+        GameScene* game = openGame();
+        step(4.0);  // past the target's opening tip
+        board()->clearAllCubes();
+        fill({"55", "123"});  // after the fives, no pair and no addition
+        model()->setLeftAddCnt(0);
+        settle();
+        playTheLastPair();
+        model()->setIsGameWin(c.won);
+        ASSERT_TRUE(stepUntilOver()) << grid() << screen();
+        step(0.6);
+        // The day's result (won or lost) stands 1.5 s on its own, then the cells drop.
+        engine::Node* result = findKind("UI_FinishChallengeLayer");
+        ASSERT_TRUE(result) << screen();
+        EXPECT_EQ(result->getLocalZOrder(), 99);
+        EXPECT_EQ(dynamic_cast<UI_FinishChallengeLayer*>(result)->getDelegate(), nullptr);
+        EXPECT_TRUE(game->getMapLayer()->isVisible());
+        step(2.5);
+        ASSERT_GE(stepUntil("NumberCube", 0.0), 0.0);
+        double waited = 0.0;
+        while (game->getMapLayer()->isVisible() && waited < 5.0) {
+            step(0.05);
+            waited += 0.05;
+        }
+        step(0.1);
+        auto* crown = dynamic_cast<UI_FinishChallengeLayer*>(findKind("UI_FinishChallengeLayer"));
+        if (!c.won) {
+            EXPECT_FALSE(crown) << "a lost day has no crown";
+            continue;
+        }
+        // A won day's crown waits for the player when it is the day's first; a trophy follows at 198.
+        ASSERT_TRUE(crown) << screen();
+        ASSERT_NE(crown->getDelegate(), nullptr);
+        step(3.0);
+        EXPECT_TRUE(findKind("UI_FinishChallengeLayer")) << "it waits";
+        crown->getDelegate()->FinishChallengeCloseCall(2);
+        crown->removeFromParent();
+        step(0.1);
+        auto* trophy = dynamic_cast<UI_FinishChallengeLayer*>(findKind("UI_FinishChallengeLayer"));
+        ASSERT_TRUE(trophy) << screen();
+        EXPECT_EQ(trophy->getLocalZOrder(), 198);
+        EXPECT_EQ(trophy->getDelegate(), nullptr);
+        step(2.0);
+        EXPECT_FALSE(findKind("UI_FinishChallengeLayer")) << "closed after 1.5 s";
+    }
 }
 
 }  // namespace
