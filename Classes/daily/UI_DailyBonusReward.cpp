@@ -24,12 +24,12 @@
 #include "engine/widgets/NineSliceSprite.h"
 #include "engine/widgets/SkeletonNode.h"
 #include "engine/widgets/Sprite.h"
-#include "eventExSubscription.h"
 #include "sdk/stats/OrvaneSta.h"
 #include "sdk/stats/Sta.h"
 #include "sdk/stats/TimeServer.h"
 #include "shop/AdMgr.h"
 #include "toolkit/ADRewardType.h"
+#include "toolkit/AdPaidPlay.h"
 #include "toolkit/OVImageLabelSpriteFormated.h"
 #include "toolkit/UIConstants.h"
 #include "toolkit/UIResMgr.h"
@@ -52,8 +52,6 @@ constexpr int kGuideTool = 4;
 constexpr int kFingerTag = 100;
 constexpr float kLabelSpacing = -10.0f;
 constexpr const char* kCoinImage = "UI/start/jinbi.png";
-
-using AdSubscription = eventExSubscription<AdMgr::AdEvent::Listener>;
 
 int digits(int value) {
     return static_cast<int>(std::to_string(value < 0 ? -value : value).size());
@@ -327,42 +325,17 @@ void UI_DailyBonusReward::toVideoDoubleMenuItem(engine::Ref*, engine::ControlEve
     const int level = player->getPlayTimes() + 2;
     const std::string videoToken = QXAD::getToken(kVideoToken, level);
     const std::string interToken = QXAD::getToken(kInterToken, level);
-    bool playVideo = false;
-    bool playInter = false;
-    ZTUtilities::sholdPlayRewardAdType(ADRewardType::VideoOrGoodInterstitial, playVideo, playInter,
-                                       ZTUtilities::bInterVideoCountDown());
-    if (playVideo) {
-        earned_ = false;
-        videoButton_->setEnabled(false);
-        if (!rewardListener_.isActive()) {
-            rewardListener_ = AdSubscription(AdMgr::sEventAdDidReward,
-                                             [this](AdTypes kind, std::string placement, std::string extra) {
-                                                 OnVideoDidReward(kind, placement, extra);
-                                             });
-        }
-        if (!videoCloseListener_.isActive()) {
-            videoCloseListener_ = AdSubscription(
-                AdMgr::sEventAdDidClose, [this](AdTypes kind, std::string placement, std::string extra) {
-                    OnVideoDidClose(kind, placement, extra);
-                });
-        }
-        AdMgr::showRewardedVideo(videoToken);
-    } else if (playInter) {
-        videoButton_->setEnabled(false);
-        if (!interCloseListener_.isActive()) {
-            interCloseListener_ = AdSubscription(
-                AdMgr::sEventAdDidClose, [this](AdTypes kind, std::string placement, std::string extra) {
-                    OnInterstitialDidClose(kind, placement, extra);
-                });
-        }
-        ZTUtilities::setInterVideoPlayTime();
-        AdMgr::showInterstitialOnly(interToken, 0.0f);
-    } else {
-        nimbo::OrvaneSta::getInstance()->onAdPresent(videoToken, nimbo::OrvaneSta::RewardedVideo, false,
-                                                     nullptr);
-        QXAD::enablePlacementSubs(AdMgr::kVideoPlacement);
-        ZTUtilities::ShowTipDialog(0);
-    }
+    AdPaidPlay::play(ADRewardType::VideoOrGoodInterstitial, ZTUtilities::bInterVideoCountDown(), videoToken,
+                     interToken,
+                     AdPaidPlay::listenersOf(this, rewardListener_, videoCloseListener_, interCloseListener_),
+                     [this](AdPaidPlay::Pick pick) {
+                         if (pick == AdPaidPlay::Pick::Video) {
+                             earned_ = false;
+                         }
+                         if (pick != AdPaidPlay::Pick::None) {
+                             videoButton_->setEnabled(false);
+                         }
+                     });
 }
 
 void UI_DailyBonusReward::OnVideoDidReward(AdTypes, const std::string&, const std::string&) {

@@ -29,10 +29,10 @@
 #include "engine/widgets/ProgressTo.h"
 #include "engine/widgets/SkeletonNode.h"
 #include "engine/widgets/Sprite.h"
-#include "eventExSubscription.h"
 #include "hall/UI_HallScene.h"
 #include "sdk/stats/OrvaneSta.h"
 #include "shop/AdMgr.h"
+#include "toolkit/AdPaidPlay.h"
 #include "toolkit/LocalizedMgr.h"
 #include "toolkit/UIConstants.h"
 #include "toolkit/UIResMgr.h"
@@ -49,8 +49,6 @@ constexpr int kInterToken = 19;
 constexpr int kVideoRewardCoins = 100;
 constexpr const char* kPointImage = "UI/hall/daily/xinbi.png";
 constexpr const char* kNotificationRewardClaimed = "NOTIFICATION_DAILYGOALSREWARDCLAIMED";
-
-using AdSubscription = eventExSubscription<AdMgr::AdEvent::Listener>;
 
 void addToRunningScene(engine::Node* node) {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
@@ -402,41 +400,17 @@ void UI_HallPageDaily::onGoItemMenuCallFunc(engine::Ref* sender, engine::Control
         return;
     }
     const std::string videoToken = QXAD::getToken(kVideoToken, level);
-    bool playVideo = false;
-    bool playInter = false;
-    ZTUtilities::sholdPlayRewardAdType(ADRewardType::VideoOrInterstitial, playVideo, playInter,
-                                       ZTUtilities::bInterVideoCountDown());
-    if (playVideo) {
-        rewarded_ = false;
-        if (!videoRewardListener_.isActive()) {
-            videoRewardListener_ = AdSubscription(
-                AdMgr::sEventAdDidReward, [this](AdTypes kind, std::string placement, std::string extra) {
-                    OnVideoDidReward(kind, placement, extra);
-                });
-        }
-        if (!videoCloseListener_.isActive()) {
-            videoCloseListener_ = AdSubscription(
-                AdMgr::sEventAdDidClose, [this](AdTypes kind, std::string placement, std::string extra) {
-                    OnVideoDidClose(kind, placement, extra);
-                });
-        }
-        AdMgr::showRewardedVideo(videoToken);
-    } else if (playInter) {
-        if (!interCloseListener_.isActive()) {
-            interCloseListener_ = AdSubscription(
-                AdMgr::sEventAdDidClose, [this](AdTypes kind, std::string placement, std::string extra) {
-                    OnInterstitialDidClose(kind, placement, extra);
-                });
-        }
-        ZTUtilities::setInterVideoPlayTime();
-        AdMgr::showInterstitialOnly(QXAD::getToken(kInterToken, level), 0.0f);
-    } else {
-        nimbo::OrvaneSta::getInstance()->onAdPresent(videoToken, nimbo::OrvaneSta::RewardedVideo, false,
-                                                     nullptr);
-        QXAD::enablePlacementSubs(AdMgr::kVideoPlacement);
-        ZTUtilities::ShowTipDialog(0);
-        button->setEnabled(true);
-    }
+    AdPaidPlay::play(
+        ADRewardType::VideoOrInterstitial, ZTUtilities::bInterVideoCountDown(), videoToken,
+        QXAD::getToken(kInterToken, level),
+        AdPaidPlay::listenersOf(this, videoRewardListener_, videoCloseListener_, interCloseListener_),
+        [this, button](AdPaidPlay::Pick pick) {
+            if (pick == AdPaidPlay::Pick::Video) {
+                rewarded_ = false;
+            } else if (pick == AdPaidPlay::Pick::None) {
+                button->setEnabled(true);
+            }
+        });
 }
 
 void UI_HallPageDaily::goToGame() {

@@ -37,12 +37,12 @@
 #include "engine/widgets/ProgressTo.h"
 #include "engine/widgets/SkeletonNode.h"
 #include "engine/widgets/Sprite.h"
-#include "eventExSubscription.h"
 #include "gameflow/GameInterface.h"
 #include "sdk/stats/OrvaneSta.h"
 #include "sdk/stats/Sta.h"
 #include "shop/AdMgr.h"
 #include "shopui/ZTCountDownFreeVideo.h"
+#include "toolkit/AdPaidPlay.h"
 #include "toolkit/LocalizedMgr.h"
 #include "toolkit/OVImageLabelSpriteFormated.h"
 #include "toolkit/UIConstants.h"
@@ -174,8 +174,6 @@ void refont(engine::Label* label, float size) {
     }
     label->setFontConfig(font);
 }
-
-using AdSubscription = eventExSubscription<AdMgr::AdEvent::Listener>;
 
 std::string levelText(int level) {
     return LocalizedMgr::getLocalizedString("start_lv") + std::to_string(level);
@@ -920,42 +918,17 @@ void GameUILayer::onFreeCoinBtnClick(engine::Ref*, engine::ControlEvent) {
     ZTUtilities::playEffect(kButtonSound);
     const int level = GameDataService::getGameInstance()->getPlayTimes() + 2;
     const std::string videoToken = QXAD::getToken(kFreeCoinsVideoToken, level);
-    bool playVideo = false;
-    bool playInter = false;
-    ZTUtilities::sholdPlayRewardAdType(ADRewardType::VideoOrGoodInterstitial, playVideo, playInter,
-                                       ZTUtilities::bInterVideoCountDown());
-    if (playVideo) {
-        videoRewarded_ = false;
-        setButtonsOfFreeVideo(false);
-        if (!rewardListener_.isActive()) {
-            rewardListener_ = AdSubscription(AdMgr::sEventAdDidReward,
-                                             [this](AdTypes kind, std::string placement, std::string extra) {
-                                                 OnVideoDidReward(kind, placement, extra);
-                                             });
-        }
-        if (!videoCloseListener_.isActive()) {
-            videoCloseListener_ = AdSubscription(
-                AdMgr::sEventAdDidClose, [this](AdTypes kind, std::string placement, std::string extra) {
-                    OnVideoDidClose(kind, placement, extra);
-                });
-        }
-        AdMgr::showRewardedVideo(videoToken);
-    } else if (playInter) {
-        setButtonsOfFreeVideo(false);
-        if (!interCloseListener_.isActive()) {
-            interCloseListener_ = AdSubscription(
-                AdMgr::sEventAdDidClose, [this](AdTypes kind, std::string placement, std::string extra) {
-                    OnInterstitialDidClose(kind, placement, extra);
-                });
-        }
-        ZTUtilities::setInterVideoPlayTime();
-        AdMgr::showInterstitialOnly(QXAD::getToken(kFreeCoinsInterToken, level), 0.0f);
-    } else {
-        nimbo::OrvaneSta::getInstance()->onAdPresent(videoToken, nimbo::OrvaneSta::RewardedVideo, false,
-                                                     nullptr);
-        QXAD::enablePlacementSubs(AdMgr::kVideoPlacement);
-        ZTUtilities::ShowTipDialog(0);
-    }
+    AdPaidPlay::play(ADRewardType::VideoOrGoodInterstitial, ZTUtilities::bInterVideoCountDown(), videoToken,
+                     QXAD::getToken(kFreeCoinsInterToken, level),
+                     AdPaidPlay::listenersOf(this, rewardListener_, videoCloseListener_, interCloseListener_),
+                     [this](AdPaidPlay::Pick pick) {
+                         if (pick == AdPaidPlay::Pick::Video) {
+                             videoRewarded_ = false;
+                         }
+                         if (pick != AdPaidPlay::Pick::None) {
+                             setButtonsOfFreeVideo(false);
+                         }
+                     });
 }
 
 void GameUILayer::OnVideoDidReward(AdTypes, const std::string&, const std::string&) {

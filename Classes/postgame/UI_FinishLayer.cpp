@@ -34,7 +34,6 @@
 #include "engine/widgets/ProgressTo.h"
 #include "engine/widgets/SkeletonNode.h"
 #include "engine/widgets/Sprite.h"
-#include "eventExSubscription.h"
 #include "gameflow/GameInterface.h"
 #include "hall/UI_ExitLayer.h"
 #include "ingame/UI_PauseLayer.h"
@@ -47,6 +46,7 @@
 #include "shop/OcbMgr.h"
 #include "toolkit/ADRewardType.h"
 #include "toolkit/ADType.h"
+#include "toolkit/AdPaidPlay.h"
 #include "toolkit/LocalizedMgr.h"
 #include "toolkit/UIConstants.h"
 #include "toolkit/UIResMgr.h"
@@ -57,8 +57,6 @@
 #include "toolkit/ZTUtilities.h"
 
 namespace {
-
-using AdSubscription = eventExSubscription<AdMgr::AdEvent::Listener>;
 
 constexpr engine::Color4B kScoreColour(65, 217, 85, 255);
 constexpr int kGuideTag = 100;
@@ -650,42 +648,18 @@ void UI_FinishLayer::OnFreeVideo(engine::Ref*, engine::ControlEvent event) {
     ZTUtilities::playEffect("sound/button.mp3");
     const std::string videoToken = QXAD::getToken(kVideoToken, level());
     const std::string interToken = QXAD::getToken(kSubstituteToken, level());
-    bool playVideo = false;
-    bool playInter = false;
-    ZTUtilities::sholdPlayRewardAdType(ADRewardType::VideoOnly, playVideo, playInter, false);
-    if (playVideo) {
-        videoButton_->setEnabled(false);
-        videoRewarded_ = false;
-        if (!rewardListener_.isActive()) {
-            rewardListener_ = AdSubscription(AdMgr::sEventAdDidReward,
-                                             [this](AdTypes kind, std::string placement, std::string extra) {
-                                                 OnVideoDidReward(kind, placement, extra);
-                                             });
-        }
-        if (!videoCloseListener_.isActive()) {
-            videoCloseListener_ = AdSubscription(
-                AdMgr::sEventAdDidClose, [this](AdTypes kind, std::string placement, std::string extra) {
-                    OnVideoDidClose(kind, placement, extra);
-                });
-        }
-        AdMgr::showRewardedVideo(videoToken);
-    } else if (playInter) {
-        videoButton_->setEnabled(false);
-        if (!interCloseListener_.isActive()) {
-            interCloseListener_ = AdSubscription(
-                AdMgr::sEventAdDidClose, [this](AdTypes kind, std::string placement, std::string extra) {
-                    OnInterstitialDidClose(kind, placement, extra);
-                });
-        }
-        ZTUtilities::setInterVideoPlayTime();
-        AdMgr::showInterstitialOnly(interToken, 0.0f);
-    } else {
-        nimbo::OrvaneSta::getInstance()->onAdPresent(videoToken, nimbo::OrvaneSta::RewardedVideo, false,
-                                                     nullptr);
-        QXAD::enablePlacementSubs(AdMgr::kVideoPlacement);
-        hideShownAdThroughBridge();
-        ZTUtilities::ShowTipDialog(0);
-    }
+    AdPaidPlay::play(ADRewardType::VideoOnly, false, videoToken, interToken,
+                     AdPaidPlay::listenersOf(this, rewardListener_, videoCloseListener_, interCloseListener_),
+                     [this](AdPaidPlay::Pick pick) {
+                         if (pick == AdPaidPlay::Pick::None) {
+                             hideShownAdThroughBridge();
+                             return;
+                         }
+                         videoButton_->setEnabled(false);
+                         if (pick == AdPaidPlay::Pick::Video) {
+                             videoRewarded_ = false;
+                         }
+                     });
 }
 
 void UI_FinishLayer::OnVideoDidReward(AdTypes, const std::string&, const std::string&) {

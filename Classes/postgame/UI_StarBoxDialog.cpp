@@ -26,10 +26,10 @@
 #include "engine/widgets/ParticleSystem.h"
 #include "engine/widgets/SkeletonNode.h"
 #include "engine/widgets/Sprite.h"
-#include "eventExSubscription.h"
 #include "sdk/stats/OrvaneSta.h"
 #include "shop/AdMgr.h"
 #include "toolkit/ADRewardType.h"
+#include "toolkit/AdPaidPlay.h"
 #include "toolkit/UIConstants.h"
 #include "toolkit/UIResMgr.h"
 #include "toolkit/UI_CommonSpineIcon.h"
@@ -38,8 +38,6 @@
 #include "toolkit/ZTUtilities.h"
 
 namespace {
-
-using AdSubscription = eventExSubscription<AdMgr::AdEvent::Listener>;
 
 constexpr int kCardTag = 1000;
 constexpr int kAmountTag = 100;
@@ -280,42 +278,17 @@ void UI_StarBoxDialog::toVideoDoubleMenuItem(engine::Ref*, engine::ControlEvent 
     const int level = GameDataService::getGameInstance()->getPlayTimes() + 2;
     const std::string videoToken = QXAD::getToken(kVideoToken, level);
     const std::string interToken = QXAD::getToken(kSubstituteToken, level);
-    bool playVideo = false;
-    bool playInter = false;
-    ZTUtilities::sholdPlayRewardAdType(ADRewardType::VideoOrGoodInterstitial, playVideo, playInter,
-                                       ZTUtilities::bInterVideoCountDown());
-    if (playVideo) {
-        videoRewarded_ = false;
-        videoButton_->setEnabled(false);
-        if (!rewardListener_.isActive()) {
-            rewardListener_ = AdSubscription(AdMgr::sEventAdDidReward,
-                                             [this](AdTypes kind, std::string placement, std::string extra) {
-                                                 OnVideoDidReward(kind, placement, extra);
-                                             });
-        }
-        if (!videoCloseListener_.isActive()) {
-            videoCloseListener_ = AdSubscription(
-                AdMgr::sEventAdDidClose, [this](AdTypes kind, std::string placement, std::string extra) {
-                    OnVideoDidClose(kind, placement, extra);
-                });
-        }
-        AdMgr::showRewardedVideo(videoToken);
-    } else if (playInter) {
-        videoButton_->setEnabled(false);
-        if (!interCloseListener_.isActive()) {
-            interCloseListener_ = AdSubscription(
-                AdMgr::sEventAdDidClose, [this](AdTypes kind, std::string placement, std::string extra) {
-                    OnInterstitialDidClose(kind, placement, extra);
-                });
-        }
-        ZTUtilities::setInterVideoPlayTime();
-        AdMgr::showInterstitialOnly(interToken, 0.0f);
-    } else {
-        nimbo::OrvaneSta::getInstance()->onAdPresent(videoToken, nimbo::OrvaneSta::RewardedVideo, false,
-                                                     nullptr);
-        QXAD::enablePlacementSubs(AdMgr::kVideoPlacement);
-        ZTUtilities::ShowTipDialog(0);
-    }
+    AdPaidPlay::play(ADRewardType::VideoOrGoodInterstitial, ZTUtilities::bInterVideoCountDown(), videoToken,
+                     interToken,
+                     AdPaidPlay::listenersOf(this, rewardListener_, videoCloseListener_, interCloseListener_),
+                     [this](AdPaidPlay::Pick pick) {
+                         if (pick == AdPaidPlay::Pick::Video) {
+                             videoRewarded_ = false;
+                         }
+                         if (pick != AdPaidPlay::Pick::None) {
+                             videoButton_->setEnabled(false);
+                         }
+                     });
 }
 
 void UI_StarBoxDialog::OnVideoDidReward(AdTypes, const std::string&, const std::string&) {
