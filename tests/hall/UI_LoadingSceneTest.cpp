@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "analytics/TAData.h"
@@ -18,14 +19,34 @@
 #include "postgame/UITaskFinish.h"
 #include "postgame/UITaskHighestScore.h"
 #include "postgame/UITaskSpecialBuy.h"
+#include "sdk/core/network/HttpResponse.h"
+#include "sdk/stats/IPServer.h"
+#include "sdk/stats/TimeServer.h"
 #include "tests/support/GameFixture.h"
+#include "toolkit/ZTUtilities.h"
 
 namespace {
 
 using testsupport::GameFixture;
 
+// A successful answer of the SDK's lookups, as its loop hands it over.
+std::shared_ptr<nimbo::network::HttpResponse> answer(const std::string& header, const std::string& body) {
+    auto response = std::make_shared<nimbo::network::HttpResponse>(nullptr);
+    response->setSucceed(true);
+    response->setResponseCode(200);
+    response->getResponseHeader().assign(header.begin(), header.end());
+    response->getResponseData().assign(body.begin(), body.end());
+    return response;
+}
+
 class LoadingScene : public GameFixture {
 protected:
+    void TearDown() override {
+        // Both lookups are the process's own; the next case starts without a country or a time.
+        nimbo::IPServer::getInstance()->onResponse(answer("", R"({"country_code":""})"));
+        nimbo::TimeServer::getInstance()->invalidate(false);
+        GameFixture::TearDown();
+    }
     static engine::Director* director() { return engine::Director::getInstance(); }
     static std::string runningKind() {
         engine::Scene* running = director()->getRunningScene();
@@ -49,6 +70,22 @@ protected:
     void serverTimeKnown() {
         writeAsset("test.json", R"({"ServerTimeUseLoacalTime": true})");
         ASSERT_TRUE(testswitch::IsTestMode(testswitch::kServerTimeUseLocalTime));
+    }
+    static void countryKnown() {
+        nimbo::IPServer::getInstance()->onResponse(answer("", R"({"country_code":"de"})"));
+        ASSERT_EQ(nimbo::IPServer::getInstance()->get("country"), "DE");
+    }
+    static void serverTimeArrives() {
+        nimbo::TimeServer::getInstance()->onResponse(
+            answer("HTTP/1.1 200 OK\r\nDate: Wed, 14 Feb 2024 12:00:00 GMT\r\n\r\n", ""));
+        ASSERT_GT(ZTUtilities::getServerTime(), 0.1);
+    }
+    // Steps until the first fill has reached 90 %, where the wait for the server time begins.
+    void stepToTheWait() {
+        for (int frame = 0; frame < 300 && loading()->getPercentage() < 90.0f; ++frame) {
+            step();
+        }
+        ASSERT_FLOAT_EQ(loading()->getPercentage(), 90.0f);
     }
     static constexpr double kDay = 86400.0;
 };
@@ -113,6 +150,47 @@ TEST_F(LoadingScene, APlayerPastTheTutorialGoesToTheHallAtOnceWhenTheTimeIsKnown
     step(0.31);
     ASSERT_NE(UI_HallScene::instance, nullptr);
     EXPECT_EQ(UI_HallScene::instance->getCurrentTab(), 1);
+}
+
+TEST_F(LoadingScene, AKnownCountryLetsTheConsentStepRunAtOnce) {
+    countryKnown();
+    for (bool newPlayer : {true, false}) {
+        SCOPED_TRACE(newPlayer ? "a new player" : "a player past the tutorial");
+        data()->SetGuided(!newPlayer);
+        open();
+        step(0.1);
+        EXPECT_GT(loading()->getPercentage(), 0.0f) << "the bar fills from the start";
+        EXPECT_EQ(data()->getDailyLevelOpen(), newPlayer ? 0 : 1);
+        data()->setDailyLevelOpen(-1);
+    }
+}
+
+// The wait reads the server time every quarter second and ends with the read that finds it, or after
+// one second of waiting; the last fill from 90 % follows at once.
+TEST_F(LoadingScene, TheServerTimeIsReadEveryQuarterSecondOfTheWait) {
+    struct Case {
+        double arrives;  // seconds into the wait; negative: never
+        double lastFillStarts;
+    };
+    const Case cases[] = {{0.1, 0.25}, {0.3, 0.5}, {0.6, 0.75}, {0.9, 1.0}, {-1.0, 1.0}};
+    countryKnown();
+    data()->SetGuided(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE("time arrives at " + std::to_string(c.arrives));
+        nimbo::TimeServer::getInstance()->invalidate(false);
+        open();
+        stepToTheWait();
+        double waited = 0.0;
+        if (c.arrives >= 0.0) {
+            step(c.arrives);
+            waited = c.arrives;
+            serverTimeArrives();
+        }
+        step(c.lastFillStarts - waited - 0.03);
+        EXPECT_FLOAT_EQ(loading()->getPercentage(), 90.0f) << "no read has found the time yet";
+        step(0.06);
+        EXPECT_GT(loading()->getPercentage(), 90.0f) << "the last fill has begun";
+    }
 }
 
 TEST_F(LoadingScene, WritesTheLaunchDatesOnlyWhileTheyAreUnset) {

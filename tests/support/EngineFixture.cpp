@@ -35,6 +35,10 @@ void EngineFixture::SetUp() {
     // would meet it, whatever the test before left: an ended engine, its sounds, and its store (this
     // case's starts empty, from the case's own folder, as a first launch would).
     Director* director = Director::getInstance();
+    // A cross-fade the last case left running holds back every scene change until it ends.
+    for (int frame = 0; frame < 600 && director->getTransition() && !director->hasEnded(); ++frame) {
+        director->step(kFrame);
+    }
     if (director->hasEnded()) {
         director->runAgainAfterEnd();
     }
