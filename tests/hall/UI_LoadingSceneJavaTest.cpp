@@ -51,6 +51,32 @@ protected:
     }
 };
 
+// The launch as the Java side hears it: the analytics launch with the play days so far, then today's
+// start counted (one play day), then the banner hidden, all while the scene is built; the host is told
+// of the launch only when the scene enters.
+TEST_F(LoadingAds, TheLaunchIsRecordedInOrderAndTheHostToldOnEntering) {
+    jvm::take();
+    engine::Director::getInstance()->replaceScene(UI_LoadingScene::createScene());
+    std::vector<std::string> heard;
+    for (const jvm::JavaCall& call : jvm::take()) {
+        const std::string first = call.args.empty() ? "" : call.args[0].text();
+        if (call.cls == "TA" && first == R"({"play_days":0})") {
+            heard.push_back("launch, play days 0");
+        } else if (call.cls == "TA" && first == R"({"play_days":1})") {
+            heard.push_back("play days 1");
+        } else if (call.cls == "QXJni" && call.method == "showAD") {
+            heard.push_back(call.args.size() > 3 && call.args[3].text().empty() ? "banner hidden" : "banner");
+        } else if (call.cls == "UnityGame") {
+            heard.push_back(call.method + " " + first);
+        }
+    }
+    EXPECT_EQ(heard, (std::vector<std::string>{"launch, play days 0", "play days 1", "banner hidden"}));
+    step();
+    const std::vector<jvm::JavaCall> told = jvm::callsOf(jvm::take(), "UnityGame", "onGameEvent");
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].args.at(0).text(), "launch");
+}
+
 TEST_F(LoadingAds, ANeededConsentHoldsTheBarUntilItIsAnsweredEitherWay) {
     for (bool granted : {true, false}) {
         SCOPED_TRACE(granted ? "granted" : "refused");

@@ -10,6 +10,7 @@
 
 #include "analytics/TAData.h"
 #include "app/TestSwitches.h"
+#include "engine/platform/AudioPlayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/FadeTransition.h"
 #include "engine/scene/Scene.h"
@@ -202,6 +203,21 @@ TEST_F(LoadingScene, WritesTheLaunchDatesOnlyWhileTheyAreUnset) {
     EXPECT_DOUBLE_EQ(data()->getLastLoadGameTime(), 1000.0);
     EXPECT_DOUBLE_EQ(data()->getStartChallengeTime(), 2000.0);
     EXPECT_EQ(data()->getDailyLevelOpen(), 1) << "a new player keeps an open daily level";
+}
+
+TEST_F(LoadingScene, PreloadsThePicturesAndSoundsAfterAThirdOfASecond) {
+    const auto preloadedSounds = [] {
+        size_t count = 0;
+        for (const engine::AudioRecord& record : audio()->records()) {
+            count += record.kind == engine::AudioRecord::Kind::PreloadSound ? 1 : 0;
+        }
+        return count;
+    };
+    open();
+    step(0.25);
+    EXPECT_EQ(preloadedSounds(), 0u);
+    step(0.1);
+    EXPECT_GT(preloadedSounds(), 0u);
 }
 
 TEST_F(LoadingScene, EveryRunCountsTheLaunch) {
