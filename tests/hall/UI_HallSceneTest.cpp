@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "activities/UI_ActivityEndDialog.h"
 #include "app/GameConstants.h"
@@ -17,7 +19,9 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/FadeTransition.h"
+#include "engine/widgets/ControlButton.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/NineSliceSprite.h"
 #include "engine/widgets/Sprite.h"
 #include "gamescene/GameScene.h"
 #include "hall/UI_HallPageStart.h"
@@ -31,6 +35,7 @@
 #include "toolkit/OVImageLabelSpriteFormated.h"
 #include "toolkit/TabView.h"
 #include "toolkit/UIConstants.h"
+#include "toolkit/UI_Creator.h"
 #include "toolkit/ZTUtilities.h"
 
 namespace {
@@ -199,6 +204,47 @@ TEST_F(HallTest, TheTabBarSwitchesPagesAndTheChosenTabDoesNothing) {
     step(0.3);
     EXPECT_EQ(tabs()->getCurrentIndex(), 0);
     EXPECT_TRUE(screenShows("Daily Goals")) << screen();
+}
+
+TEST_F(HallTest, TheHighlightSlidesUnderTheChosenTabInAQuarterSecond) {
+    open();
+    // The tab buttons carry their tab as tag; the highlight is the nine-slice beneath them.
+    engine::Node* row = nullptr;
+    engine::Node* tabButton[3] = {};
+    engine::Node* highlight = nullptr;
+    std::vector<engine::Node*> todo{bar()};
+    while (!todo.empty()) {
+        engine::Node* node = todo.back();
+        todo.pop_back();
+        for (engine::Node* child : node->getChildren()) {
+            todo.push_back(child);
+            if (auto* button = dynamic_cast<engine::ControlButton*>(child);
+                button && child->getTag() >= 0 && child->getTag() <= 2) {
+                tabButton[child->getTag()] = button;
+                row = node;
+            }
+        }
+    }
+    ASSERT_TRUE(row && tabButton[0] && tabButton[1]);
+    for (engine::Node* child : row->getChildren()) {
+        if (dynamic_cast<engine::NineSliceSprite*>(child) && child->getLocalZOrder() == 2) {
+            highlight = child;
+        }
+    }
+    ASSERT_TRUE(highlight);
+    const float from = tabButton[1]->getPositionX();
+    const float to = tabButton[0]->getPositionX();
+    EXPECT_FLOAT_EQ(highlight->getPositionX(), from);
+    ASSERT_TRUE(tapPicture("UI/hall/ditiao0.png"));
+    step(0.125);
+    EXPECT_NEAR(highlight->getPositionX(), (from + to) / 2, std::abs(to - from) * 0.1f) << "half way";
+    step(0.15);
+    EXPECT_FLOAT_EQ(highlight->getPositionX(), to);
+}
+
+// The hall's tab view takes its pages from the creator.
+TEST_F(HallTest, NoPageIsMadeForAFourthTab) {
+    EXPECT_EQ(UI_Creator::createHallPage(3, engine::Size(750, 1056)), nullptr);
 }
 
 TEST_F(HallTest, AWaitingDailyGoalKeepsThePlayerOnTheDailyTab) {
