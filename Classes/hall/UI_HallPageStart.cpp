@@ -470,12 +470,7 @@ void UI_HallPageStart::update(float dt) {
         replay(postcardSparkle_, "fxt");
         replay(matchSparkle_, "jt_2");
         if (offerNode_) {
-            const double left = UITaskPromotionBuy::GetTaskLastTime();
-            if (left <= 0.0 && offerNode_->isVisible()) {
-                offerNode_->setVisible(false);
-            } else if (left > 0.0 && !offerNode_->isVisible()) {
-                offerNode_->setVisible(true);
-            }
+            offerNode_->setVisible(UITaskPromotionBuy::GetTaskLastTime() > 0.0);
         }
     }
     ActivityManager* activity = ActivityManager::instance();
