@@ -6,6 +6,7 @@
 #include "activity/ActivityManager.h"
 #include "app/CollectionRows.h"
 #include "app/GameDataService.h"
+#include "app/SafeNumbers.h"
 #include "daily/UI_ChallengeTableViewCell.h"
 #include "daily/UI_ChallengeTitleTableViewCell.h"
 #include "engine/base/Create.h"
@@ -135,8 +136,10 @@ void UI_HallPageCollection::onPageExit() {
 
 void UI_HallPageCollection::initChallengeData() {
     const double start = GameDataService::getGameInstance()->getStartChallengeTime();
-    const nimbo::Sta::Date from = nimbo::Sta::localDate(static_cast<long>(start));
-    const nimbo::Sta::Date today = nimbo::Sta::localDate(static_cast<long>(nimbo::Sta::getTimeSinceEpoch()));
+    // A stored time may be any number; it is held within the range of epoch seconds.
+    const nimbo::Sta::Date from = nimbo::Sta::localDate(safenumbers::toSeconds(start));
+    const nimbo::Sta::Date today =
+        nimbo::Sta::localDate(safenumbers::toSeconds(nimbo::Sta::getTimeSinceEpoch()));
     currentYear_ = today.year;
     currentMonth_ = today.month;
     challenges_ = collectionrows::challengeMonths(from, today);
