@@ -34,14 +34,15 @@ void postTipsChanged() {
     engine::NotificationCenter::getInstance()->postNotification(kTipsChanged);
 }
 
-// A reused cell of the kind, or a new one, showing the row's entries (none for a row not listed).
+// A reused cell of the kind, or a new one, showing the row's entries (none for a row not listed). A new
+// cell shows them from its init.
 template <typename Cell, typename Entry>
 engine::TableCell* rowCell(engine::TableView* table, int row, const std::map<int, std::vector<Entry>>& rows) {
     const auto found = rows.find(row);
     const std::vector<Entry> entries = found != rows.end() ? found->second : std::vector<Entry>();
     auto* cell = dynamic_cast<Cell*>(table->takeReusableCell(Cell::kReuseId));
     if (!cell) {
-        cell = Cell::create(row, entries);
+        return Cell::create(row, entries);
     }
     cell->SetData(entries);
     return cell;
