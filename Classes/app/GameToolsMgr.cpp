@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr BrPropId kCoins = 1;
 // Money-flow reason and sub-reason of coins granted as a prop.
 constexpr int kPropReason = 99;
 // A timed prop's count is its duration in these units.
@@ -53,7 +52,7 @@ void GameToolsMgr::SetCountByPropId(BrPropId id, int count, bool notify) {
     if (count < 0) {
         return;
     }
-    if (id == kCoins) {
+    if (id == kPropCoins) {
         GameDataService::getGameInstance()->setCurrentCoins(count, notify, kPropReason, kPropReason);
         return;
     }
@@ -65,7 +64,7 @@ void GameToolsMgr::SetCountByPropId(BrPropId id, int count, bool notify) {
 }
 
 int GameToolsMgr::getCountByPropId(BrPropId id) {
-    if (id == kCoins) {
+    if (id == kPropCoins) {
         return GameDataService::getGameInstance()->getCurrentCoins();
     }
     return store()->getInt(countKey(id), 0);
@@ -76,7 +75,7 @@ void GameToolsMgr::DeleteOneRewardProp(BrPropId id) {
     if (count < 1) {
         return;
     }
-    if (id == kCoins) {
+    if (id == kPropCoins) {
         // Announced like every other change of the balance, so no coin label shows a stale amount.
         GameDataService::getGameInstance()->setCurrentCoins(count - 1, true, kPropReason, kPropReason);
         return;

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "app/BrProp.h"
+
 // The rules of the in-game prize wheel: its six sectors, the weighted draw of the prize and the plan
 // of the slowing spin that stops the drawn sector under the pointer. Angles are the disc's rotation in
 // degrees (clockwise), speeds in degrees per second. Plain rules; the wheel (ingame/UI_PrizeDrawLayer)
@@ -9,8 +11,8 @@
 namespace prizewheel {
 
 // The prize types: coins, and the hint prop.
-constexpr int kCoins = 1;
-constexpr int kHints = 8;
+constexpr int kCoins = kPropCoins;
+constexpr int kHints = kPropHints;
 
 struct Sector {
     int type;

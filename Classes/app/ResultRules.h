@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/BrProp.h"
+
 // The rules of the result screen of a finished game: its title draw, the star progress toward the star
 // box, the box's rewards, the decisions about the video bonus and the end-of-game ads, and the layout
 // of the more-games row. Plain rules over plain values; the result layer (postgame/UI_FinishLayer) and
@@ -32,8 +34,8 @@ float fillEnd(int stored, int full, float width);
 std::string countText(int stored, int full);
 
 // --- Star box --------------------------------------------------------------------------------------
-constexpr int kCoinSlot = 1;
-constexpr int kHintSlot = 8;
+constexpr int kCoinSlot = kPropCoins;
+constexpr int kHintSlot = kPropHints;
 struct RewardSlot {
     int type = kCoinSlot;
     int amount = 0;

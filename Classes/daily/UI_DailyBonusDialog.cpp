@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/BrProp.h"
 #include "app/DailyBonusRules.h"
 #include "app/GameConstants.h"
 #include "app/GameDataService.h"
@@ -41,7 +42,6 @@ constexpr int kGlowTag = 10;
 constexpr int kOverlayTag = 12;
 constexpr int kCheckTag = 13;
 constexpr int kIconTag = 14;
-constexpr int kHintKind = 8;
 constexpr const char* kCoinIcon = "UI/dailybonus/jinbi.png";
 constexpr const char* kHintIcon = "Icon/tub8.png";
 
@@ -228,7 +228,7 @@ void UI_DailyBonusDialog::initDailyInfo() {
         overlay->setOpacity(0);
         tile->addChild(overlay, 2, kOverlayTag);
         const engine::Size overlaySize = overlay->getContentSize();
-        engine::Sprite* icon = engine::Sprite::create(kinds_[b] == kHintKind ? kHintIcon : kCoinIcon);
+        engine::Sprite* icon = engine::Sprite::create(kinds_[b] == kPropHints ? kHintIcon : kCoinIcon);
         engine::Vec2 iconAt(overlaySize.width * 0.5f, overlaySize.height * 0.6f);
         if (icon) {
             icon->setPosition(iconAt);

@@ -39,8 +39,6 @@
 
 namespace {
 
-constexpr int kCoinKind = 1;
-constexpr int kHintKind = 8;
 // Statistics tokens of the double's video and of an interstitial in its place.
 constexpr int kVideoToken = 10;
 constexpr int kInterToken = 19;
@@ -113,7 +111,7 @@ float UI_DailyBonusReward::digitWidth() const {
 void UI_DailyBonusReward::initDailyInfo() {
     const float x0 = size_.width * 0.5f - 60.0f;
     const float y = size_.height * 0.55f;
-    if (kind_ == kCoinKind) {
+    if (kind_ == kPropCoins) {
         coinIcon_ = UI_Creator::createCoinSpine(1.0f, true, 1.0f);
         rewardIcon_ = coinIcon_;
     } else {
@@ -189,7 +187,7 @@ void UI_DailyBonusReward::BgFadeFinishCall() {
 }
 
 void UI_DailyBonusReward::ToolIconsFlyIn(float) {
-    if (kind_ == kCoinKind && rewardIcon_) {
+    if (kind_ == kPropCoins && rewardIcon_) {
         ZTUtilities::flyGemsToTop(amount_, startPoint_, rewardIcon_->getWorldPosition(), kCoinImage, 0.0f,
                                   0.0f, 1.0f, false, 15, 50.0f, 30.0f);
     } else {
@@ -272,9 +270,9 @@ void UI_DailyBonusReward::toDoneMenuItem(engine::Ref*, engine::ControlEvent even
     videoButton_->setEnabled(false);
     ZTUtilities::playEffect("sound/button.mp3");
     GameDataService* player = GameDataService::getGameInstance();
-    if (kind_ == kCoinKind) {
+    if (kind_ == kPropCoins) {
         player->setCurrentCoins(player->getCurrentCoins() + amount_, true, kCoinReason, kCoinSubReason);
-    } else if (kind_ == kHintKind) {
+    } else if (kind_ == kPropHints) {
         player->setGamePropTipsNum(player->getGamePropTipsNum() + amount_);
     } else {
         GameToolsMgr::getGameInstance()->SaveLocalRewardProp(BrProp{kind_, amount_}, false, true);

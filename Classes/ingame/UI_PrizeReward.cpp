@@ -25,8 +25,6 @@
 
 namespace {
 
-constexpr int kCoinType = 1;
-constexpr int kHintType = 8;
 constexpr int kCoinTag = 10;
 
 }  // namespace
@@ -62,7 +60,7 @@ bool UI_PrizeReward::init(int type, int value, const engine::Vec2& target) {
     content_->setPosition(size_.width / 2.0f, size_.height / 2.0f);
     addChild(content_, 1);
 
-    if (type_ == kCoinType) {
+    if (type_ == kPropCoins) {
         coinAnimation_ = UI_Creator::createCoinSpine(1.0f, true, 0.0f);
         prizeIcon_ = coinAnimation_;
         addChild(prizeIcon_, 1, kCoinTag);
@@ -137,9 +135,9 @@ void UI_PrizeReward::onClaim(engine::Ref*, engine::ControlEvent event) {
     claimButton_->setEnabled(false);
     ZTUtilities::playEffect("sound/button.mp3");
     GameDataService* player = GameDataService::getGameInstance();
-    if (type_ != kCoinType) {
+    if (type_ != kPropCoins) {
         GameToolsMgr::getGameInstance()->SaveLocalRewardProp(BrProp{type_, value_}, false, true);
-        if (type_ == kHintType) {
+        if (type_ == kPropHints) {
             player->setGamePropTipsNum(player->getGamePropTipsNum() + value_);
         }
         ZTUtilities::DoCloseDialogAnim(

@@ -28,7 +28,6 @@
 
 namespace {
 
-constexpr int kCoins = 1;
 // Korean needs the narrower line.
 float thanksLineWidth() {
     return LocalizedMgr::getLanguageCode() == "ko" ? 460.0f : 480.0f;
@@ -49,7 +48,7 @@ bool UI_UpdateReward::init(const engine::Vec2& target) {
         return false;
     }
     flyTarget_ = target;
-    kind_ = kCoins;
+    kind_ = kPropCoins;
     amount_ = VoGameConfig::GetRewardNumUpdateToCurVersion();
     setContentSize(kSizeDevice);
     ZTUtilities::AddSemiBlackBg(this, false, 220);
@@ -96,7 +95,7 @@ bool UI_UpdateReward::init(const engine::Vec2& target) {
 
 void UI_UpdateReward::initRewardInfo() {
     engine::Node* icon = nullptr;
-    if (kind_ == kCoins) {
+    if (kind_ == kPropCoins) {
         icon = UI_Creator::createCoinSpine(1.0f, true, 0.0f);
         flyingIcon_ = icon;
     } else {

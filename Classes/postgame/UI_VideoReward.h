@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/BrProp.h"
 #include "engine/math/Vec2.h"
 #include "engine/widgets/ControlButton.h"
 #include "postgame/UI_VideoRewardDelegate.h"
@@ -15,7 +16,7 @@ class Node;
 // then posts "NOTIFICATION_DAILYGOALSCOMPLETE".
 class UI_VideoReward : public VoDialog {
 public:
-    static constexpr int kCoins = 1;
+    static constexpr int kCoins = kPropCoins;
 
     UI_VideoReward() = default;
     // Null when init fails. The delegate may be null.
