@@ -31,13 +31,7 @@ constexpr int kCoinReason = 99;
 }  // namespace
 
 ReviveGameDialog* ReviveGameDialog::create(const SmallBoardCard::Rows& rows) {
-    ReviveGameDialog* dialog = new ReviveGameDialog();
-    if (!dialog->init(rows)) {
-        delete dialog;
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
+    return engine::createObject<ReviveGameDialog>(rows);
 }
 
 bool ReviveGameDialog::init(const SmallBoardCard::Rows& rows) {
@@ -112,8 +106,7 @@ void ReviveGameDialog::onBtnClose(engine::Ref*, engine::ControlEvent event) {
     }
     closing_ = true;
     ZTUtilities::playEffect("sound/close_button.mp3");
-    revive_ = false;
-    closeAndTell();
+    closeAndTell(false);
 }
 
 void ReviveGameDialog::onBtnContinue(engine::Ref*, engine::ControlEvent event) {
@@ -135,13 +128,11 @@ void ReviveGameDialog::onBtnContinue(engine::Ref*, engine::ControlEvent event) {
     GameModel* game = GameModel::getInstance();
     game->setBuyRebornCoin(game->getBuyRebornCoin() + 1);
     player->setCurrentCoins(coins - price_, true, kCoinReason, kCoinReason);
-    revive_ = true;
-    closeAndTell();
+    closeAndTell(true);
 }
 
-void ReviveGameDialog::closeAndTell() {
+void ReviveGameDialog::closeAndTell(bool revive) {
     // The dialog is gone once closed: the choice travels by value.
-    const bool revive = revive_;
     ZTUtilities::DoCloseDialogAnim(
         this, [revive] { onDialogClosed(revive); }, 0.0f, true);
 }
