@@ -337,12 +337,11 @@ void UI_HallPageStart::buildMiddle() {
         addLabel(challengePanel_, date, 30, white_color, 170, 0.5f, 74.0f);
     }
 
-    postcardIcon_ =
-        engine::Sprite::create(postcardPicture(artFolder(activity->getActivityResId(activityId_))));
+    const std::string postcard = postcardPicture(artFolder(activity->getActivityResId(activityId_)));
+    postcardIcon_ = engine::Sprite::create(postcard);
     if (!postcardIcon_) {
         // The computed picture may be missing from a folder: the activity is shown without its icon.
-        engine::Log::warning("the postcard icon %s is missing",
-                             postcardPicture(artFolder(activity->getActivityResId(activityId_))).c_str());
+        engine::Log::warning("the postcard icon %s is missing", postcard.c_str());
     } else {
         postcardIcon_->setPosition(engine::Vec2(0.74f * w, h - 370.0f));
         postcardIcon_->setVisible(activityOpen_ && activityType_ == kPostcard);
@@ -471,12 +470,7 @@ void UI_HallPageStart::update(float dt) {
         replay(postcardSparkle_, "fxt");
         replay(matchSparkle_, "jt_2");
         if (offerNode_) {
-            const double left = UITaskPromotionBuy::GetTaskLastTime();
-            if (left <= 0.0 && offerNode_->isVisible()) {
-                offerNode_->setVisible(false);
-            } else if (left > 0.0 && !offerNode_->isVisible()) {
-                offerNode_->setVisible(true);
-            }
+            offerNode_->setVisible(UITaskPromotionBuy::GetTaskLastTime() > 0.0);
         }
     }
     ActivityManager* activity = ActivityManager::instance();

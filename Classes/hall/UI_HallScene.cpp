@@ -241,8 +241,7 @@ void UI_HallScene::CreatTopUI() {
     if (coinCounter_) {
         const std::string coins = fmt::format("{}", data->getCurrentCoins());
         coinCounter_->setTextWithSpace(coins.c_str(), -2.0f, kOVImageLabelFiles, kOVImageLabelCenter, false);
-        coinCounter_->setText(coins.c_str(), kCoinCountSeconds);
-        coinCounter_->setScale(data->getCurrentCoins() < kCoinsSmallScaleFrom ? 0.8f : 0.7f);
+        RefreshTopGem();
         coinCounter_->setPosition(engine::Vec2(coinBarSize.width * 0.5f, iconY));
         coinBar->addChild(coinCounter_, 1);
     }
