@@ -8,30 +8,71 @@ namespace {
 constexpr int kChests = 3;
 }  // namespace
 
-int todoTasks() {
+int goalCount(int goal) {
     GameDataService* data = GameDataService::getGameInstance();
-    const int merged = data->getTodayMergeNumberCount();
-    return (merged < kFirstMergeGoal ? 1 : 0) + (merged < kSecondMergeGoal ? 1 : 0) +
-           (data->getDailyGoalsPlayChallengeTimes() < 1 ? 1 : 0) +
-           (data->getDailyGoalsPlayVideoTimes() < 1 ? 1 : 0);
+    switch (goal) {
+        case 0:
+        case 1:
+            return data->getTodayMergeNumberCount();
+        case 2:
+            return data->getDailyGoalsPlayChallengeTimes();
+        default:
+            return data->getDailyGoalsPlayVideoTimes();
+    }
+}
+
+bool goalCredited(int goal) {
+    GameDataService* data = GameDataService::getGameInstance();
+    switch (goal) {
+        case 0:
+            return data->getPass3LevelsClaimed();
+        case 1:
+            return data->getPass6LevelsClaimed();
+        case 2:
+            return data->getPlayChallengeClaimed();
+        default:
+            return data->getPlayVideoClaimed();
+    }
+}
+
+void creditGoal(int goal) {
+    GameDataService* data = GameDataService::getGameInstance();
+    switch (goal) {
+        case 0:
+            data->setPass3LevelsClaimed(true);
+            break;
+        case 1:
+            data->setPass6LevelsClaimed(true);
+            break;
+        case 2:
+            data->setPlayChallengeClaimed(true);
+            break;
+        default:
+            data->setPlayVideoClaimed(true);
+            break;
+    }
+}
+
+int todoTasks() {
+    int todo = 0;
+    for (int goal = 0; goal < kGoals; ++goal) {
+        todo += goalCount(goal) < kGoalTargets[goal] ? 1 : 0;
+    }
+    return todo;
 }
 
 bool queryTask(int& count, int (&flags)[4]) {
-    GameDataService* data = GameDataService::getGameInstance();
-    const int merged = data->getTodayMergeNumberCount();
-    const bool reached[4] = {merged >= kFirstMergeGoal, merged >= kSecondMergeGoal,
-                             data->getDailyGoalsPlayChallengeTimes() >= 1,
-                             data->getDailyGoalsPlayVideoTimes() >= 1};
-    const bool credited[4] = {data->getPass3LevelsClaimed(), data->getPass6LevelsClaimed(),
-                              data->getPlayChallengeClaimed(), data->getPlayVideoClaimed()};
     count = 0;
     bool waiting = false;
-    for (int i = 0; i < 4; ++i) {
-        flags[i] = reached[i] && !credited[i] ? 1 : 0;
-        waiting = waiting || flags[i] == 1;
-        count += reached[i] || credited[i] ? 1 : 0;
+    for (int goal = 0; goal < kGoals; ++goal) {
+        const bool reached = goalCount(goal) >= kGoalTargets[goal];
+        const bool credited = goalCredited(goal);
+        flags[goal] = reached && !credited ? 1 : 0;
+        waiting = waiting || flags[goal] == 1;
+        count += reached || credited ? 1 : 0;
     }
     count = count < kChests ? count : kChests;
+    GameDataService* data = GameDataService::getGameInstance();
     for (int box = 1; box <= count; ++box) {
         waiting = waiting || !data->getDailyGoalsBoxOpened(box);
     }

@@ -10,6 +10,16 @@ namespace dailygoals {
 constexpr int kFirstMergeGoal = 100;
 constexpr int kSecondMergeGoal = 200;
 
+constexpr int kGoals = 4;
+// The count that reaches goal 0 to 3.
+constexpr int kGoalTargets[kGoals] = {kFirstMergeGoal, kSecondMergeGoal, 1, 1};
+// Today's count towards goal 0 to 3: numbers merged (goals 0 and 1), daily challenges played, videos
+// watched.
+int goalCount(int goal);
+// Whether goal 0 to 3 was credited to today's score bar, and its crediting.
+bool goalCredited(int goal);
+void creditGoal(int goal);
+
 // How many of today's four goals are not reached yet, 0 to 4; claimed rewards do not count.
 int todoTasks();
 

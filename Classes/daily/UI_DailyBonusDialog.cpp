@@ -151,22 +151,17 @@ void UI_DailyBonusDialog::initBg() {
         giftBox_->setPosition(242.0f, 292.0f);
         frame_->addChild(giftBox_, 1);
     }
-    doneButton_ = engine::ControlButton::create(engine::NineSliceSprite::create(UI_BUTTON_GREEN));
+    doneButton_ = UIResMgr::createButton(
+        UI_BUTTON_GREEN,
+        [this](engine::Ref* sender, engine::ControlEvent event) { toDoneMenuItem(sender, event); });
     if (doneButton_) {
-        doneButton_->addHandler(
-            engine::ControlEvent::TouchUpInside,
-            [this](engine::Ref* sender, engine::ControlEvent event) { toDoneMenuItem(sender, event); });
         doneButton_->setPosition(frame.width * 0.5f, 128.0f);
         doneButton_->setVisible(false);
         frame_->addChild(doneButton_);
-        const engine::Size button = doneButton_->getContentSize();
-        doneCaption_ =
-            UIResMgr::creatTTFLabel("button_done", 38, white_color, static_cast<int>(button.width * 0.8f),
-                                    static_cast<int>(button.height * 0.8f), true, false, outline_color, -1,
-                                    false, shadow_color, engine::Size(2, -2));
-        ZTUtilities::setOutline(doneCaption_, outline_color, 1);
-        doneCaption_->setPosition(button.width * 0.5f, button.height * 0.53f);
-        doneButton_->addChild(doneCaption_);
+        // This dialog's caption sits lower on its button than the common one.
+        if (engine::Label* caption = UIResMgr::addButtonCaption(doneButton_, "button_done", 1)) {
+            caption->setPositionY(doneButton_->getContentSize().height * 0.53f);
+        }
     }
 }
 
@@ -393,9 +388,7 @@ void UI_DailyBonusDialog::toDoneMenuItem(engine::Ref* sender, engine::ControlEve
     if (event != engine::ControlEvent::TouchUpInside) {
         return;
     }
-    if (auto* button = dynamic_cast<engine::ControlButton*>(sender)) {
-        button->setEnabled(false);
-    }
+    UIResMgr::disableButton(sender);
     ZTUtilities::playEffect("sound/button.mp3");
     removeSp(this);
 }
@@ -404,9 +397,7 @@ void UI_DailyBonusDialog::toCloseMenuItem(engine::Ref* sender, engine::ControlEv
     if (event != engine::ControlEvent::TouchUpInside) {
         return;
     }
-    if (auto* button = dynamic_cast<engine::ControlButton*>(sender)) {
-        button->setEnabled(false);
-    }
+    UIResMgr::disableButton(sender);
     ZTUtilities::playEffect("sound/close_button.mp3");
     removeSp(this);
 }

@@ -108,5 +108,4 @@ private:
     float rowStep_ = 212.0f;
     float columnStep_ = 190.0f;
     bool futureTilesShown_ = true;
-    engine::Label* doneCaption_ = nullptr;
 };

@@ -21,7 +21,6 @@
 #include "engine/base/Create.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/widgets/Label.h"
-#include "engine/widgets/NineSliceSprite.h"
 #include "engine/widgets/SkeletonNode.h"
 #include "engine/widgets/Sprite.h"
 #include "sdk/stats/OrvaneSta.h"
@@ -153,25 +152,17 @@ void UI_DailyBonusReward::initDailyInfo() {
 }
 
 void UI_DailyBonusReward::buildButtons() {
-    claimButton_ = engine::ControlButton::create(engine::NineSliceSprite::create(UI_BUTTON_BLUE));
-    claimButton_->addHandler(
-        engine::ControlEvent::TouchUpInside,
+    claimButton_ = UIResMgr::createButton(
+        UI_BUTTON_BLUE,
         [this](engine::Ref* sender, engine::ControlEvent event) { toDoneMenuItem(sender, event); });
     claimButton_->setPosition(size_.width * 0.5f, size_.height * 0.52f - 230.0f);
     claimButton_->setVisible(false);
     addChild(claimButton_);
     const engine::Size claim = claimButton_->getContentSize();
-    claimCaption_ =
-        UIResMgr::creatTTFLabel("button_done", 38, white_color, static_cast<int>(claim.width * 0.8f),
-                                static_cast<int>(claim.height * 0.8f), true, false, outline_color, -1, false,
-                                shadow_color, engine::Size(2, -2));
-    ZTUtilities::setOutline(claimCaption_, outline_color, 1);
-    claimCaption_->setPosition(claim.width * 0.5f, claim.height * textInbuttonPty_B);
-    claimButton_->addChild(claimCaption_);
+    claimCaption_ = UIResMgr::addButtonCaption(claimButton_, "button_done", 1);
 
-    videoButton_ = engine::ControlButton::create(engine::NineSliceSprite::create(UI_SETTING_BUTTON_GREEN));
-    videoButton_->addHandler(
-        engine::ControlEvent::TouchUpInside,
+    videoButton_ = UIResMgr::createButton(
+        UI_SETTING_BUTTON_GREEN,
         [this](engine::Ref* sender, engine::ControlEvent event) { toVideoDoubleMenuItem(sender, event); });
     const engine::Size video = videoButton_->getContentSize();
     videoButton_->setPosition(

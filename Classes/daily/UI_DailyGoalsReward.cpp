@@ -18,7 +18,6 @@
 #include "engine/actions/Spawn.h"
 #include "engine/base/Create.h"
 #include "engine/widgets/Label.h"
-#include "engine/widgets/NineSliceSprite.h"
 #include "engine/widgets/ParticleSystem.h"
 #include "engine/widgets/SkeletonNode.h"
 #include "engine/widgets/Sprite.h"
@@ -128,22 +127,14 @@ bool UI_DailyGoalsReward::init(int chest, const engine::Vec2& startPoint,
         }
     }
 
-    doneButton_ = engine::ControlButton::create(engine::NineSliceSprite::create(UI_SETTING_BUTTON_GREEN));
-    doneButton_->addHandler(
-        engine::ControlEvent::TouchUpInside,
+    doneButton_ = UIResMgr::createButton(
+        UI_SETTING_BUTTON_GREEN,
         [this](engine::Ref* sender, engine::ControlEvent event) { toDoneMenuItem(sender, event); });
-    const engine::Size button = doneButton_->getContentSize();
-    doneButton_->setPosition(0.0f, -(button.height * 0.5f) - 120.0f);
+    doneButton_->setPosition(0.0f, -(doneButton_->getContentSize().height * 0.5f) - 120.0f);
     doneButton_->setVisible(false);
     root_->addChild(doneButton_, 6);
     rewardHolder_->setScale(0.0f);
-    engine::Label* caption =
-        UIResMgr::creatTTFLabel("button_done", 38, white_color, static_cast<int>(button.width * 0.8f),
-                                static_cast<int>(button.height * 0.8f), true, false, outline_color, -1, false,
-                                shadow_color, engine::Size(2, -2));
-    ZTUtilities::setOutline(caption, outline_color, 1);
-    caption->setPosition(button.width * 0.5f, button.height * textInbuttonPty_B);
-    doneButton_->addChild(caption);
+    UIResMgr::addButtonCaption(doneButton_, "button_done", 1);
 
     ZTUtilities::DoPopDialogAnim(this, nullptr);
     runAction(engine::Sequence::create({engine::Delay::create(0.3f), engine::Call::create([] {
@@ -206,9 +197,7 @@ void UI_DailyGoalsReward::toCloseMenuItem(engine::Ref* sender, engine::ControlEv
     if (event != engine::ControlEvent::TouchUpInside) {
         return;
     }
-    if (auto* button = dynamic_cast<engine::ControlButton*>(sender)) {
-        button->setEnabled(false);
-    }
+    UIResMgr::disableButton(sender);
     ZTUtilities::playEffect("sound/close_button.mp3");
     StartExit(this);
 }

@@ -33,6 +33,19 @@ void postTipsChanged() {
     engine::NotificationCenter::getInstance()->postNotification(kTipsChanged);
 }
 
+// A reused cell of the kind, or a new one, showing the row's entries (none for a row not listed).
+template <typename Cell, typename Entry>
+engine::TableCell* rowCell(engine::TableView* table, int row, const std::map<int, std::vector<Entry>>& rows) {
+    const auto found = rows.find(row);
+    const std::vector<Entry> entries = found != rows.end() ? found->second : std::vector<Entry>();
+    auto* cell = dynamic_cast<Cell*>(table->takeReusableCell(Cell::kReuseId));
+    if (!cell) {
+        cell = Cell::create(row, entries);
+    }
+    cell->SetData(entries);
+    return cell;
+}
+
 }  // namespace
 
 UI_HallPageCollection* UI_HallPageCollection::create(const engine::Size& size) {
@@ -262,38 +275,14 @@ engine::Size UI_HallPageCollection::tableCellSizeForIndex(engine::TableView*, lo
 engine::TableCell* UI_HallPageCollection::tableCellAtIndex(engine::TableView* table, long index) {
     const int row = static_cast<int>(index);
     if (subTab_ == 2) {
-        const auto found = postcardRows_.find(row);
-        const std::vector<CollectionData> entries =
-            found != postcardRows_.end() ? found->second : std::vector<CollectionData>();
-        auto* cell = dynamic_cast<UI_CollectionTableViewCell*>(
-            table->takeReusableCell(UI_CollectionTableViewCell::kReuseId));
-        if (!cell) {
-            cell = UI_CollectionTableViewCell::create(row, entries);
-        }
-        cell->SetData(entries);
-        return cell;
+        return rowCell<UI_CollectionTableViewCell>(table, row, postcardRows_);
     }
     if (subTab_ != 1) {
         return nullptr;
     }
-    const auto found = challengeRows_.find(row);
-    const std::vector<ChallengeData> entries =
-        found != challengeRows_.end() ? found->second : std::vector<ChallengeData>();
     const auto kind = rowIsTitle_.find(row);
     if (kind != rowIsTitle_.end() && kind->second) {
-        auto* cell = dynamic_cast<UI_ChallengeTitleTableViewCell*>(
-            table->takeReusableCell(UI_ChallengeTitleTableViewCell::kReuseId));
-        if (!cell) {
-            cell = UI_ChallengeTitleTableViewCell::create(row, entries);
-        }
-        cell->SetData(entries);
-        return cell;
+        return rowCell<UI_ChallengeTitleTableViewCell>(table, row, challengeRows_);
     }
-    auto* cell = dynamic_cast<UI_ChallengeTableViewCell*>(
-        table->takeReusableCell(UI_ChallengeTableViewCell::kReuseId));
-    if (!cell) {
-        cell = UI_ChallengeTableViewCell::create(row, entries);
-    }
-    cell->SetData(entries);
-    return cell;
+    return rowCell<UI_ChallengeTableViewCell>(table, row, challengeRows_);
 }

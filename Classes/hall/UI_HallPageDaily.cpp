@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "app/DailyGoalRules.h"
 #include "app/GameDataService.h"
 #include "app/TextFormat.h"
 #include "bridge/QXAD.h"
@@ -83,9 +82,9 @@ engine::SkeletonNode* chestAnimation(engine::Node* chest) {
 std::string goalText(int row) {
     switch (row) {
         case 0:
-            return textformat::format(LocalizedMgr::getLocalizedString("dailygoal_goals_4"), 100);
         case 1:
-            return textformat::format(LocalizedMgr::getLocalizedString("dailygoal_goals_4"), 200);
+            return textformat::format(LocalizedMgr::getLocalizedString("dailygoal_goals_4"),
+                                      dailygoals::kGoalTargets[row]);
         case 2:
             return "task_daily";
         default:
@@ -94,9 +93,6 @@ std::string goalText(int row) {
 }
 
 }  // namespace
-
-constexpr int UI_HallPageDaily::kTargets[kGoals];
-constexpr int UI_HallPageDaily::kPoints[kGoals];
 
 UI_HallPageDaily* UI_HallPageDaily::create(const engine::Size& size) {
     return engine::createObject<UI_HallPageDaily>(size);
@@ -148,9 +144,8 @@ bool UI_HallPageDaily::init(const engine::Size& size) {
     addChild(panel_);
 
     readProgress();
-    maxPoints_ = dailygoals::kMaxPoints;
-    oldScore_ =
-        static_cast<float>(std::min(GameDataService::getGameInstance()->getDailyGoalsScores(), maxPoints_));
+    oldScore_ = static_cast<float>(
+        std::min(GameDataService::getGameInstance()->getDailyGoalsScores(), dailygoals::kMaxPoints));
     buildScoreBar();
     for (int row = 0; row < kGoals; ++row) {
         buildRow(row);
@@ -161,12 +156,8 @@ bool UI_HallPageDaily::init(const engine::Size& size) {
 }
 
 void UI_HallPageDaily::readProgress() {
-    GameDataService* player = GameDataService::getGameInstance();
-    const int counts[kGoals] = {player->getTodayMergeNumberCount(), player->getTodayMergeNumberCount(),
-                                player->getDailyGoalsPlayChallengeTimes(),
-                                player->getDailyGoalsPlayVideoTimes()};
     for (int goal = 0; goal < kGoals; ++goal) {
-        progress_[goal] = std::min(counts[goal], kTargets[goal]);
+        progress_[goal] = std::min(dailygoals::goalCount(goal), dailygoals::kGoalTargets[goal]);
     }
 }
 
@@ -187,7 +178,7 @@ void UI_HallPageDaily::buildScoreBar() {
     scoreBar_ = makeBar("UI/hall/daily/jindutiao3.png");
     if (scoreBar_) {
         scoreBar_->setPosition(bar.width * 0.5f, bar.height * 0.5f);
-        scoreBar_->setPercentage(oldScore_ * 100.0f / static_cast<float>(maxPoints_));
+        scoreBar_->setPercentage(oldScore_ * 100.0f / static_cast<float>(dailygoals::kMaxPoints));
         background->addChild(scoreBar_, 2);
     }
     scoreIcon_ = engine::Sprite::create(kPointImage);
@@ -206,8 +197,8 @@ void UI_HallPageDaily::buildScoreBar() {
             background->addChild(marker, 2);
         }
         markers_.push_back(marker);
-        engine::Label* label =
-            UIResMgr::creatLabel(fmt::format("{}", chestPoints_[i]), 34, normalFont_color_B1, 0, 0);
+        engine::Label* label = UIResMgr::creatLabel(fmt::format("{}", dailygoals::kChestPoints[i]), 34,
+                                                    normalFont_color_B1, 0, 0);
         label->setPosition(at.x, at.y - 35.0f);
         background->addChild(label, 2);
 
@@ -259,11 +250,12 @@ void UI_HallPageDaily::buildRow(int row) {
         if (engine::ProgressTimer* fill = makeBar("UI/hall/daily/jindutiao1.png")) {
             fill->setPosition(bar.width * 0.5f, bar.height * 0.5f);
             fill->setPercentage(static_cast<float>(progress_[row]) * 100.0f /
-                                static_cast<float>(kTargets[row]));
+                                static_cast<float>(dailygoals::kGoalTargets[row]));
             background->addChild(fill, 2, kTagBar);
         }
-        engine::Label* count = UIResMgr::creatLabel(fmt::format("{}/{}", progress_[row], kTargets[row]),
-                                                    countFontSize_, normalFont_color_B1, 95, 0);
+        engine::Label* count =
+            UIResMgr::creatLabel(fmt::format("{}/{}", progress_[row], dailygoals::kGoalTargets[row]),
+                                 countFontSize_, normalFont_color_B1, 95, 0);
         const engine::Vec2 origin = background->getPosition() - engine::Vec2(0.0f, bar.height * 0.5f);
         count->setPosition(origin + engine::Vec2(bar.width * countXRatio_, bar.height * 0.55f));
         frame->addChild(count, 0, kTagCount);
@@ -280,7 +272,7 @@ void UI_HallPageDaily::buildRow(int row) {
                           reward->getPositionY());
         frame->addChild(icon, 2, kTagPointIcon);
         engine::Label* value =
-            UIResMgr::creatLabel(fmt::format("+{}", kPoints[row]), 32, fillNumber_color, 0, 0);
+            UIResMgr::creatLabel(fmt::format("+{}", dailygoals::kGoalPoints), 32, fillNumber_color, 0, 0);
         value->setAnchorPoint(engine::Vec2(0.0f, 0.5f));
         value->setPosition(icon->getPositionX() + half, reward->getPositionY());
         frame->addChild(value);
@@ -290,7 +282,7 @@ void UI_HallPageDaily::buildRow(int row) {
     if (engine::Sprite* tick = engine::Sprite::create("UI/hall/daily/dui.png")) {
         tickWidth = tick->getContentSize().width;
         tick->setPosition(fw.width - 50.0f - 0.5f * tickWidth, fw.height * 0.5f);
-        tick->setVisible(goalCredited(row));
+        tick->setVisible(dailygoals::goalCredited(row));
         frame->addChild(tick, 10, kTagTick);
     }
     ZTLockCtlButton* go =
@@ -303,7 +295,7 @@ void UI_HallPageDaily::buildRow(int row) {
         engine::ControlEvent::TouchUpInside,
         [this](engine::Ref* sender, engine::ControlEvent event) { onGoItemMenuCallFunc(sender, event); });
     go->setPosition(fw.width - 85.0f - 0.5f * tickWidth, fw.height * 0.45f - 2.0f);
-    go->setVisible(progress_[row] < kTargets[row] &&
+    go->setVisible(progress_[row] < dailygoals::kGoalTargets[row] &&
                    (row != 2 || GameDataService::getGameInstance()->getChallengeGameOpen()));
     frame->addChild(go, 10, row + 1);
     goButtons_.push_back(go);
@@ -315,38 +307,6 @@ void UI_HallPageDaily::buildRow(int row) {
     ZTUtilities::setOutline(caption, outline_color, 2);
     caption->setPosition(button.width * 0.5f, button.height * goLabelYRatio_);
     go->addChild(caption);
-}
-
-bool UI_HallPageDaily::goalCredited(int goal) const {
-    GameDataService* player = GameDataService::getGameInstance();
-    switch (goal) {
-        case 0:
-            return player->getPass3LevelsClaimed();
-        case 1:
-            return player->getPass6LevelsClaimed();
-        case 2:
-            return player->getPlayChallengeClaimed();
-        default:
-            return player->getPlayVideoClaimed();
-    }
-}
-
-void UI_HallPageDaily::creditGoal(int goal) {
-    GameDataService* player = GameDataService::getGameInstance();
-    switch (goal) {
-        case 0:
-            player->setPass3LevelsClaimed(true);
-            break;
-        case 1:
-            player->setPass6LevelsClaimed(true);
-            break;
-        case 2:
-            player->setPlayChallengeClaimed(true);
-            break;
-        default:
-            player->setPlayVideoClaimed(true);
-            break;
-    }
 }
 
 int UI_HallPageDaily::playTimes() const {
@@ -470,19 +430,12 @@ void UI_HallPageDaily::initDailyData() {
     UITaskDailyGoals::queryTask(chestsEarned_, flags);
     readProgress();
     const int waiting = static_cast<int>(std::count(std::begin(flags), std::end(flags), 1));
-    pointsAdded_ = std::min(dailygoals::kGoalPoints * waiting, maxPoints_);
-    GameDataService* player = GameDataService::getGameInstance();
-    const int old = player->getDailyGoalsScores();
-    oldScore_ = static_cast<float>(old);
-    player->setDailyGoalsScores(old + pointsAdded_);
-    const dailygoals::ScoreStops stops = dailygoals::creditStops(old, pointsAdded_);
-    targetScore_ = stops.target;
-    stopScore_ = stops.stop;
+    addScore(std::min(dailygoals::kGoalPoints * waiting, dailygoals::kMaxPoints));
     bool started = false;
     for (int goal = 0; goal < kGoals && goal < static_cast<int>(frames_.size()); ++goal) {
-        if (progress_[goal] >= kTargets[goal] && !goalCredited(goal)) {
+        if (progress_[goal] >= dailygoals::kGoalTargets[goal] && !dailygoals::goalCredited(goal)) {
             showFinishEffect(frames_[goal], goal + 1);
-            creditGoal(goal);
+            dailygoals::creditGoal(goal);
             started = true;
         }
     }
@@ -495,7 +448,7 @@ bool UI_HallPageDaily::checkBoxs() {
     GameDataService* player = GameDataService::getGameInstance();
     for (int chest = 1; chest <= chestsEarned_; ++chest) {
         if (!player->getDailyGoalsBoxOpened(chest)) {
-            stopScore_ = chestPoints_[chest - 1];
+            stopScore_ = dailygoals::kChestPoints[chest - 1];
             enablebtns(false);
             ProgressFinishCall();
             return true;
@@ -508,24 +461,28 @@ void UI_HallPageDaily::afterVideorefresh() {
     if (frames_.size() < static_cast<size_t>(kGoals)) {
         return;
     }
-    GameDataService* player = GameDataService::getGameInstance();
-    progress_[3] = std::min(player->getDailyGoalsPlayVideoTimes(), 1);
-    pointsAdded_ = dailygoals::kGoalPoints;
-    const int old = player->getDailyGoalsScores();
-    oldScore_ = static_cast<float>(old);
-    player->setDailyGoalsScores(old + pointsAdded_);
-    const dailygoals::ScoreStops stops = dailygoals::creditStops(old, pointsAdded_);
-    targetScore_ = stops.target;
-    stopScore_ = stops.stop;
+    progress_[3] = std::min(dailygoals::goalCount(3), dailygoals::kGoalTargets[3]);
+    addScore(dailygoals::kGoalPoints);
     enablebtns(false);
     showFinishEffect(frames_[3], 4);
-    player->setPlayVideoClaimed(true);
+    dailygoals::creditGoal(3);
+}
+
+void UI_HallPageDaily::addScore(int points) {
+    GameDataService* player = GameDataService::getGameInstance();
+    const int old = player->getDailyGoalsScores();
+    pointsAdded_ = points;
+    oldScore_ = static_cast<float>(old);
+    player->setDailyGoalsScores(old + points);
+    const dailygoals::ScoreStops stops = dailygoals::creditStops(old, points);
+    targetScore_ = stops.target;
+    stopScore_ = stops.stop;
 }
 
 void UI_HallPageDaily::showFinishEffect(engine::Node* frame, int row) {
     showColorLayer();
     if (auto* count = dynamic_cast<engine::Label*>(frame->getChildByTag(kTagCount))) {
-        count->setText(fmt::format("{}/{}", progress_[row - 1], kTargets[row - 1]));
+        count->setText(fmt::format("{}/{}", progress_[row - 1], dailygoals::kGoalTargets[row - 1]));
     }
     if (engine::Node* go = frame->getChildByTag(row)) {
         go->setVisible(false);
@@ -571,14 +528,16 @@ void UI_HallPageDaily::showflyEffect(engine::Node* frame) {
     }
     engine::Node* icon = frame->getChildByTag(kTagPointIcon);
     if (icon && scoreIcon_) {
-        ZTUtilities::flyGemsToTop(10, icon->getWorldPosition(), scoreIcon_->getWorldPosition(), kPointImage,
-                                  0.0f, 0.0f, 1.0f, false, 15, 50.0f, 30.0f);
+        ZTUtilities::flyGemsToTop(dailygoals::kGoalPoints, icon->getWorldPosition(),
+                                  scoreIcon_->getWorldPosition(), kPointImage, 0.0f, 0.0f, 1.0f, false, 15,
+                                  50.0f, 30.0f);
     }
     moveBarToStop(1.0f, 0.3f);
 }
 
 void UI_HallPageDaily::moveBarToStop(float delay, float stillDelay) {
-    const float percent = static_cast<float>(stopScore_) * 100.0f / static_cast<float>(maxPoints_);
+    const float percent =
+        static_cast<float>(stopScore_) * 100.0f / static_cast<float>(dailygoals::kMaxPoints);
     engine::Node* runner = scoreBar_ ? static_cast<engine::Node*>(scoreBar_) : this;
     if (scoreBar_ && scoreBar_->getPercentage() < percent) {
         std::vector<engine::FiniteTimeAction*> steps;
@@ -597,11 +556,11 @@ void UI_HallPageDaily::moveBarToStop(float delay, float stillDelay) {
 void UI_HallPageDaily::ProgressFinishCall() {
     animating_ = true;
     showColorLayer();
-    const int reached = std::min(stopScore_, maxPoints_);
+    const int reached = std::min(stopScore_, dailygoals::kMaxPoints);
     GameDataService* player = GameDataService::getGameInstance();
     int chest = 0;
     for (int n = 1; n <= kChests; ++n) {
-        if (!player->getDailyGoalsBoxOpened(n) && chestPoints_[n - 1] <= reached) {
+        if (!player->getDailyGoalsBoxOpened(n) && dailygoals::kChestPoints[n - 1] <= reached) {
             chest = n;
             break;
         }

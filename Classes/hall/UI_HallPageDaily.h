@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DailyGoalRules.h"
 #include "bridge/AdTypes.h"
 #include "daily/UI_DailyGoalsRewardDelegate.h"
 #include "engine/events/Subscription.h"
@@ -28,7 +29,7 @@ class ZTLockCtlButton;
 // that runs, the hall takes no touches and the go buttons are off.
 class UI_HallPageDaily : public PageNode, public UI_VideoRewardDelegate, public UI_DailyGoalsRewardDelegate {
 public:
-    static constexpr int kGoals = 4;
+    static constexpr int kGoals = dailygoals::kGoals;
     static constexpr int kChests = 3;
     // Child tags of a goal frame and of a chest sprite.
     static constexpr int kTagPointIcon = 100;
@@ -98,21 +99,16 @@ private:
     void endSequence();
     void showColorLayer();
     void hideColorLayer();
-    bool goalCredited(int goal) const;
-    void creditGoal(int goal);
+    // Adds the points to today's score and sets where the bar ends and halts first.
+    void addScore(int points);
     int playTimes() const;
-
-    static constexpr int kTargets[kGoals] = {100, 200, 1, 1};
-    static constexpr int kPoints[kGoals] = {10, 10, 10, 10};
 
     int progress_[kGoals] = {};
     int chestsEarned_ = 0;
     int pointsAdded_ = 0;
-    int maxPoints_ = 30;
     float oldScore_ = 0.0f;
     int targetScore_ = 0;
     int stopScore_ = 0;
-    int chestPoints_[kChests] = {10, 20, 30};
     bool acceptsTaps_ = false;
     bool startingGame_ = false;
     bool active_ = false;

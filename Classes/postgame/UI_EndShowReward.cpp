@@ -28,11 +28,9 @@
 #include "engine/widgets/RichText.h"
 #include "engine/widgets/SkeletonNode.h"
 #include "engine/widgets/Sprite.h"
-#include "eventExSubscription.h"
 #include "postgame/PostGameDialogParts.h"
 #include "postgame/UITaskStarMove.h"
-#include "sdk/stats/OrvaneSta.h"
-#include "shop/AdMgr.h"
+#include "toolkit/AdPaidPlay.h"
 #include "toolkit/LocalizedMgr.h"
 #include "toolkit/UIConstants.h"
 #include "toolkit/UIResMgr.h"
@@ -42,8 +40,6 @@
 #include "toolkit/ZTUtilities.h"
 
 namespace {
-
-using AdSubscription = eventExSubscription<AdMgr::AdEvent::Listener>;
 
 constexpr const char* kAccelerateKey = "ANIM_ACC_ENDSHOW_REWARD";
 constexpr engine::Color4B kHighlight(255, 246, 0, 255);
@@ -293,39 +289,19 @@ void UI_EndShowReward::toWatchVideo(engine::Ref*, engine::ControlEvent event) {
     ZTUtilities::playEffect("sound/button.mp3");
     const std::string videoToken = QXAD::getToken(kVideoToken, gamesPlayed_ + 1);
     const std::string interstitialToken = QXAD::getToken(kInterstitialToken, gamesPlayed_ + 1);
-    bool playVideo = false;
-    bool playInterstitial = false;
-    ZTUtilities::sholdPlayRewardAdType(ADRewardType::VideoOnly, playVideo, playInterstitial,
-                                       ZTUtilities::bInterVideoCountDown());
-    if (playVideo) {
-        watchButton_->setEnabled(false);
-        rewarded_ = false;
-        if (!rewardSubscription_.isActive()) {
-            rewardSubscription_ = AdSubscription(
-                AdMgr::sEventAdDidReward,
-                [this](AdTypes type, std::string a, std::string b) { OnVideoDidReward(type, a, b); });
-        }
-        if (!videoCloseSubscription_.isActive()) {
-            videoCloseSubscription_ = AdSubscription(
-                AdMgr::sEventAdDidClose,
-                [this](AdTypes type, std::string a, std::string b) { OnVideoDidClose(type, a, b); });
-        }
-        AdMgr::showRewardedVideo(videoToken);
-    } else if (playInterstitial) {
-        watchButton_->setEnabled(false);
-        if (!interstitialCloseSubscription_.isActive()) {
-            interstitialCloseSubscription_ = AdSubscription(
-                AdMgr::sEventAdDidClose,
-                [this](AdTypes type, std::string a, std::string b) { OnInterstitialDidClose(type, a, b); });
-        }
-        ZTUtilities::setInterVideoPlayTime();
-        AdMgr::showInterstitialOnly(interstitialToken, 0.0f);
-    } else {
-        nimbo::OrvaneSta::getInstance()->onAdPresent(videoToken, nimbo::OrvaneSta::RewardedVideo, false,
-                                                     nullptr);
-        QXAD::enablePlacementSubs(AdMgr::kVideoPlacement);
-        ZTUtilities::ShowTipDialog(0);
-    }
+    AdPaidPlay::play(ADRewardType::VideoOnly, ZTUtilities::bInterVideoCountDown(), videoToken,
+                     interstitialToken,
+                     AdPaidPlay::listenersOf(this, rewardSubscription_, videoCloseSubscription_,
+                                             interstitialCloseSubscription_),
+                     [this](AdPaidPlay::Pick pick) {
+                         if (pick == AdPaidPlay::Pick::None) {
+                             return;
+                         }
+                         watchButton_->setEnabled(false);
+                         if (pick == AdPaidPlay::Pick::Video) {
+                             rewarded_ = false;
+                         }
+                     });
 }
 
 void UI_EndShowReward::OnVideoDidReward(AdTypes, const std::string&, const std::string&) {

@@ -10,6 +10,7 @@
 #include "app/GameConstants.h"
 #include "app/GameDataService.h"
 #include "app/ResultRules.h"
+#include "app/TestSwitches.h"
 #include "app/ZTUtils.h"
 #include "board/GameModel.h"
 #include "bridge/QXAD.h"
@@ -163,10 +164,10 @@ bool UI_FinishLayer::init(int score, int coins, bool allBest, bool dayBest, floa
 
     guide_ = false;
     gamesPlayed_ = player->getPlayTimes();
-    hasMore_ = resultrules::showsMoreGames(VoGameConfig::GetMoreStartLevel(), gamesPlayed_,
-                                           ZTUtilities::getInstance()->getMore().size());
+    const size_t moreGames = ZTUtilities::getInstance()->getMore().size();
+    hasMore_ = resultrules::showsMoreGames(VoGameConfig::GetMoreStartLevel(), gamesPlayed_, moreGames);
     if (hasMore_) {
-        moreCount_ = static_cast<int>(ZTUtilities::getInstance()->getMore().size());
+        moreCount_ = static_cast<int>(moreGames);
         cellSize_ = engine::Size(resultrules::kCellWidth, resultrules::kCellHeight);
     }
     decideAds();
@@ -616,7 +617,7 @@ void UI_FinishLayer::StartBoxCloseCall() {
         const int stored = GameDataService::getGameInstance()->getStarPreNum();
         const int full = ZTUtilities::getOpenBoxFullStar();
         barFill_->stopAllActions();
-        barFill_->setPercentage(static_cast<float>(full < 1 ? 0 : stored * 100 / full));
+        barFill_->setPercentage(static_cast<float>(resultrules::fillPercent(stored, full)));
         countLabel_->setText(resultrules::countText(stored, full));
     }
     scheduleOnce([this](float) { showButton(); }, 0.0f, "showButton");
@@ -704,7 +705,8 @@ void UI_FinishLayer::payVideoBonus() {
 }
 
 void UI_FinishLayer::ShowAD() {
-    if (UI_ExitLayer::instance || UI_PauseLayer::instance || ZTUtilities::IsTestMode("VideoTest")) {
+    if (UI_ExitLayer::instance || UI_PauseLayer::instance ||
+        ZTUtilities::IsTestMode(testswitch::kVideoTest)) {
         return;
     }
     const engine::Vec2 bottom = convertToNodeSpace(

@@ -336,7 +336,7 @@ void UI_StarBoxDialog::numTextScale() {
             player->setGamePropTipsNum(player->getGamePropTipsNum() + slot.amount * 2);
         }
         engine::Node* card = cards_[i].get();
-        engine::Node* label = card->getChildByTag(card->getTag() - 900);
+        engine::Node* label = card->getChildByTag(kAmountTag + static_cast<int>(i));
         if (!label) {
             continue;
         }
