@@ -164,13 +164,6 @@ int stageTarget(const int (&table)[2], int index) {
     return index >= 0 && index < 2 ? table[index] : 0;
 }
 
-void addToRunningScene(engine::Node* node, int z) {
-    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    if (node && running) {
-        running->addChild(node, z);
-    }
-}
-
 // A skeleton animation played once on the layer, gone right after it completes.
 void playOnce(engine::Node* layer, const engine::Vec2& at, const char* json, const char* atlas,
               const char* animation) {
@@ -1766,7 +1759,7 @@ void GameScene::CloseCall(bool offerChest, bool showInterstitial) {
             reward->setDelegate(this);
         }
         if (chest) {
-            addToRunningScene(chest, kTopDialogZ);
+            ZTUtilities::addToRunningScene(chest, kTopDialogZ);
             return;
         }
     }
@@ -1792,7 +1785,8 @@ void GameScene::FinishStartPlay(bool coinsFlown) {
         [this](float) {
             GameModel* game = model();
             if (activityMode_ && ActivityManager::instance()->getType() == kPostcardActivity) {
-                addToRunningScene(UI_PostcardDialog::create(game->getIsGetActReward(), true), kTopDialogZ);
+                ZTUtilities::addToRunningScene(UI_PostcardDialog::create(game->getIsGetActReward(), true),
+                                               kTopDialogZ);
             } else if (!challenge_) {
                 ZTUtilities::GoToGame();
             } else {
@@ -1811,7 +1805,7 @@ void GameScene::challegeFinishDone() {
     if (auto* daily = dynamic_cast<UI_DailyChallengeScene*>(calendar)) {
         daily->setIsFinshPop(true);
     }
-    addToRunningScene(calendar, kTopDialogZ);
+    ZTUtilities::addToRunningScene(calendar, kTopDialogZ);
 }
 
 void GameScene::starGetFinishCall(const engine::Vec2&) {
@@ -1968,7 +1962,7 @@ void GameScene::showGuidePraiseLayer(GuidePraiseLayer::PraiseType type) {
 }
 
 void GameScene::createGuideSkipTips(engine::Ref*) {
-    addToRunningScene(GameGuideSkipTipsDialog::create(), kDialogZ);
+    ZTUtilities::addToRunningScene(GameGuideSkipTipsDialog::create(), kDialogZ);
     TAData::SendEventButton(player()->getPlayerLevel(), TaEventBtnType::GuideSkip);
 }
 

@@ -20,8 +20,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/events/NotificationCenter.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/NineSliceSprite.h"
 #include "engine/widgets/ProgressTimer.h"
@@ -41,20 +39,12 @@
 
 namespace {
 
-constexpr int kDialogZ = 198;
 // Statistics tokens of the video goal and of an interstitial in its place.
 constexpr int kVideoToken = 7;
 constexpr int kInterToken = 19;
 constexpr int kVideoRewardCoins = 100;
 constexpr const char* kPointImage = "UI/hall/daily/xinbi.png";
 constexpr const char* kNotificationRewardClaimed = "NOTIFICATION_DAILYGOALSREWARDCLAIMED";
-
-void addToRunningScene(engine::Node* node) {
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (node && scene) {
-        scene->addChild(node, kDialogZ);
-    }
-}
 
 engine::ProgressTimer* makeBar(const char* picture) {
     engine::Sprite* sprite = engine::Sprite::create(picture);
@@ -347,7 +337,7 @@ void UI_HallPageDaily::onGoItemMenuCallFunc(engine::Ref* sender, engine::Control
     button->setEnabled(false);
     const int level = playTimes() + 2;
     if (tag == 3) {
-        addToRunningScene(UI_Creator::createDailyChallenge());
+        ZTUtilities::addToRunningScene(UI_Creator::createDailyChallenge());
         button->setEnabled(true);
         return;
     }
@@ -413,7 +403,7 @@ void UI_HallPageDaily::OnInterstitialDidClose(AdTypes kind, const std::string& p
 }
 
 void UI_HallPageDaily::CreateVideoReward() {
-    addToRunningScene(UI_Creator::createVideoReward(1, kVideoRewardCoins, engine::Vec2(), this));
+    ZTUtilities::addToRunningScene(UI_Creator::createVideoReward(1, kVideoRewardCoins, engine::Vec2(), this));
 }
 
 void UI_HallPageDaily::ClaimVideoRewardCall() {}
@@ -589,7 +579,7 @@ void UI_HallPageDaily::goToRewardLayer(int chest) {
     const engine::Size size = sprite->getContentSize();
     const engine::Vec2 centre =
         sprite->convertToWorldSpace(engine::Vec2(size.width * 0.5f, size.height * 0.5f));
-    addToRunningScene(UI_DailyGoalsReward::create(chest, centre, this, engine::Vec2()));
+    ZTUtilities::addToRunningScene(UI_DailyGoalsReward::create(chest, centre, this, engine::Vec2()));
 }
 
 void UI_HallPageDaily::toOpenBox(int chest) {

@@ -24,7 +24,6 @@
 #include "engine/base/Log.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/NineSliceSprite.h"
 #include "engine/widgets/SkeletonNode.h"
@@ -48,7 +47,6 @@
 
 namespace {
 
-constexpr int kDialogZ = 198;
 constexpr int kButtonsZ = 5;
 constexpr float kIconScale = 0.8f;
 constexpr float kIconSeconds = 0.3f;
@@ -530,12 +528,6 @@ void UI_HallPageStart::matchDialogClose() {
     }
 }
 
-void UI_HallPageStart::openOnRunningScene(engine::Node* node) {
-    if (node) {
-        engine::Director::getInstance()->getRunningScene()->addChild(node, kDialogZ);
-    }
-}
-
 void UI_HallPageStart::StartCallBack(engine::Ref* sender, engine::ControlEvent event) {
     if (event != engine::ControlEvent::TouchUpInside) {
         return;
@@ -571,7 +563,7 @@ void UI_HallPageStart::toPromotionCallBack(engine::Ref*, engine::ControlEvent ev
         return;
     }
     ZTUtilities::playEffect("sound/button.mp3");
-    openOnRunningScene(UI_PromotionBuyDialog::create(engine::Vec2(0.0f, 0.0f), false, nullptr));
+    ZTUtilities::addToRunningScene(UI_PromotionBuyDialog::create(engine::Vec2(0.0f, 0.0f), false, nullptr));
 }
 
 void UI_HallPageStart::pushGameCenter() {
@@ -597,7 +589,7 @@ void UI_HallPageStart::gameCenterMoveInCall() {
 
 void UI_HallPageStart::onTestButtonCallBack(engine::Ref*, engine::ControlEvent event) {
     if (event == engine::ControlEvent::TouchUpInside) {
-        openOnRunningScene(UI_TestButtonDialog::create());
+        ZTUtilities::addToRunningScene(UI_TestButtonDialog::create());
     }
 }
 
@@ -606,7 +598,7 @@ void UI_HallPageStart::toChallengeCallBack(engine::Ref*, engine::ControlEvent ev
         return;
     }
     ZTUtilities::playEffect("sound/button.mp3");
-    openOnRunningScene(UI_Creator::createDailyChallenge());
+    ZTUtilities::addToRunningScene(UI_Creator::createDailyChallenge());
 }
 
 void UI_HallPageStart::ChallengeCallBack(engine::Ref* sender, engine::ControlEvent event) {
@@ -622,7 +614,7 @@ void UI_HallPageStart::toPostcardCallBack(engine::Ref*, engine::ControlEvent eve
         return;
     }
     ZTUtilities::playEffect("sound/button.mp3");
-    openOnRunningScene(UI_PostcardDialog::create(false, false));
+    ZTUtilities::addToRunningScene(UI_PostcardDialog::create(false, false));
 }
 
 void UI_HallPageStart::toMatchCallBack(engine::Ref*, engine::ControlEvent event) {
@@ -630,7 +622,7 @@ void UI_HallPageStart::toMatchCallBack(engine::Ref*, engine::ControlEvent event)
         return;
     }
     ZTUtilities::playEffect("sound/button.mp3");
-    openOnRunningScene(UI_MatchDialog::create());
+    ZTUtilities::addToRunningScene(UI_MatchDialog::create());
 }
 
 void UI_HallPageStart::initMoreGame(float) {

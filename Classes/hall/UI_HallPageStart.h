@@ -69,7 +69,6 @@ public:
 private:
     void buildButtons();
     void buildMiddle();
-    void openOnRunningScene(engine::Node* node);
     void pushGameCenter();
     void refreshPostcard();
     void refreshMatch();

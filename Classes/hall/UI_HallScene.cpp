@@ -16,7 +16,6 @@
 #include "engine/base/Create.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/scene/ColorLayer.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/NineSliceSprite.h"
@@ -43,7 +42,6 @@ UI_HallScene* UI_HallScene::instance = nullptr;
 
 namespace {
 
-constexpr int kDialogZ = 198;
 constexpr int kHallZ = 2;
 constexpr int kBackgroundZ = -1;
 constexpr int kTopBarZ = 6;
@@ -66,12 +64,6 @@ void addTouchUpHandler(engine::ControlButton* button, UI_HallScene* hall,
                        [hall, handler](engine::Ref* sender, engine::ControlEvent event) {
                            (hall->*handler)(sender, event);
                        });
-}
-
-void addToRunningScene(engine::Node* node) {
-    if (node) {
-        engine::Director::getInstance()->getRunningScene()->addChild(node, kDialogZ);
-    }
 }
 
 }  // namespace
@@ -333,7 +325,7 @@ void UI_HallScene::hideColorLayer() {
 }
 
 void UI_HallScene::showEndDialog() {
-    addToRunningScene(UI_ActivityEndDialog::create(ActivityManager::instance()->getType() != 0));
+    ZTUtilities::addToRunningScene(UI_ActivityEndDialog::create(ActivityManager::instance()->getType() != 0));
 }
 
 void UI_HallScene::checkTask(int step) {
@@ -427,19 +419,19 @@ void UI_HallScene::activityDialogTipFinish() {
 
 void UI_HallScene::toStageMenuItem(engine::Ref*, engine::ControlEvent event) {
     if (event == engine::ControlEvent::TouchUpInside) {
-        addToRunningScene(UI_Creator::createBadgeTableViewScene());
+        ZTUtilities::addToRunningScene(UI_Creator::createBadgeTableViewScene());
     }
 }
 
 void UI_HallScene::toAddGemsMenuItem(engine::Ref*, engine::ControlEvent event) {
     if (event == engine::ControlEvent::TouchUpInside) {
-        addToRunningScene(
+        ZTUtilities::addToRunningScene(
             UI_Creator::createFreeCoinsDialog(kFreeCoinsFromHall, -1, engine::Vec2(0.0f, 0.0f)));
     }
 }
 
 void UI_HallScene::toSettingMenuItem(engine::Ref*, engine::ControlEvent event) {
     if (event == engine::ControlEvent::TouchUpInside) {
-        addToRunningScene(UI_Creator::createSettingDialog(false, 0.0f));
+        ZTUtilities::addToRunningScene(UI_Creator::createSettingDialog(false, 0.0f));
     }
 }

@@ -41,7 +41,6 @@
 
 namespace {
 
-constexpr int kDialogZ = 198;
 // The brown of the row labels on the light frame.
 constexpr engine::Color4B kRowColour(135, 69, 21, 255);
 constexpr const char* kSoundOn = "UI/setting/anniu2.png";
@@ -58,13 +57,6 @@ void showSound(engine::ImageMenuItem* item, bool on) {
     if (item) {
         item->setNormalImageFile(on ? kSoundOn : kSoundOff);
         item->setSelectedImageFile(on ? kSoundOn : kSoundOff);
-    }
-}
-
-void addToRunningScene(engine::Node* screen) {
-    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    if (screen && running) {
-        running->addChild(screen, kDialogZ);
     }
 }
 
@@ -269,7 +261,7 @@ void UI_SettingDialog::toSetLanguageMenuItem(engine::Ref*, engine::ControlEvent 
     if (auto* languages = dynamic_cast<UI_SettingLanguageDialog*>(picker)) {
         languages->setDelegate(this);
     }
-    addToRunningScene(picker);
+    ZTUtilities::addToRunningScene(picker);
 }
 
 void UI_SettingDialog::toGuideMenuItem(engine::Ref*, engine::ControlEvent event) {
@@ -281,7 +273,7 @@ void UI_SettingDialog::toGuideMenuItem(engine::Ref*, engine::ControlEvent event)
         if (auto* howToPlay = dynamic_cast<UI_CommonTipDialog*>(tip)) {
             howToPlay->setDelegate(this);
         }
-        addToRunningScene(tip);
+        ZTUtilities::addToRunningScene(tip);
         return;
     }
     ZTUtilities::playEffect("sound/button.mp3");
@@ -319,7 +311,7 @@ void UI_SettingDialog::toRateMenuItem(engine::Ref*, engine::ControlEvent event) 
     if (event != engine::ControlEvent::TouchUpInside || closing_) {
         return;
     }
-    addToRunningScene(UI_Creator::createRateDialog(nullptr));
+    ZTUtilities::addToRunningScene(UI_Creator::createRateDialog(nullptr));
 }
 
 void UI_SettingDialog::toReplayMenuItem(engine::Ref* sender, engine::ControlEvent event) {
@@ -387,7 +379,7 @@ void UI_SettingDialog::toCalendarMenuItem(engine::Ref*, engine::ControlEvent eve
     if (event != engine::ControlEvent::TouchUpInside || closing_) {
         return;
     }
-    addToRunningScene(UI_Creator::createStatisticsDialog());
+    ZTUtilities::addToRunningScene(UI_Creator::createStatisticsDialog());
 }
 
 void UI_SettingDialog::RemoveSettingLanguageCall(engine::Ref*) {

@@ -30,7 +30,6 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/NineSliceSprite.h"
 #include "engine/widgets/ProgressTimer.h"
@@ -61,7 +60,6 @@ constexpr float kScoreScale = 0.7f;
 constexpr float kStyleSeconds = 0.3f;
 constexpr float kStyleCallbackSeconds = 0.4f;
 constexpr int kStyleActionTag = 99;
-constexpr int kDialogZ = 198;
 constexpr int kPostcardActivity = 0;
 constexpr int kDecorationTag = 10;
 // The free-coins dialog's placement for the bars.
@@ -112,13 +110,6 @@ engine::Vec2 worldOf(const engine::Node* node) {
 engine::Vec2 centreInWorld(const engine::Node* node) {
     const engine::Size size = node->getContentSize();
     return node->convertToWorldSpace(engine::Vec2(size.width / 2.0f, size.height / 2.0f));
-}
-
-void addToRunningScene(engine::Node* node) {
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (node && scene) {
-        scene->addChild(node, kDialogZ);
-    }
 }
 
 bool russianOrFrench() {
@@ -844,13 +835,13 @@ void GameUILayer::onBackBtnClick(engine::Ref*, engine::ControlEvent) {
     ZTUtilities::playEffect(kButtonSound);
     GameInterface::GetInstance()->SaveGameData();
     if (game->getIsActivityMode() && ActivityManager::instance()->getType() == kPostcardActivity) {
-        addToRunningScene(UI_PostcardDialog::create(false, true));
+        ZTUtilities::addToRunningScene(UI_PostcardDialog::create(false, true));
     } else if (game->getIsChallenge() && ZTUtilities::bNeedAutoPopDaily()) {
         engine::Node* calendar = UI_Creator::createDailyChallenge();
         if (auto* daily = dynamic_cast<UI_DailyChallengeScene*>(calendar)) {
             daily->setIsFinshPop(true);
         }
-        addToRunningScene(calendar);
+        ZTUtilities::addToRunningScene(calendar);
     } else {
         UI_Creator::createHallScene(1);
     }
@@ -859,7 +850,8 @@ void GameUILayer::onBackBtnClick(engine::Ref*, engine::ControlEvent) {
 
 void GameUILayer::onPauseBtnClick(engine::Ref*, engine::ControlEvent) {
     ZTUtilities::playEffect(kButtonSound);
-    addToRunningScene(UI_Creator::createSettingDialog(true, GameModel::getInstance()->getPlayTime()));
+    ZTUtilities::addToRunningScene(
+        UI_Creator::createSettingDialog(true, GameModel::getInstance()->getPlayTime()));
 }
 
 void GameUILayer::onSettingBtnClick(engine::Ref* sender, engine::ControlEvent event) {
@@ -872,11 +864,12 @@ void GameUILayer::onAddCoinBtnClick(engine::Ref*, engine::ControlEvent) {
 }
 
 void GameUILayer::showAddGem() {
-    addToRunningScene(UI_Creator::createFreeCoinsDialog(kFreeCoinsPlacement, -1, engine::Vec2()));
+    ZTUtilities::addToRunningScene(
+        UI_Creator::createFreeCoinsDialog(kFreeCoinsPlacement, -1, engine::Vec2()));
 }
 
 void GameUILayer::onBadgeBtnClick(engine::Ref*, engine::ControlEvent) {
-    addToRunningScene(UI_Creator::createBadgeTableViewScene());
+    ZTUtilities::addToRunningScene(UI_Creator::createBadgeTableViewScene());
 }
 
 void GameUILayer::onBonusBtnClick(engine::Ref*, engine::ControlEvent) {
@@ -966,7 +959,8 @@ void GameUILayer::OnInterstitialDidClose(AdTypes kind, const std::string& placem
 }
 
 void GameUILayer::CreateVideoReward() {
-    addToRunningScene(UI_Creator::createVideoReward(1, kFreeCoins, getCoinIconWorldPos(), nullptr));
+    ZTUtilities::addToRunningScene(
+        UI_Creator::createVideoReward(1, kFreeCoins, getCoinIconWorldPos(), nullptr));
 }
 
 void GameUILayer::showInterAd() {

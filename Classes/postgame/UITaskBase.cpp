@@ -1,13 +1,7 @@
 #include "postgame/UITaskBase.h"
 
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
+#include "toolkit/ZTUtilities.h"
 
 bool UITaskBase::showOnRunningScene(engine::Node* dialog) {
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (!scene || !dialog) {
-        return false;
-    }
-    scene->addChild(dialog, kDialogZ);
-    return true;
+    return ZTUtilities::addToRunningScene(dialog);
 }

@@ -18,8 +18,6 @@ public:
     virtual void TaskUIEnd();
 
 protected:
-    // Where every task's dialog goes.
-    static constexpr int kDialogZ = 198;
     // Adds a dialog to the running scene at the dialog z-order; false when there is no dialog or no
     // running scene.
     static bool showOnRunningScene(engine::Node* dialog);

@@ -26,8 +26,6 @@
 #include "engine/base/Create.h"
 #include "engine/base/Random.h"
 #include "engine/base/WeakPtr.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/NineSliceSprite.h"
 #include "engine/widgets/ParticleSystem.h"
@@ -436,9 +434,7 @@ void UI_FinishLayer::onBtnStaClicked(engine::Ref* sender, engine::ControlEvent e
 
 void UI_FinishLayer::onBtnStaClickedNew(engine::Ref*) {
     ZTUtilities::playEffect("sound/button.mp3");
-    if (engine::Node* statistics = UI_Creator::createStatisticsDialog()) {
-        engine::Director::getInstance()->getRunningScene()->addChild(statistics, 198);
-    }
+    ZTUtilities::addToRunningScene(UI_Creator::createStatisticsDialog());
 }
 
 void UI_FinishLayer::showGudieLayer() {
@@ -607,9 +603,7 @@ void UI_FinishLayer::StarProgressMoveEnd() {
         StartBoxCloseCall();
         return;
     }
-    if (engine::Node* starBox = UI_Creator::createStarBoxDialog(this, true)) {
-        engine::Director::getInstance()->getRunningScene()->addChild(starBox, 198);
-    }
+    ZTUtilities::addToRunningScene(UI_Creator::createStarBoxDialog(this, true));
 }
 
 void UI_FinishLayer::StartBoxCloseCall() {

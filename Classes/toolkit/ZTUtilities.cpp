@@ -263,7 +263,6 @@ std::string ZTUtilities::getUIBgName(bool flag) {
 namespace {
 
 constexpr float kDialogAnimSeconds = 0.3f;
-constexpr int kDialogZOrder = 198;
 // The pop layer inside a colour pop layer.
 constexpr int kColorPopTag = 10;
 
@@ -390,12 +389,17 @@ void ZTUtilities::NodePlayFadeOut(engine::Node* node, float duration) {
     fadeOut(GetAllChildren(node, false), duration);
 }
 
-void ZTUtilities::ShowTipDialog(int type) {
+bool ZTUtilities::addToRunningScene(engine::Node* node, int z) {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    engine::Node* dialog = UI_Creator::createCommonTipDialog(type);
-    if (scene && dialog) {
-        scene->addChild(dialog, kDialogZOrder);
+    if (!node || !scene) {
+        return false;
     }
+    scene->addChild(node, z);
+    return true;
+}
+
+void ZTUtilities::ShowTipDialog(int type) {
+    addToRunningScene(UI_Creator::createCommonTipDialog(type));
 }
 
 // --- resources and drawings ------------------------------------------------------------------------------

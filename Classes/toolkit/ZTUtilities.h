@@ -201,7 +201,12 @@ public:
     // Every descendant from 0 back to its opacity over the duration; or out.
     static void NodePlayFadeIn(engine::Node* node, float duration);
     static void NodePlayFadeOut(engine::Node* node, float duration);
-    // Opens the common tip dialog of that type on the running scene at z-order 198.
+    // The z-order of the dialogs and screens opened over the running scene.
+    static constexpr int kDialogZOrder = 198;
+    // Adds the node to the running scene, at the dialog z-order unless told otherwise; false, and the
+    // node left alone, without a node or a running scene.
+    static bool addToRunningScene(engine::Node* node, int z = kDialogZOrder);
+    // Opens the common tip dialog of that type on the running scene at the dialog z-order.
     static void ShowTipDialog(int type);
 
     // --- Flights --------------------------------------------------------------------------------------
