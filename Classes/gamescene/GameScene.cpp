@@ -73,7 +73,6 @@
 #include "sdk/stats/Sta.h"
 #include "shop/AdMgr.h"
 #include "shop/OcbMgr.h"
-#include "toolkit/ADType.h"
 #include "toolkit/LocalizedMgr.h"
 #include "toolkit/OVImageLabelSpriteFormated.h"
 #include "toolkit/UIConstants.h"
@@ -87,6 +86,8 @@ namespace {
 
 constexpr int kDialogZ = 99;
 constexpr int kTopDialogZ = 198;
+// The statistics token of the bottom banner under a game.
+constexpr int kGameBannerToken = 1;
 constexpr int kButtonZ = 20;
 constexpr int kPrizeDrawTag = 101;
 constexpr int kPostcardActivity = 0;
@@ -273,11 +274,7 @@ bool GameScene::init() {
         addChild(testInfo_, 30);
         initTestButtons(bottomRect.getMaxY());
     }
-    if (ZTUtilities::ShouldShowAD(ADType::Banner)) {
-        QXAD::showBanner(false, QXAD::getToken(1, player()->getPlayTimes() + 2));
-    } else {
-        QXAD::hideBanner();
-    }
+    ZTUtilities::showBannerOrHide(kGameBannerToken);
     if (ZTUtilities::bShouldCacheMore()) {
         initMoreGame();
     }

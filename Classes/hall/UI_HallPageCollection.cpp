@@ -6,6 +6,7 @@
 #include "activity/ActivityManager.h"
 #include "app/CollectionRows.h"
 #include "app/GameDataService.h"
+#include "app/SafeNumbers.h"
 #include "daily/UI_ChallengeTableViewCell.h"
 #include "daily/UI_ChallengeTitleTableViewCell.h"
 #include "engine/base/Create.h"
@@ -33,14 +34,15 @@ void postTipsChanged() {
     engine::NotificationCenter::getInstance()->postNotification(kTipsChanged);
 }
 
-// A reused cell of the kind, or a new one, showing the row's entries (none for a row not listed).
+// A reused cell of the kind, or a new one, showing the row's entries (none for a row not listed). A new
+// cell shows them from its init.
 template <typename Cell, typename Entry>
 engine::TableCell* rowCell(engine::TableView* table, int row, const std::map<int, std::vector<Entry>>& rows) {
     const auto found = rows.find(row);
     const std::vector<Entry> entries = found != rows.end() ? found->second : std::vector<Entry>();
     auto* cell = dynamic_cast<Cell*>(table->takeReusableCell(Cell::kReuseId));
     if (!cell) {
-        cell = Cell::create(row, entries);
+        return Cell::create(row, entries);
     }
     cell->SetData(entries);
     return cell;
@@ -135,8 +137,10 @@ void UI_HallPageCollection::onPageExit() {
 
 void UI_HallPageCollection::initChallengeData() {
     const double start = GameDataService::getGameInstance()->getStartChallengeTime();
-    const nimbo::Sta::Date from = nimbo::Sta::localDate(static_cast<long>(start));
-    const nimbo::Sta::Date today = nimbo::Sta::localDate(static_cast<long>(nimbo::Sta::getTimeSinceEpoch()));
+    // A stored time may be any number; it is held within the range of epoch seconds.
+    const nimbo::Sta::Date from = nimbo::Sta::localDate(safenumbers::toSeconds(start));
+    const nimbo::Sta::Date today =
+        nimbo::Sta::localDate(safenumbers::toSeconds(nimbo::Sta::getTimeSinceEpoch()));
     currentYear_ = today.year;
     currentMonth_ = today.month;
     challenges_ = collectionrows::challengeMonths(from, today);

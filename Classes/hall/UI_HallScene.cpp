@@ -22,10 +22,7 @@
 #include "engine/widgets/ProgressTimer.h"
 #include "engine/widgets/Sprite.h"
 #include "remote/VoGameConfig.h"
-#include "sdk/stats/Sta.h"
-#include "shop/AdMgr.h"
 #include "shop/OcbMgr.h"
-#include "toolkit/ADType.h"
 #include "toolkit/LocalizedMgr.h"
 #include "toolkit/OVImageLabelSpriteFormated.h"
 #include "toolkit/PageNode.h"
@@ -104,12 +101,7 @@ bool UI_HallScene::init(int tab) {
     }
     currentTab_ = tab;
     QXAD::hideBBanner(true);
-    const int plays = GameDataService::getGameInstance()->getPlayTimes();
-    if (ZTUtilities::ShouldShowAD(ADType::Banner)) {
-        QXAD::showBanner(false, QXAD::getToken(kHallBannerToken, plays + 2));
-    } else {
-        QXAD::hideBanner();
-    }
+    ZTUtilities::showBannerOrHide(kHallBannerToken);
     design_ = kSizeDevice;
     setContentSize(design_);
     CreatTopUI();
@@ -122,7 +114,7 @@ bool UI_HallScene::init(int tab) {
     observe(EVENT_ACTIVITY_START, &UI_HallScene::activityDialogTipClose);
     // The cross-promotion banner is cached once the player has finished as many games as it asks.
     const int bannerFrom = VoGameConfig::GetBannerStartLevel();
-    if (bannerFrom >= 1 && plays >= bannerFrom) {
+    if (bannerFrom >= 1 && GameDataService::getGameInstance()->getPlayTimes() >= bannerFrom) {
         OcbMgr::cacheBanner();
     }
     return true;
@@ -300,15 +292,7 @@ void UI_HallScene::chooseTab(int tab) {
 }
 
 void UI_HallScene::playInterAd() {
-    GameDataService* data = GameDataService::getGameInstance();
-    const int level = data->getPlayTimes() + 2;
-    const bool ok = ZTUtilities::canPlayInterAD(kHallInterstitialToken, level, false);
-    if (ok) {
-        AdMgr::showInterstitialOnly(QXAD::getToken(kHallInterstitialToken, level), 0.0f);
-        data->setFinishADLatestLoadTime(nimbo::Sta::getTimeSinceEpoch());
-        data->setShowInterLevel(data->getGameStartTimes());
-    }
-    ZTUtilities::setShowInterAD(ok);
+    ZTUtilities::playStartInterAd(kHallInterstitialToken);
 }
 
 void UI_HallScene::showColorLayer() {

@@ -23,7 +23,6 @@
 #include "sdk/stats/IPServer.h"
 #include "sdk/stats/Sta.h"
 #include "shop/AdMgr.h"
-#include "toolkit/ADType.h"
 #include "toolkit/UIResMgr.h"
 #include "toolkit/UI_Creator.h"
 #include "toolkit/ZTBgLayer.h"
@@ -144,11 +143,7 @@ void UI_LoadingScene::onEnter() {
 
 void UI_LoadingScene::continueLoading() {
     GameDataService* data = GameDataService::getGameInstance();
-    if (ZTUtilities::ShouldShowAD(ADType::Banner)) {
-        QXAD::showBanner(false, QXAD::getToken(kLoadingBannerToken, data->getPlayTimes() + 2));
-    } else {
-        QXAD::hideBanner();
-    }
+    ZTUtilities::showBannerOrHide(kLoadingBannerToken);
     if (bar_) {
         bar_->runAction(
             engine::Sequence::create({engine::ProgressTo::create(kFirstFillSeconds, kFirstFillPercent),

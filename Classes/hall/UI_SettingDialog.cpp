@@ -9,7 +9,6 @@
 #include "app/PrintfText.h"
 #include "board/GameDelegate.h"
 #include "board/GameModel.h"
-#include "bridge/QXAD.h"
 #include "bridge/QXPlugin.h"
 #include "bridge/QXSpread.h"
 #include "dialogs/UI_CommonTipDialog.h"
@@ -31,7 +30,6 @@
 #include "ingame/UI_PauseLayer.h"
 #include "sdk/core/network/HttpClient.h"
 #include "sdk/stats/OrvaneSta.h"
-#include "shop/AdMgr.h"
 #include "toolkit/LocalizedMgr.h"
 #include "toolkit/UIConstants.h"
 #include "toolkit/UIResMgr.h"
@@ -354,15 +352,7 @@ void UI_SettingDialog::replay() {
 }
 
 void UI_SettingDialog::showInterAd() {
-    GameDataService* data = GameDataService::getGameInstance();
-    const int level = data->getPlayTimes() + 2;
-    const bool ok = ZTUtilities::canPlayInterAD(kInterstitialToken, level, false);
-    if (ok) {
-        AdMgr::showInterstitialOnly(QXAD::getToken(kInterstitialToken, level), 0.0f);
-        data->setFinishADLatestLoadTime(nimbo::Sta::getTimeSinceEpoch());
-        data->setShowInterLevel(data->getGameStartTimes());
-    }
-    ZTUtilities::setShowInterAD(ok);
+    ZTUtilities::playStartInterAd(kInterstitialToken);
 }
 
 void UI_SettingDialog::toMailMenuItem(engine::Ref*, engine::ControlEvent event) {

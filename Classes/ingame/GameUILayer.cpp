@@ -38,8 +38,6 @@
 #include "engine/widgets/Sprite.h"
 #include "gameflow/GameInterface.h"
 #include "sdk/stats/OrvaneSta.h"
-#include "sdk/stats/Sta.h"
-#include "shop/AdMgr.h"
 #include "shopui/ZTCountDownFreeVideo.h"
 #include "toolkit/AdPaidPlay.h"
 #include "toolkit/LocalizedMgr.h"
@@ -964,15 +962,7 @@ void GameUILayer::CreateVideoReward() {
 }
 
 void GameUILayer::showInterAd() {
-    GameDataService* player = GameDataService::getGameInstance();
-    const int level = player->getPlayTimes() + 2;
-    const bool allowed = ZTUtilities::canPlayInterAD(kHallInterToken, level, false);
-    if (allowed) {
-        AdMgr::showInterstitialOnly(QXAD::getToken(kHallInterToken, level), 0.0f);
-        player->setFinishADLatestLoadTime(nimbo::Sta::getTimeSinceEpoch());
-        player->setShowInterLevel(player->getGameStartTimes());
-    }
-    ZTUtilities::setShowInterAD(allowed);
+    ZTUtilities::playStartInterAd(kHallInterToken);
 }
 
 void GameUILayer::refreshBackDot() {

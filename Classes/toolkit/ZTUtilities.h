@@ -335,6 +335,12 @@ public:
     // some of today's remain; else a missed opportunity.
     static bool canPlayInterAD(int tokenId, int level, bool allowCross);
     static bool canUseToolPlayInterAD(int tokenId, int level, bool allowCross);
+    // The interstitial as a game starts from a screen (level P + 2, no cross-promotion): shown when
+    // canPlayInterAD allows it, which stamps the last full-screen ad and the interstitial level; the
+    // outcome is recorded with setShowInterAD either way. True when shown.
+    static bool playStartInterAd(int tokenId);
+    // The bottom banner with the token's placement (level P + 2) where banners may show, else hidden.
+    static void showBannerOrHide(int tokenId);
     // At a game over: not when an interstitial came with this game or the one before and this game
     // was shorter than "05_MiniGameTimeForFinishInter"; true when one is ready, else a missed
     // opportunity (id 16, level P + 1).

@@ -124,6 +124,26 @@ bool ZTUtilities::canUseToolPlayInterAD(int tokenId, int level, bool allowCross)
                              tokenId, level, allowCross);
 }
 
+bool ZTUtilities::playStartInterAd(int tokenId) {
+    const int level = playTimes() + 2;
+    const bool ok = canPlayInterAD(tokenId, level, false);
+    if (ok) {
+        AdMgr::showInterstitialOnly(QXAD::getToken(tokenId, level), 0.0f);
+        data()->setFinishADLatestLoadTime(now());
+        data()->setShowInterLevel(data()->getGameStartTimes());
+    }
+    setShowInterAD(ok);
+    return ok;
+}
+
+void ZTUtilities::showBannerOrHide(int tokenId) {
+    if (ShouldShowAD(ADType::Banner)) {
+        QXAD::showBanner(false, QXAD::getToken(tokenId, playTimes() + 2));
+    } else {
+        QXAD::hideBanner();
+    }
+}
+
 bool ZTUtilities::canPlayGameOverInterAD(float gameSeconds, double /*ignored*/) {
     if (!ShouldShowAD(ADType::Interstitial)) {
         return false;
