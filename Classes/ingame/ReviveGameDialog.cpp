@@ -8,8 +8,6 @@
 #include "app/ZTUtils.h"
 #include "board/GameModel.h"
 #include "engine/base/Create.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "engine/widgets/ControlButton.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/NineSliceSprite.h"
@@ -117,11 +115,8 @@ void ReviveGameDialog::onBtnContinue(engine::Ref*, engine::ControlEvent event) {
     GameDataService* player = GameDataService::getGameInstance();
     const int coins = player->getCurrentCoins();
     if (coins < price_) {
-        if (engine::Node* offer = UI_Creator::createFreeCoinsDialog(kFreeCoinsPlace, -1, engine::Vec2())) {
-            if (engine::Scene* running = engine::Director::getInstance()->getRunningScene()) {
-                running->addChild(offer, 198);
-            }
-        }
+        ZTUtilities::addToRunningScene(
+            UI_Creator::createFreeCoinsDialog(kFreeCoinsPlace, -1, engine::Vec2()));
         return;
     }
     closing_ = true;
