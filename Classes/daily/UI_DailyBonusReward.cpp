@@ -291,13 +291,8 @@ void UI_DailyBonusReward::toDoneMenuItem(engine::Ref*, engine::ControlEvent even
         removeSp(this);
         return;
     }
-    if (flyTarget_ == engine::Vec2()) {
-        flyTarget_ = ZTUtilities::getTopGemsIconPtW();
-    }
-    ZTUtilities::flyGemsToTop(amount_, coinIcon_->getWorldPosition(), flyTarget_, kCoinImage, 0.0f, 0.0f,
-                              1.0f, false, 15, 50.0f, 30.0f);
-    runAction(engine::Sequence::create(
-        {engine::Delay::create(0.9f), engine::Call::create([this] { removeSp(this); })}));
+    ZTUtilities::flyRewardCoins(this, amount_, coinIcon_->getWorldPosition(), flyTarget_,
+                                [this] { removeSp(this); });
 }
 
 void UI_DailyBonusReward::toVideoDoubleMenuItem(engine::Ref*, engine::ControlEvent event) {

@@ -38,7 +38,6 @@ constexpr float kAmountOffset[kChests] = {145.0f, 145.0f, 160.0f};
 // The money-flow reason of a chest's coins.
 constexpr int kCoinReason = 2;
 constexpr int kCoinSubReason = 99;
-constexpr const char* kCoinImage = "UI/start/jinbi.png";
 
 }  // namespace
 
@@ -184,13 +183,8 @@ void UI_DailyGoalsReward::toDoneMenuItem(engine::Ref*, engine::ControlEvent even
         StartExit(this);
         return;
     }
-    if (flyTarget_ == engine::Vec2()) {
-        flyTarget_ = ZTUtilities::getTopGemsIconPtW();
-    }
-    ZTUtilities::flyGemsToTop(coins, flightSource_->getWorldPosition(), flyTarget_, kCoinImage, 0.0f, 0.0f,
-                              1.0f, false, 15, 50.0f, 30.0f);
-    runAction(engine::Sequence::create(
-        {engine::Delay::create(0.9f), engine::Call::create([this] { StartExit(this); })}));
+    ZTUtilities::flyRewardCoins(this, coins, flightSource_->getWorldPosition(), flyTarget_,
+                                [this] { StartExit(this); });
 }
 
 void UI_DailyGoalsReward::toCloseMenuItem(engine::Ref* sender, engine::ControlEvent event) {

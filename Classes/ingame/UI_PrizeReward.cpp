@@ -28,7 +28,6 @@ namespace {
 constexpr int kCoinType = 1;
 constexpr int kHintType = 8;
 constexpr int kCoinTag = 10;
-constexpr const char* kCoinImage = "UI/start/jinbi.png";
 
 }  // namespace
 
@@ -150,15 +149,10 @@ void UI_PrizeReward::onClaim(engine::Ref*, engine::ControlEvent event) {
     // The money flow tells a prize of a rewarded video from another.
     player->setCurrentCoins(player->getCurrentCoins() + value_, true, videoFlag_ ? 1 : 99,
                             videoFlag_ ? 2 : 99);
-    if (target_ == engine::Vec2()) {
-        target_ = ZTUtilities::getTopGemsIconPtW();
-    }
-    ZTUtilities::flyGemsToTop(value_, coinAnimation_->getWorldPosition(), target_, kCoinImage, 0.0f, 0.0f,
-                              1.0f, false, 15, 50.0f, 30.0f);
-    runAction(engine::Sequence::create({engine::Delay::create(0.9f), engine::Call::create([this] {
-                                            ZTUtilities::DoCloseDialogAnim(
-                                                this, [this] { endCall(); }, 0.0f, true);
-                                        })}));
+    ZTUtilities::flyRewardCoins(this, value_, coinAnimation_->getWorldPosition(), target_, [this] {
+        ZTUtilities::DoCloseDialogAnim(
+            this, [this] { endCall(); }, 0.0f, true);
+    });
 }
 
 void UI_PrizeReward::toCloseMenuItem(engine::Ref* sender, engine::ControlEvent) {

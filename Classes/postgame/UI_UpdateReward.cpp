@@ -29,7 +29,6 @@
 namespace {
 
 constexpr int kCoins = 1;
-constexpr float kFlightSeconds = 0.9f;
 // Korean needs the narrower line.
 float thanksLineWidth() {
     return LocalizedMgr::getLanguageCode() == "ko" ? 460.0f : 480.0f;
@@ -137,13 +136,8 @@ void UI_UpdateReward::toDoneMenuItem(engine::Ref* sender, engine::ControlEvent e
         removeSp(sender);
         return;
     }
-    if (flyTarget_ == engine::Vec2()) {
-        flyTarget_ = ZTUtilities::getTopGemsIconPtW();
-    }
-    ZTUtilities::flyGemsToTop(amount_, flyingIcon_->convertToWorldSpace(engine::Vec2()), flyTarget_,
-                              "UI/start/jinbi.png", 0.0f, 0.0f, 1.0f, false, 15, 50.0f, 30.0f);
-    runAction(engine::Sequence::create(
-        {engine::Delay::create(kFlightSeconds), engine::Call::create([this] { removeSp(nullptr); })}));
+    ZTUtilities::flyRewardCoins(this, amount_, flyingIcon_->convertToWorldSpace(engine::Vec2()), flyTarget_,
+                                [this] { removeSp(nullptr); });
 }
 
 void UI_UpdateReward::removeSp(engine::Ref*) {

@@ -25,7 +25,6 @@
 namespace {
 
 constexpr int kInnerFrameTag = 1000;
-constexpr float kFlightSeconds = 0.9f;
 
 }  // namespace
 
@@ -144,13 +143,8 @@ void UI_VideoReward::toDoneMenuItem(engine::Ref* sender, engine::ControlEvent ev
         removeSp(sender);
         return;
     }
-    if (flyTarget_ == engine::Vec2()) {
-        flyTarget_ = ZTUtilities::getTopGemsIconPtW();
-    }
-    ZTUtilities::flyGemsToTop(amount_, coinIcon_->convertToWorldSpace(engine::Vec2()), flyTarget_,
-                              "UI/start/jinbi.png", 0.0f, 0.0f, 1.0f, false, 15, 50.0f, 30.0f);
-    runAction(engine::Sequence::create(
-        {engine::Delay::create(kFlightSeconds), engine::Call::create([this] { removeSp(nullptr); })}));
+    ZTUtilities::flyRewardCoins(this, amount_, coinIcon_->convertToWorldSpace(engine::Vec2()), flyTarget_,
+                                [this] { removeSp(nullptr); });
 }
 
 void UI_VideoReward::removeSp(engine::Ref*) {

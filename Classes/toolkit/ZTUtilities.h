@@ -218,6 +218,10 @@ public:
     static void flyGemsToTop(int amount, const engine::Vec2& from, const engine::Vec2& to,
                              const std::string& image, float delay, float extraDelay, float scale,
                              bool notifyCoins, int count, float spreadX, float spreadY);
+    // A reward dialog's coins: 15 coin icons from `from` to `to` (the top bar's coin icon when `to` is
+    // (0, 0)), then `then` runs on the dialog 0.9 s later, as the last of them lands.
+    static void flyRewardCoins(engine::Node* dialog, int amount, const engine::Vec2& from,
+                               const engine::Vec2& to, std::function<void()> then);
     // 15 coins that add the amount to the player's coins as they land (money flow 99/99), a share each.
     static void CollectGemsAnim(int amount, const engine::Vec2& from, const engine::Vec2& to);
     // What icon 0 to 14 of CollectGemsAnim pays: above 15, amount ÷ 15 each and the rest on the last;

@@ -47,6 +47,8 @@ constexpr int kSparkZ = 198;
 constexpr int kCollectIconZ = 297;
 constexpr int kCollectLabelZ = 298;
 constexpr int kCollectIcons = 15;
+// Seconds from the start of a reward dialog's coin flight to the moment its last coin lands.
+constexpr float kRewardFlightSeconds = 0.9f;
 
 // r: the C library's rand() over 2^31, drawn afresh at each use.
 double r() {
@@ -251,6 +253,14 @@ void ZTUtilities::flyBgToBag(const engine::Vec2& from, const engine::Vec2& to, c
                                 engine::BezierTo::create(0.8f, curve)}),
          engine::FadeOut::create(0.05f), engine::Delay::create(0.2f), callStep(std::move(callback)),
          engine::RemoveSelf::create()}));
+}
+
+void ZTUtilities::flyRewardCoins(engine::Node* dialog, int amount, const engine::Vec2& from,
+                                 const engine::Vec2& to, std::function<void()> then) {
+    flyGemsToTop(amount, from, to == engine::Vec2() ? getTopGemsIconPtW() : to, kCoinImage, 0.0f, 0.0f, 1.0f,
+                 false, kCollectIcons, 50.0f, 30.0f);
+    dialog->runAction(engine::Sequence::create(
+        {engine::Delay::create(kRewardFlightSeconds), engine::Call::create(std::move(then))}));
 }
 
 engine::Vec2 ZTUtilities::getTopGemsIconPtW() {
