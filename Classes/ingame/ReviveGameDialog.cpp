@@ -8,8 +8,6 @@
 #include "app/ZTUtils.h"
 #include "board/GameModel.h"
 #include "engine/base/Create.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "engine/widgets/ControlButton.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/NineSliceSprite.h"
@@ -31,13 +29,7 @@ constexpr int kCoinReason = 99;
 }  // namespace
 
 ReviveGameDialog* ReviveGameDialog::create(const SmallBoardCard::Rows& rows) {
-    ReviveGameDialog* dialog = new ReviveGameDialog();
-    if (!dialog->init(rows)) {
-        delete dialog;
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
+    return engine::createObject<ReviveGameDialog>(rows);
 }
 
 bool ReviveGameDialog::init(const SmallBoardCard::Rows& rows) {
@@ -112,8 +104,7 @@ void ReviveGameDialog::onBtnClose(engine::Ref*, engine::ControlEvent event) {
     }
     closing_ = true;
     ZTUtilities::playEffect("sound/close_button.mp3");
-    revive_ = false;
-    closeAndTell();
+    closeAndTell(false);
 }
 
 void ReviveGameDialog::onBtnContinue(engine::Ref*, engine::ControlEvent event) {
@@ -124,24 +115,19 @@ void ReviveGameDialog::onBtnContinue(engine::Ref*, engine::ControlEvent event) {
     GameDataService* player = GameDataService::getGameInstance();
     const int coins = player->getCurrentCoins();
     if (coins < price_) {
-        if (engine::Node* offer = UI_Creator::createFreeCoinsDialog(kFreeCoinsPlace, -1, engine::Vec2())) {
-            if (engine::Scene* running = engine::Director::getInstance()->getRunningScene()) {
-                running->addChild(offer, 198);
-            }
-        }
+        ZTUtilities::addToRunningScene(
+            UI_Creator::createFreeCoinsDialog(kFreeCoinsPlace, -1, engine::Vec2()));
         return;
     }
     closing_ = true;
     GameModel* game = GameModel::getInstance();
     game->setBuyRebornCoin(game->getBuyRebornCoin() + 1);
     player->setCurrentCoins(coins - price_, true, kCoinReason, kCoinReason);
-    revive_ = true;
-    closeAndTell();
+    closeAndTell(true);
 }
 
-void ReviveGameDialog::closeAndTell() {
+void ReviveGameDialog::closeAndTell(bool revive) {
     // The dialog is gone once closed: the choice travels by value.
-    const bool revive = revive_;
     ZTUtilities::DoCloseDialogAnim(
         this, [revive] { onDialogClosed(revive); }, 0.0f, true);
 }

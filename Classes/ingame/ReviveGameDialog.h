@@ -26,10 +26,9 @@ private:
     void onBtnClose(engine::Ref* sender, engine::ControlEvent event);
     void onBtnContinue(engine::Ref* sender, engine::ControlEvent event);
     // The close animation, then the running game revives or ends, as the player chose.
-    void closeAndTell();
+    void closeAndTell(bool revive);
     static void onDialogClosed(bool revive);
 
-    bool revive_ = false;
     bool closing_ = false;
     int price_ = 0;
 };

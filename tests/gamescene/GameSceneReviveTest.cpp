@@ -7,10 +7,11 @@
 #include <string>
 
 #include "board/GameModel.h"
-#include "engine/scene/Director.h"
 #include "engine/textview/ScreenText.h"
 #include "gamescene/GameMapLayer.h"
 #include "gamescene/GameScene.h"
+#include "ingame/ReviveGameDialog.h"
+#include "shopui/UI_FreeCoinsDialog.h"
 #include "tests/support/GameFixture.h"
 
 namespace {
@@ -32,20 +33,11 @@ protected:
         step(0.5);
         return game;
     }
-
-    static engine::Node* shownKind(const std::string& kind) {
-        for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren()) {
-            if (kind == child->kindName()) {
-                return child;
-            }
-        }
-        return nullptr;
-    }
 };
 
 TEST_F(GameSceneRevive, TheOfferShowsTheBoardAndItsPriceAndClearsTheSavedGame) {
     openOffer(500);
-    engine::Node* offer = shownKind("ReviveGameDialog");
+    engine::Node* offer = onRunningScene<ReviveGameDialog>();
     ASSERT_TRUE(offer) << screen();
     EXPECT_EQ(offer->getLocalZOrder(), 99);
     EXPECT_TRUE(screenShows("No more pairs!"));
@@ -84,9 +76,9 @@ TEST_F(GameSceneRevive, EachWayOutOfTheOffer) {
         step(0.5);
         EXPECT_EQ(data()->getCurrentCoins(), c.coinsAfter);
         EXPECT_EQ(model()->getIsGameOver(), c.over);
-        EXPECT_EQ(shownKind("ReviveGameDialog") != nullptr, c.offerStays) << screen();
+        EXPECT_EQ(onRunningScene<ReviveGameDialog>() != nullptr, c.offerStays) << screen();
         EXPECT_EQ(model()->getResueCnt(), revives + (c.coinsAfter < c.coins ? 1 : 0));
-        EXPECT_EQ(shownKind("UI_FreeCoinsDialog") != nullptr, c.offerStays) << screen();
+        EXPECT_EQ(onRunningScene<UI_FreeCoinsDialog>() != nullptr, c.offerStays) << screen();
     }
 }
 

@@ -7,17 +7,16 @@ lines are the checks: each launch must exit 0 without a Java stack trace.
 
 Usage: after_game_test.py LAUNCHER SCRIPT"""
 
-import json
 import os
 import subprocess
 import sys
 import tempfile
 
+from host_script_test import app_config_with
+
 # Every run plays the saved game of one open pair, past the tutorial, at a level its points do not raise.
 BASE = ["--fresh", "--tutorial-done", "--saved-game", "HERE/saved-one-pair-first-best.json",
         "--player", "PLAYER_LEVEL=10"]
-PACKAGED_APP_CONFIG = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Configs",
-                                   "JSON", "appconfig.json")
 
 
 def runs_of(lines):
@@ -50,13 +49,7 @@ def launch(launcher, here, folder, index, prelude, options, lines):
         else:
             command.append(option.replace("HERE/", here + "/"))
     if settings:
-        with open(PACKAGED_APP_CONFIG) as f:
-            config = json.load(f)
-        config["game_function_setting"].update(settings)
-        path = os.path.join(folder, "appconfig-%d.json" % index)
-        with open(path, "w") as f:
-            json.dump(config, f)
-        command += ["--app-config", path]
+        command += ["--app-config", app_config_with(settings, folder)]
     script = os.path.join(folder, "run-%d.script" % index)
     with open(script, "w") as f:
         f.write("\n".join(prelude + lines) + "\n")

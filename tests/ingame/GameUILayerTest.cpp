@@ -274,10 +274,7 @@ TEST_F(GameUILayerTest, BackLeavesTheGameTheWayItCameIn) {
         ASSERT_EQ(sentEvents("game_finish").size(), finishes + 1);
         EXPECT_NE(sentEvents("game_finish").back().find("\"end_type\":\"home\""), std::string::npos);
         if (c.game == 1) {
-            UI_DailyChallengeScene* calendar = nullptr;
-            for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren()) {
-                calendar = calendar ? calendar : dynamic_cast<UI_DailyChallengeScene*>(child);
-            }
+            auto* calendar = onRunningScene<UI_DailyChallengeScene>();
             ASSERT_TRUE(calendar);
             EXPECT_TRUE(calendar->getIsFinshPop());
         }

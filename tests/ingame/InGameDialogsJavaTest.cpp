@@ -10,8 +10,6 @@
 
 #include "app/PrizeWheelRules.h"
 #include "engine/base/Random.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "ingame/BuyChangeCntDelegate.h"
 #include "ingame/BuyChangeCntDialog.h"
 #include "ingame/UI_PrizeDrawLayer.h"
@@ -59,15 +57,6 @@ struct WheelListener : UI_PrizeDrawLayerDelegate {
     }
     std::vector<std::string> ends;
 };
-
-UI_PrizeReward* claimLayer() {
-    for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren()) {
-        if (auto* claim = dynamic_cast<UI_PrizeReward*>(child)) {
-            return claim;
-        }
-    }
-    return nullptr;
-}
 
 // The wheel as the game scene opens it: source 9, the next level, the coin icon.
 class Wheel : public InGameVideos {
@@ -134,9 +123,9 @@ TEST_F(Wheel, ARewardedVideoSlowsTheWheelOntoTheDrawnPrizeWhichIsClaimedAndRepor
         step(0.1);
         EXPECT_EQ(wheel->getSpinState(), UI_PrizeDrawLayer::kStopped);
         EXPECT_FLOAT_EQ(std::fmod(wheel->getDiscRotation(), 360.0f), prizewheel::targetAngle(c.index));
-        EXPECT_FALSE(claimLayer());
+        EXPECT_FALSE(onRunningScene<UI_PrizeReward>());
         step(0.22);
-        UI_PrizeReward* claim = claimLayer();
+        UI_PrizeReward* claim = onRunningScene<UI_PrizeReward>();
         ASSERT_TRUE(claim);
         EXPECT_EQ(claim->getLocalZOrder(), kDialogZ + 1);
         EXPECT_TRUE(claim->getVideoFlag());
@@ -145,7 +134,7 @@ TEST_F(Wheel, ARewardedVideoSlowsTheWheelOntoTheDrawnPrizeWhichIsClaimedAndRepor
         ASSERT_TRUE(tap("Claim"));
         step(2.0);
         EXPECT_FALSE(screenShows("Lucky Spin"));
-        EXPECT_FALSE(claimLayer());
+        EXPECT_FALSE(onRunningScene<UI_PrizeReward>());
         EXPECT_EQ(opener.ends, std::vector<std::string>{"1 " + std::to_string(c.hints)});
         EXPECT_EQ(data()->getGamePropTipsNum(), hints + c.hints);
         EXPECT_EQ(data()->getTodayBonusGotNO(), got + 1);

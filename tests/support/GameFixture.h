@@ -14,6 +14,8 @@
 #include "engine/platform/AudioPlayer.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "sdk/stats/Sta.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempDir.h"
@@ -81,6 +83,16 @@ protected:
         }
         scene()->addChild(screen, kDialogZ);
         return screen;
+    }
+    // The first node of that kind added directly to the running scene (a dialog, a layer), or null.
+    template <typename T>
+    static T* onRunningScene() {
+        for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren()) {
+            if (auto* found = dynamic_cast<T*>(child)) {
+                return found;
+            }
+        }
+        return nullptr;
     }
     // Whether a visible node on screen shows a text that contains this one.
     static bool screenShows(const std::string& text);

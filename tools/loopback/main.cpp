@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -50,9 +51,12 @@ int main(int argc, char** argv) {
             }
             options.appConfigDocument = text.str();
         } else if (std::strcmp(argv[i], "--clock-offset") == 0 && hasValue) {
+            const char* text = argv[++i];
             char* end = nullptr;
-            clockOffset = std::strtoll(argv[++i], &end, 10);
-            if (*end != '\0') {
+            errno = 0;
+            clockOffset = std::strtoll(text, &end, 10);
+            // An empty or partial number, or one out of range, is refused rather than read as a clock.
+            if (end == text || *end != '\0' || errno == ERANGE) {
                 usage();
                 return 2;
             }
