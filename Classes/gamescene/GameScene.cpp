@@ -1718,7 +1718,8 @@ void GameScene::showFinishLayer() {
 }
 
 void GameScene::showFinishInterAD() {
-    if (ZTUtilities::IsTestMode("VideoTest") || UI_ExitLayer::instance || UI_PauseLayer::instance) {
+    if (ZTUtilities::IsTestMode(testswitch::kVideoTest) || UI_ExitLayer::instance ||
+        UI_PauseLayer::instance) {
         return;
     }
     playFinishInterstitial();
