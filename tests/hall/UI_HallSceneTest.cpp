@@ -68,19 +68,6 @@ protected:
     static TabView* tabs() { return must(hall()->getTabView()); }
     static UI_HallTabNode* bar() { return must(dynamic_cast<UI_HallTabNode*>(tabs()->getTabNode())); }
     static UI_HallPageStart* startPage() { return must(dynamic_cast<UI_HallPageStart*>(tabs()->getPage(1))); }
-    // The node of that kind added to the running scene, and its z.
-    template <typename T>
-    static T* onRunningScene(int* z = nullptr) {
-        for (engine::Node* child : director()->getRunningScene()->getChildren()) {
-            if (auto* found = dynamic_cast<T*>(child)) {
-                if (z) {
-                    *z = found->getLocalZOrder();
-                }
-                return found;
-            }
-        }
-        return nullptr;
-    }
     void setSavedGame() { store()->setString("GAME_DATA", R"({"score":1234})"); }
 };
 

@@ -30,13 +30,11 @@ protected:
         step();
     }
     static UI_LoadingScene* loading() {
-        for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren()) {
-            if (auto* layer = dynamic_cast<UI_LoadingScene*>(child)) {
-                return layer;
-            }
+        UI_LoadingScene* layer = onRunningScene<UI_LoadingScene>();
+        if (!layer) {
+            ADD_FAILURE() << "no loading scene runs";
         }
-        ADD_FAILURE() << "no loading scene runs";
-        return nullptr;
+        return layer;
     }
     static std::vector<jvm::JavaCall> calls(const std::string& method) {
         return jvm::callsOf(jvm::peek(), "QXJni", method);

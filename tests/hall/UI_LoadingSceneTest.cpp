@@ -58,13 +58,11 @@ protected:
         step();
     }
     static UI_LoadingScene* loading() {
-        for (engine::Node* child : director()->getRunningScene()->getChildren()) {
-            if (auto* layer = dynamic_cast<UI_LoadingScene*>(child)) {
-                return layer;
-            }
+        UI_LoadingScene* layer = onRunningScene<UI_LoadingScene>();
+        if (!layer) {
+            ADD_FAILURE() << "no loading scene runs";
         }
-        ADD_FAILURE() << "no loading scene runs";
-        return nullptr;
+        return layer;
     }
     // The server time counts as known with this switch on. The switches are read once, here, before
     // the scene's resource path leaves the test's own assets out of the search.

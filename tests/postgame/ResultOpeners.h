@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "postgame/UI_FinishLayerDelegate.h"
 #include "postgame/UI_StarBoxDelegate.h"
 
@@ -28,16 +26,5 @@ struct BoxOpener : UI_StarBoxDelegate {
     int claimed = 0;
     int closed = 0;
 };
-
-// The first screen of that kind directly on the running scene.
-template <typename T>
-T* onScene() {
-    for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren()) {
-        if (auto* found = dynamic_cast<T*>(child)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
 
 }  // namespace resultopeners

@@ -38,7 +38,6 @@ using engine::ScreenText;
 using jvm::JavaArgs;
 using jvm::JavaCall;
 using resultopeners::BoxOpener;
-using resultopeners::onScene;
 using testsupport::FillRecords;
 using testsupport::GameFixture;
 using Scene = resultopeners::GameSceneStandIn;
@@ -172,7 +171,7 @@ TEST_F(ResultAds, AnEarlyCloseReEnablesTheButtonAndWithoutAVideoTheTipOpensAndTh
     const std::vector<JavaCall> all = jvm::take();
     EXPECT_EQ(calls(all, "enablePlacementSubs").size(), 1u);
     EXPECT_EQ(calls(all, "hideNativeAd").size(), 1u) << "the shown native ad steps aside";
-    EXPECT_TRUE(onScene<UI_CommonTipDialog>()) << screen();
+    EXPECT_TRUE(onRunningScene<UI_CommonTipDialog>()) << screen();
     const std::vector<std::string> records = fills.take();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_NE(records[0].find("ad_id=5 "), std::string::npos) << records[0];

@@ -25,7 +25,6 @@ namespace {
 
 using engine::ScreenText;
 using resultopeners::BoxOpener;
-using resultopeners::onScene;
 using testsupport::GameFixture;
 using Scene = resultopeners::GameSceneStandIn;
 
@@ -157,11 +156,11 @@ TEST_F(ResultLayer, StatisticsOpenOnlyAfterTwoSeconds) {
     step(1.5);
     ASSERT_TRUE(tapPicture("finish/tongjianniu.png"));
     step();
-    EXPECT_FALSE(onScene<UI_StatisticsDialog>()) << "taps of the first two seconds do nothing";
+    EXPECT_FALSE(onRunningScene<UI_StatisticsDialog>()) << "taps of the first two seconds do nothing";
     step(0.6);
     ASSERT_TRUE(tapPicture("finish/tongjianniu.png"));
     step();
-    EXPECT_TRUE(onScene<UI_StatisticsDialog>()) << screen();
+    EXPECT_TRUE(onRunningScene<UI_StatisticsDialog>()) << screen();
 }
 
 TEST_F(ResultLayer, EachLayerStoresOneStarAndTheFullBarOpensTheStarBox) {
@@ -191,13 +190,13 @@ TEST_F(ResultLayer, EachLayerStoresOneStarAndTheFullBarOpensTheStarBox) {
         EXPECT_TRUE(screenShows(c.before)) << screen();
         step(1.7);
         EXPECT_FALSE(screenShows("OK")) << "no button while the star flies";
-        EXPECT_FALSE(onScene<UI_StarBoxDialog>());
+        EXPECT_FALSE(onRunningScene<UI_StarBoxDialog>());
         step(0.2);
         EXPECT_TRUE(screenShows(c.after)) << screen();
         EXPECT_FALSE(UITaskStarMove::bCollectStar);
         EXPECT_EQ(UITaskStarMove::collectStarNum, 0);
         EXPECT_EQ(sounds("sound/starBox.mp3") > 0, true);
-        EXPECT_EQ(onScene<UI_StarBoxDialog>() != nullptr, c.box);
+        EXPECT_EQ(onRunningScene<UI_StarBoxDialog>() != nullptr, c.box);
         if (c.box) {
             step(3.0);
             EXPECT_FALSE(screenShows("OK")) << "no button before the box has left";
@@ -205,7 +204,7 @@ TEST_F(ResultLayer, EachLayerStoresOneStarAndTheFullBarOpensTheStarBox) {
             step(1.0);
             EXPECT_FALSE(screenShows("OK"));
             step(0.4);
-            EXPECT_FALSE(onScene<UI_StarBoxDialog>());
+            EXPECT_FALSE(onRunningScene<UI_StarBoxDialog>());
         }
         step(0.4);
         EXPECT_TRUE(screenShows(c.refreshed)) << screen();
