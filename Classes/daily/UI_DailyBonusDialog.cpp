@@ -21,8 +21,6 @@
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/scene/ColorLayer.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/NineSliceSprite.h"
 #include "engine/widgets/ProgressTimer.h"
@@ -36,7 +34,6 @@
 
 namespace {
 
-constexpr int kDialogZ = 198;
 constexpr int kShakeTag = 10;
 constexpr int kGlowTag = 10;
 constexpr int kOverlayTag = 12;
@@ -379,9 +376,7 @@ void UI_DailyBonusDialog::duiAnimationFinish() {
     if (auto* dialog = dynamic_cast<UI_DailyBonusReward*>(reward)) {
         dialog->setDelagate(this);
     }
-    if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene(); reward && scene) {
-        scene->addChild(reward, kDialogZ);
-    }
+    ZTUtilities::addToRunningScene(reward);
 }
 
 void UI_DailyBonusDialog::toDoneMenuItem(engine::Ref* sender, engine::ControlEvent event) {

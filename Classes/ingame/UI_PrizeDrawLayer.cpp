@@ -19,8 +19,6 @@
 #include "engine/base/Create.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/platform/AudioPlayer.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "engine/widgets/FrameAnimation.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/NineSliceSprite.h"
@@ -344,12 +342,10 @@ void UI_PrizeDrawLayer::openClaim() {
     const prizewheel::Sector& prize = prizewheel::kSectors[prizeIndex_];
     auto* claim = static_cast<UI_PrizeReward*>(
         UI_Creator::createPrizeRewardLayer(prize.type, prize.value, coinIcon_, this));
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (!claim || !scene) {
-        return;
+    if (claim) {
+        claim->setVideoFlag(videoRewarded_);
+        ZTUtilities::addToRunningScene(claim, getLocalZOrder() + 1);
     }
-    claim->setVideoFlag(videoRewarded_);
-    scene->addChild(claim, getLocalZOrder() + 1);
 }
 
 void UI_PrizeDrawLayer::onClose(engine::Ref*, engine::ControlEvent event) {

@@ -5,7 +5,6 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/TouchListener.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "engine/widgets/NineSliceSprite.h"
 #include "engine/widgets/Sprite.h"
 #include "toolkit/LocalizedMgr.h"
@@ -134,11 +133,8 @@ void UI_RemoveAdsDialog::ExitFinishCall(int, const std::string&) {
     }
     // Cleared first: a second close animation opens nothing more.
     confirmed_ = false;
-    engine::Node* freeCoins = UI_Creator::createFreeCoinsDialog(kFreeCoinsSource, -1, engine::Vec2());
-    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    if (freeCoins && running) {
-        running->addChild(freeCoins, kFreeCoinsZ);
-    }
+    ZTUtilities::addToRunningScene(UI_Creator::createFreeCoinsDialog(kFreeCoinsSource, -1, engine::Vec2()),
+                                   kFreeCoinsZ);
 }
 
 void UI_RemoveAdsDialog::removeSp(engine::Node* /*node*/) {
