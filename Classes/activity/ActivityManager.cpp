@@ -10,6 +10,7 @@
 #include "app/GameDataService.h"
 #include "app/ServerTime.h"
 #include "app/ZTUtils.h"
+#include "engine/base/ProcessState.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
 #include "sdk/stats/Sta.h"
@@ -25,9 +26,12 @@ constexpr long kDay = 86400;
 
 }  // namespace
 
+namespace {
+engine::ProcessInstance<ActivityManager> gInstance("ActivityManager");
+}  // namespace
+
 ActivityManager* ActivityManager::instance() {
-    static ActivityManager* manager = new ActivityManager();
-    return manager;
+    return gInstance.get([] { return new ActivityManager(); });
 }
 
 ActivityManager::ActivityManager() {

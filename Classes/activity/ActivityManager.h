@@ -8,6 +8,11 @@
 
 #include "activity/ARewardData.h"
 
+namespace engine {
+template <typename T>
+class ProcessInstance;
+}  // namespace engine
+
 class ActivityData;
 
 // The timed-activity manager: which activity runs, its progress and its rewards.
@@ -78,6 +83,7 @@ public:
 private:
     ActivityManager();
     virtual ~ActivityManager() = default;
+    friend class engine::ProcessInstance<ActivityManager>;
     void init();
     // The calendar's entry of an activity, or null.
     const rapidjson::Value* entry(int id) const;

@@ -7,6 +7,7 @@
 
 #include "activity/ActivityManager.h"
 #include "app/DirectStoreKeys.h"
+#include "engine/base/ProcessState.h"
 #include "engine/platform/KeyValueStore.h"
 
 namespace {
@@ -24,9 +25,12 @@ const MatchPlayerData* selfRow(const std::map<int, MatchPlayerData>& rows) {
 
 }  // namespace
 
+namespace {
+engine::ProcessInstance<MatchGameManager> gInstance("MatchGameManager");
+}  // namespace
+
 MatchGameManager* MatchGameManager::getInstance() {
-    static MatchGameManager* manager = new MatchGameManager();
-    return manager;
+    return gInstance.get([] { return new MatchGameManager(); });
 }
 
 void MatchGameManager::addSelfScore(float score) {

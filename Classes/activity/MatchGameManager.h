@@ -5,6 +5,11 @@
 
 #include "activity/MatchPlayerData.h"
 
+namespace engine {
+template <typename T>
+class ProcessInstance;
+}  // namespace engine
+
 // The ranking match: the player's row against simulated players while a match is the current timed
 // activity. Until matches are loaded the table is empty: no players, no scores, and the places the
 // match screens last showed (kept per activity and order) are the only state.
@@ -30,6 +35,7 @@ public:
 private:
     MatchGameManager() = default;
     ~MatchGameManager() = default;
+    friend class engine::ProcessInstance<MatchGameManager>;
 
     std::map<int, MatchPlayerData> rows_;
 };

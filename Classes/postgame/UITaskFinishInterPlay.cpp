@@ -3,6 +3,7 @@
 #include "app/GameDataService.h"
 #include "app/TestSwitches.h"
 #include "bridge/QXAD.h"
+#include "engine/base/ProcessState.h"
 #include "eventExSubscription.h"
 #include "hall/UI_ExitLayer.h"
 #include "ingame/UI_PauseLayer.h"
@@ -15,6 +16,12 @@
 float UITaskFinishInterPlay::gameTimer = 0.0f;
 
 namespace {
+[[maybe_unused]] const bool kRegistered =
+    engine::ProcessState::add("UITaskFinishInterPlay's timer", engine::ProcessState::Stage::Managers,
+                              [] { UITaskFinishInterPlay::gameTimer = 0.0f; });
+}  // namespace
+
+namespace {
 
 // The remote display type under which the queue shows the interstitial.
 constexpr int kShownByTheQueue = 2;
@@ -22,9 +29,12 @@ constexpr int kInterstitialTokenId = 16;
 
 }  // namespace
 
+namespace {
+engine::ProcessInstance<UITaskFinishInterPlay> gInstance("UITaskFinishInterPlay");
+}  // namespace
+
 UITaskFinishInterPlay* UITaskFinishInterPlay::getInstance() {
-    static UITaskFinishInterPlay* instance = new UITaskFinishInterPlay();
-    return instance;
+    return gInstance.get([] { return new UITaskFinishInterPlay(); });
 }
 
 bool UITaskFinishInterPlay::bShowPopTaskUI() {

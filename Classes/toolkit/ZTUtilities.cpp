@@ -22,6 +22,7 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 #include "engine/base/Random.h"
 #include "engine/base/RefPtr.h"
 #include "engine/events/Touch.h"
@@ -51,10 +52,18 @@
 #include "toolkit/ZTPopLayer.h"
 
 std::string ZTUtilities::sTitleLanguages;
+const bool ZTUtilities::kProcessState =
+    engine::ProcessState::add("ZTUtilities' switches", engine::ProcessState::Stage::Managers, [] {
+        sTitleLanguages.clear();
+        showInterAd = false;
+    });
+
+namespace {
+engine::ProcessInstance<ZTUtilities> gInstance("ZTUtilities");
+}  // namespace
 
 ZTUtilities* ZTUtilities::getInstance() {
-    static ZTUtilities* instance = new ZTUtilities();
-    return instance;
+    return gInstance.get([] { return new ZTUtilities(); });
 }
 
 ZTUtilities::~ZTUtilities() {

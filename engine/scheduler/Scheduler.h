@@ -81,6 +81,11 @@ public:
     size_t updateCount() const { return updateMap_.size(); }
     const std::deque<FiringRecord>& firingLog() const { return firingLog_; }
     void clearFiringLog() { firingLog_.clear(); }
+    // A line per pending timer, per-frame update and posted function, naming its callback.
+    void describePending(std::vector<std::string>& lines) const;
+    // As a fresh process has it (ProcessState's reset): nothing scheduled, paused or posted, the
+    // frame stamps and the time scale as they start.
+    void reset();
 
     // Frame phases, called by the director.
     void beginFrame(uint64_t frame, double scaledTime);

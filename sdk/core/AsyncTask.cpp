@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "sdk/core/Console.h"
+#include "sdk/core/ProcessState.h"
 #include "sdk/core/Schedule.h"
 
 namespace nimbo {
@@ -31,6 +32,22 @@ Worker& worker() {
     static Worker* instance = new Worker();
     return *instance;
 }
+
+// A fresh process has an empty queue and a worker that starts at its first task. A worker that the
+// managers' resets stopped (their objects' destructors stop it for good) is made ready to start again;
+// one still running keeps its thread.
+[[maybe_unused]] const bool kRegistered =
+    ProcessState::add("nimbo::AsyncTask", ProcessState::Stage::Registries, [] {
+        Worker& w = worker();
+        std::lock_guard<std::mutex> startLock(w.startMutex);
+        std::lock_guard<std::mutex> queueLock(w.queueMutex);
+        w.queue.clear();
+        if (w.stopping && !w.thread.joinable()) {
+            w.stopping = false;
+            w.ended = false;
+            w.started = false;
+        }
+    });
 
 bool runWork(const std::function<bool()>& work) {
     // A work function is not meant to raise; if one does, its task fails instead of ending the

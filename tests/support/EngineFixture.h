@@ -24,6 +24,9 @@ protected:
 
     void SetUp() override;
     void TearDown() override;
+    // What SetUp does after the reset of the process state: the folders, the store, the view and the
+    // running scene.
+    void startUp();
 
     // Frame size of the view in pixels (default 1080 × 1920); no design resolution unless set.
     virtual engine::Size frameSize() const { return engine::Size(1080.0f, 1920.0f); }
@@ -65,6 +68,8 @@ protected:
 
 private:
     engine::Scene* scene_ = nullptr;
+    uint64_t serialBefore_ = 0;
+    bool checkLeftovers_ = false;
     size_t soundsBefore_ = 0;
     uint64_t flushesBefore_ = 0;
 };

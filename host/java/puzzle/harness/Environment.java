@@ -65,6 +65,7 @@ public final class Environment {
         Script.reset();
         Calls.clear();
         Device.clearMetaData();
+        Sandbox.reset();
         AppClassLoader.instance().restore();
     }
 

@@ -18,6 +18,7 @@ import java.util.TreeSet;
 import java.util.concurrent.Executors;
 import java.util.concurrent.ScheduledExecutorService;
 import java.util.concurrent.TimeUnit;
+import java.util.concurrent.atomic.AtomicInteger;
 
 /**
  * The desktop host's Java side: an ad layer and a store that behave like a sandbox, a share that
@@ -61,11 +62,48 @@ public final class Sandbox {
     private static final Set<String> owned = new TreeSet<>();
     private static Path ownershipFile;
     private static volatile String screenItem = "{}";
+    /** Raised by reset(): what was scheduled before it does not arrive after it. */
+    private static final AtomicInteger generation = new AtomicInteger();
 
     static {
         for (String kind : KINDS) {
             grades.put(kind, 0);
         }
+    }
+
+    /** The sandbox as a fresh process has it, for the next case of a test program. */
+    static void reset() {
+        generation.incrementAndGet();
+        synchronized (grades) {
+            for (String kind : KINDS) {
+                grades.put(kind, 0);
+            }
+        }
+        nextAdFailure = "";
+        nextPurchaseFailure = "";
+        needConsent = false;
+        consentAnswer = true;
+        priceList = null;
+        banner = "hidden";
+        bigBanner = "hidden";
+        nativeAd = "hidden";
+        nativeRect = "";
+        synchronized (removesAds) {
+            removesAds.clear();
+            owned.clear();
+            ownershipFile = null;
+        }
+        screenItem = "{}";
+    }
+
+    /** Runs the task after the delay, unless the sandbox was reset meanwhile. */
+    private static void schedule(Runnable task, long delayMs) {
+        int scheduledIn = generation.get();
+        timer.schedule(() -> {
+            if (generation.get() == scheduledIn) {
+                task.run();
+            }
+        }, delayMs, TimeUnit.MILLISECONDS);
     }
 
     private Sandbox() {}
@@ -78,9 +116,7 @@ public final class Sandbox {
     /** Delivers a native call from the callback thread after some sandbox steps. */
     private static void later(int steps, String cls, String method, Object... args) {
         List<Object> list = new ArrayList<>(Arrays.asList(args));
-        timer.schedule(()
-                           -> JavaThreads.post(() -> Natives.invoke(cls, method, list)),
-            steps * STEP_MS, TimeUnit.MILLISECONDS);
+        schedule(() -> JavaThreads.post(() -> Natives.invoke(cls, method, list)), steps * STEP_MS);
     }
 
     // --- Host commands ------------------------------------------------------------------------------
@@ -192,11 +228,11 @@ public final class Sandbox {
         ownershipFile = Paths.get(dataDir, "sandbox-purchases.txt");
         loadOwnership();
         installAds();
-        timer.schedule(() -> {
+        schedule(() -> {
             for (String kind : KINDS) {
                 setReady(kind, 1);
             }
-        }, 5 * STEP_MS, TimeUnit.MILLISECONDS);
+        }, 5 * STEP_MS);
         installStore();
 
         Script.setBehaviour("UnityShare", "shareViaOS", (m, a) -> {
@@ -235,7 +271,7 @@ public final class Sandbox {
         Script.setBehaviour("QXJni", "enablePlacementSubs", (m, a) -> {
             String kind = kindOf(a[0]);
             if (gradeOf(kind) == 0) {
-                timer.schedule(() -> setReady(kind, 1), 5 * STEP_MS, TimeUnit.MILLISECONDS);
+                schedule(() -> setReady(kind, 1), 5 * STEP_MS);
             }
             return null;
         });
