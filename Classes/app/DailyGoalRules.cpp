@@ -103,6 +103,15 @@ int stopAfterChest(int stop, int target) {
     return stop < kChestPoints[1] && target >= kChestPoints[2] ? kChestPoints[1] : target;
 }
 
+Credit creditPoints(int points) {
+    GameDataService* data = GameDataService::getGameInstance();
+    Credit credit;
+    credit.before = data->getDailyGoalsScores();
+    data->setDailyGoalsScores(credit.before + points);
+    credit.stops = creditStops(credit.before, points);
+    return credit;
+}
+
 int chestCoins(int chest) {
     return chest >= 1 && chest <= kChests ? kChestCoins[chest - 1] : 0;
 }

@@ -41,6 +41,13 @@ struct ScoreStops {
     int stop = 0;
 };
 ScoreStops creditStops(int oldScore, int pointsAdded);
+// Goal points credited to today's stored score: the score before them, and where the bar must end and
+// halt first for them (creditStops).
+struct Credit {
+    int before = 0;
+    ScoreStops stops;
+};
+Credit creditPoints(int points);
 // Where the bar halts next after the chest at `stop` was opened, on the way to `target`.
 int stopAfterChest(int stop, int target);
 

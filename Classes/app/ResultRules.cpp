@@ -134,6 +134,19 @@ int videoBonusCoins(int grade) {
     }
 }
 
+void payVideoBonus(GameDataService& player, int coins) {
+    player.setDailyGoalsPlayVideoTimes(player.getDailyGoalsPlayVideoTimes() + 1);
+    player.setCurrentCoins(player.getCurrentCoins() + coins, true, 1, 3);
+}
+
+void payEndChest(GameDataService& player, int coins) {
+    player.setCurrentCoins(player.getCurrentCoins() + coins, true, 1, 4);
+    player.setDailyGoalsPlayVideoTimes(player.getDailyGoalsPlayVideoTimes() + 1);
+    player.setShowBounsVideoLevel(player.getPlayTimes());
+    player.resetBounsVideoType();
+    player.resetBounsVideoFailTimes();
+}
+
 bool showsBigBanner(int played, int bannerStart, bool interstitialAtOpening, bool bannerAllowed,
                     int bannerType) {
     return played >= bannerStart && !interstitialAtOpening && bannerAllowed && bannerType != -1;

@@ -68,6 +68,12 @@ int interstitialMode(bool allowed, bool networkReady);
 bool offersVideoButton(int played, int startLevel);
 // The coins of the video bonus by the grade of the ready rewarded video.
 int videoBonusCoins(int grade);
+// The result layer's video bonus paid: the day's watched videos counted, then the coins credited
+// (reason 1, sub-reason 3) with the counters of the bars and the hall told at once.
+void payVideoBonus(GameDataService& player, int coins);
+// The end-of-game chest's video paid: its coins credited at once (reason 1, sub-reason 4), the day's
+// watched videos counted, the bonus video's level stored and its grade and failures reset.
+void payEndChest(GameDataService& player, int coins);
 // Whether the big banner (or native ad) takes the space under the panel.
 bool showsBigBanner(int played, int bannerStart, bool interstitialAtOpening, bool bannerAllowed,
                     int bannerType);
