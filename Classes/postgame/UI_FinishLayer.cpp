@@ -34,6 +34,7 @@
 #include "engine/widgets/SkeletonNode.h"
 #include "engine/widgets/Sprite.h"
 #include "gameflow/GameInterface.h"
+#include "gameflow/ResultSettlement.h"
 #include "hall/UI_ExitLayer.h"
 #include "ingame/UI_PauseLayer.h"
 #include "postgame/UITaskStarMove.h"
@@ -146,19 +147,10 @@ bool UI_FinishLayer::init(int score, int coins, bool allBest, bool dayBest, floa
     }
     win_ = win;
 
+    // A layer built again for the same game end shows the same result and grants nothing.
+    settlement_ = ResultSettlement::claim(*game);
     ActivityManager* activity = ActivityManager::instance();
-    if (game->getIsActivityMode()) {
-        if (win_ && activity->getType() == 0) {
-            const bool won = activity->endLevel(game->getActivityLevelId());
-            game->setIsGetActReward(won);
-            if (won) {
-                player->setGamePropTipsNum(player->getGamePropTipsNum() + 5);
-            }
-        }
-        if (activity->getType() == 1) {
-            MatchGameManager::getInstance()->addSelfScore(static_cast<float>(score_));
-        }
-    }
+    settlement_.settleActivity(*game, *player, *activity, *MatchGameManager::getInstance(), win_, score_);
 
     guide_ = false;
     gamesPlayed_ = player->getPlayTimes();
@@ -304,12 +296,7 @@ bool UI_FinishLayer::init(int score, int coins, bool allBest, bool dayBest, floa
             bonusOffered_ = true;
         }
     }
-    if (AdMgr::getRewardVideoType() < player->getcurrentBounsVideoType()) {
-        player->setCurrentBounsVideoFailTimes(player->getCurrentBounsVideoFailTimes() + 1);
-    }
-    if (player->getFlipInterTodayLastTimes() > 0 && player->getCurrentLevelFlipLoadFailed()) {
-        player->setCurrentFlipInterFailTimes(player->getCurrentFlipInterFailTimes() + 1);
-    }
+    settlement_.countAdLoadFailures(*player, AdMgr::getRewardVideoType());
 
     continueButton_ =
         ZTLockCtlButton::createLockItem(engine::NineSliceSprite::create("UI/common/anniuBlue.png"));
@@ -327,8 +314,7 @@ bool UI_FinishLayer::init(int score, int coins, bool allBest, bool dayBest, floa
         scheduleOnce([this](float) { playGaiZhang(); }, coinsEarned_ > 0 ? 1.4f : 0.3f, "playGaiZhang");
     }
     if (coinsEarned_ > 0) {
-        const int reason = challenge_ ? 2 : (postcard ? 3 : 1);
-        player->setCurrentCoins(player->getCurrentCoins() + coinsEarned_, false, 5, reason);
+        settlement_.creditEarnedCoins(*player, coinsEarned_, challenge_, postcard);
         scheduleOnce([this](float) { flyGems(); }, 0.3f, "flyGems");
     }
     if (guide_) {
@@ -505,9 +491,8 @@ void UI_FinishLayer::ExitFinishCall(int, const std::string&) {
 void UI_FinishLayer::createStarProgress() {
     GameDataService* player = GameDataService::getGameInstance();
     UITaskStarMove::bCollectStar = true;
-    player->setStarPreNum(player->getStarPreNum() + 1);
+    const int stored = settlement_.addStar(*player);
     UITaskStarMove::collectStarNum = 1;
-    const int stored = player->getStarPreNum();
     const int full = ZTUtilities::getOpenBoxFullStar();
     const int shown =
         resultrules::starsBefore(stored, UITaskStarMove::collectStarNum, UITaskStarMove::bCollectStar);
