@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "analytics/TAData.h"
 #include "app/BrProp.h"
+#include "app/DailyBonusRules.h"
 #include "app/GameConstants.h"
 #include "app/GameDataService.h"
 #include "app/GameToolsMgr.h"
@@ -24,8 +24,6 @@
 #include "engine/widgets/SkeletonNode.h"
 #include "engine/widgets/Sprite.h"
 #include "sdk/stats/OrvaneSta.h"
-#include "sdk/stats/Sta.h"
-#include "sdk/stats/TimeServer.h"
 #include "shop/AdMgr.h"
 #include "toolkit/ADRewardType.h"
 #include "toolkit/AdPaidPlay.h"
@@ -43,8 +41,6 @@ namespace {
 constexpr int kVideoToken = 10;
 constexpr int kInterToken = 19;
 // The money-flow reason of the sign-in's coins.
-constexpr int kCoinReason = 3;
-constexpr int kCoinSubReason = 99;
 constexpr int kGuideTool = 4;
 constexpr int kFingerTag = 100;
 constexpr float kLabelSpacing = -10.0f;
@@ -269,22 +265,8 @@ void UI_DailyBonusReward::toDoneMenuItem(engine::Ref*, engine::ControlEvent even
     claimButton_->setEnabled(false);
     videoButton_->setEnabled(false);
     ZTUtilities::playEffect("sound/button.mp3");
-    GameDataService* player = GameDataService::getGameInstance();
-    if (kind_ == kPropCoins) {
-        player->setCurrentCoins(player->getCurrentCoins() + amount_, true, kCoinReason, kCoinSubReason);
-    } else if (kind_ == kPropHints) {
-        player->setGamePropTipsNum(player->getGamePropTipsNum() + amount_);
-    } else {
-        GameToolsMgr::getGameInstance()->SaveLocalRewardProp(BrProp{kind_, amount_}, false, true);
-    }
-    TAData::SendEventSign(player->getPlayerLevel(), day_);
-    double claimed = ZTUtilities::getServerTime();
-    if (claimed <= 0.0) {
-        const std::int64_t last = nimbo::TimeServer::getInstance()->last();
-        claimed = last > 0 ? static_cast<double>(last) : nimbo::Sta::getTimeSinceEpoch();
-    }
-    player->setDBLatestLoadTime(claimed);
-    player->setDBLoadDayCount(day_);
+    dailybonus::claim(*GameDataService::getGameInstance(), *GameToolsMgr::getGameInstance(), day_,
+                      dailybonus::Reward{kind_, amount_});
     if (!coinIcon_) {
         removeSp(this);
         return;

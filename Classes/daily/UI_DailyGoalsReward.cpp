@@ -2,9 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "analytics/TAData.h"
+#include "app/DailyGoalRules.h"
 #include "app/GameConstants.h"
-#include "app/GameDataService.h"
 #include "daily/UI_DailyGoalsRewardDelegate.h"
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"
@@ -21,7 +20,6 @@
 #include "engine/widgets/ParticleSystem.h"
 #include "engine/widgets/SkeletonNode.h"
 #include "engine/widgets/Sprite.h"
-#include "sdk/stats/Sta.h"
 #include "toolkit/OVImageLabelSpriteFormated.h"
 #include "toolkit/UIConstants.h"
 #include "toolkit/UIResMgr.h"
@@ -32,12 +30,8 @@
 namespace {
 
 constexpr int kChests = 3;
-constexpr int kCoins[kChests] = {50, 50, 80};
 // How far right of the coin icon the amount sits.
 constexpr float kAmountOffset[kChests] = {145.0f, 145.0f, 160.0f};
-// The money-flow reason of a chest's coins.
-constexpr int kCoinReason = 2;
-constexpr int kCoinSubReason = 99;
 
 }  // namespace
 
@@ -48,7 +42,7 @@ UI_DailyGoalsReward* UI_DailyGoalsReward::create(int chest, const engine::Vec2& 
 }
 
 int UI_DailyGoalsReward::coinsOf(int chest) {
-    return chest >= 1 && chest <= kChests ? kCoins[chest - 1] : 0;
+    return dailygoals::chestCoins(chest);
 }
 
 bool UI_DailyGoalsReward::init(int chest, const engine::Vec2& startPoint,
@@ -117,7 +111,7 @@ bool UI_DailyGoalsReward::init(int chest, const engine::Vec2& startPoint,
         if (OVImageLabelSpriteFormated* amount =
                 ZTUtilities::font_win_number(kOVImageLabelFiles, kOVImageLabelCenter, 0, 0)) {
             amount->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-            amount->setTextWithSpace(("+" + std::to_string(kCoins[chest_ - 1])).c_str(), -12.0f,
+            amount->setTextWithSpace(("+" + std::to_string(coinsOf(chest_))).c_str(), -12.0f,
                                      kOVImageLabelFiles, kOVImageLabelCenter);
             amount->setPosition(coinIcon_->getPositionX() + kAmountOffset[chest_ - 1],
                                 coinIcon_->getPositionY());
@@ -173,12 +167,7 @@ void UI_DailyGoalsReward::toDoneMenuItem(engine::Ref*, engine::ControlEvent even
     }
     doneButton_->setEnabled(false);
     ZTUtilities::playEffect("sound/button.mp3");
-    GameDataService* player = GameDataService::getGameInstance();
-    const int coins = coinsOf(chest_);
-    player->setCurrentCoins(coins + player->getCurrentCoins(), true, kCoinReason, kCoinSubReason);
-    player->setDailyGoalsBoxOpened(chest_, true);
-    TAData::SendEventDailyTaskCollect(player->getCurrentLevel(), chest_ - 1,
-                                      static_cast<long>(nimbo::Sta::getTimeSinceEpoch()));
+    const int coins = dailygoals::claimChest(chest_);
     if (!flightSource_) {
         StartExit(this);
         return;

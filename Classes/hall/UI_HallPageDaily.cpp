@@ -459,14 +459,11 @@ void UI_HallPageDaily::afterVideorefresh() {
 }
 
 void UI_HallPageDaily::addScore(int points) {
-    GameDataService* player = GameDataService::getGameInstance();
-    const int old = player->getDailyGoalsScores();
+    const dailygoals::Credit credit = dailygoals::creditPoints(points);
     pointsAdded_ = points;
-    oldScore_ = static_cast<float>(old);
-    player->setDailyGoalsScores(old + points);
-    const dailygoals::ScoreStops stops = dailygoals::creditStops(old, points);
-    targetScore_ = stops.target;
-    stopScore_ = stops.stop;
+    oldScore_ = static_cast<float>(credit.before);
+    targetScore_ = credit.stops.target;
+    stopScore_ = credit.stops.stop;
 }
 
 void UI_HallPageDaily::showFinishEffect(engine::Node* frame, int row) {

@@ -4,6 +4,7 @@
 
 #include "app/GameConstants.h"
 #include "app/GameDataService.h"
+#include "app/ProgressRules.h"
 #include "engine/actions/Delay.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/RotateBy.h"
@@ -12,7 +13,6 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/NineSliceSprite.h"
 #include "engine/widgets/Sprite.h"
-#include "ingame/GameUILayer.h"
 #include "ingame/UI_LevelUpDelegate.h"
 #include "toolkit/ImageFonts.h"
 #include "toolkit/LocalizedMgr.h"
@@ -79,9 +79,8 @@ bool UI_LevelUpDialog::init() {
     background->addChild(inner);
     const engine::Size box = inner->getContentSize();
 
-    GameDataService* player = GameDataService::getGameInstance();
-    const int level = player->getPlayerLevel();
-    newLevel_ = level < GameUILayer::kHighestLevel ? level + 1 : GameUILayer::kHighestLevel;
+    const int level = GameDataService::getGameInstance()->getPlayerLevel();
+    newLevel_ = progress::levelAfter(level);
 
     engine::Sprite* current = UIResMgr::createBadge(level, 0.55f);
     current->setPosition(145.0f, box.height / 2.0f + 58.0f);
@@ -131,8 +130,7 @@ bool UI_LevelUpDialog::init() {
     confirm->addChild(done, 2);
 
     // The level-up is the player's from here on, confirmed or not.
-    player->setExperUpdateNum(player->getExperUpdateNum() - ZTUtilities::getUpgradeNeedEx(-1));
-    player->setPlayerLevel(newLevel_);
+    progress::applyLevelUp(newLevel_);
 
     ZTUtilities::DoPopDialogAnim(this, nullptr);
     return true;

@@ -4,6 +4,7 @@
 
 #include "app/GameConstants.h"
 #include "app/GameDataService.h"
+#include "app/ResultRules.h"
 #include "app/ZTUtils.h"
 #include "bridge/QXAD.h"
 #include "engine/actions/Call.h"
@@ -323,12 +324,7 @@ void UI_EndShowReward::OnVideoDidClose(AdTypes type, const std::string&, const s
     watchButton_->setVisible(false);
     claimButton_->setVisible(true);
     closeButton_->setVisible(false);
-    GameDataService* data = GameDataService::getGameInstance();
-    data->setCurrentCoins(data->getCurrentCoins() + kTopMultiplier * kBaseCoins, true, 1, 4);
-    data->setDailyGoalsPlayVideoTimes(data->getDailyGoalsPlayVideoTimes() + 1);
-    data->setShowBounsVideoLevel(data->getPlayTimes());
-    data->resetBounsVideoType();
-    data->resetBounsVideoFailTimes();
+    resultrules::payEndChest(*GameDataService::getGameInstance(), kTopMultiplier * kBaseCoins);
 }
 
 void UI_EndShowReward::OnInterstitialDidClose(AdTypes type, const std::string& placement,

@@ -672,10 +672,7 @@ void UI_FinishLayer::OnInterstitialDidClose(AdTypes kind, const std::string&, co
 void UI_FinishLayer::payVideoBonus() {
     videoRewarded_ = false;
     bonusOffered_ = false;
-    GameDataService* player = GameDataService::getGameInstance();
-    player->setDailyGoalsPlayVideoTimes(player->getDailyGoalsPlayVideoTimes() + 1);
-    // The counters of the bars and the hall must show the bonus at once.
-    player->setCurrentCoins(player->getCurrentCoins() + videoCoins_, true, 1, 3);
+    resultrules::payVideoBonus(*GameDataService::getGameInstance(), videoCoins_);
     ZTUtilities::flyGemsToTop(videoCoins_, engine::Vec2(window_.width * 0.5f, window_.height * 0.5f),
                               GameInterface::GetInstance()->GetTopGemIconPos(), kCoinImage, 0.4f, 0.0f, 1.0f,
                               false, 15, 50.0f, 30.0f);

@@ -1,10 +1,6 @@
 #include "postgame/UI_StarBoxDialog.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
-#include "analytics/TAData.h"
-#include "app/BrProp.h"
 #include "app/GameConstants.h"
 #include "app/GameDataService.h"
 #include "app/GameNotifications.h"
@@ -41,7 +37,6 @@ namespace {
 
 constexpr int kCardTag = 1000;
 constexpr int kAmountTag = 100;
-constexpr int kStarBoxTool = 3;
 constexpr int kVideoToken = 24;
 constexpr int kSubstituteToken = 19;
 constexpr float kClaimYWithVideo = 300.0f;
@@ -74,7 +69,7 @@ bool UI_StarBoxDialog::init(bool rewardView) {
         return false;
     }
     ZTUtilities::playEffect("sound/popDialog.mp3");
-    firstOpening_ = !GameDataService::getGameInstance()->getUIToolTipDone(kStarBoxTool);
+    firstOpening_ = !GameDataService::getGameInstance()->getUIToolTipDone(resultrules::kStarBoxTipTool);
     rewardView_ = rewardView;
     delegate_ = nullptr;
     size_ = kSizeDevice;
@@ -134,22 +129,7 @@ void UI_StarBoxDialog::initBg() {
 void UI_StarBoxDialog::initNornal() {}
 
 void UI_StarBoxDialog::initRewardTool() {
-    GameDataService* player = GameDataService::getGameInstance();
-    slots_ = resultrules::drawStarBox(firstOpening_);
-    player->setUIToolTipDone(kStarBoxTool, true);
-    const int hints = resultrules::hintsOf(slots_);
-    if (hints > 0) {
-        player->setGamePropTipsNum(player->getGamePropTipsNum() + hints);
-    }
-    const int coins = resultrules::coinsOf(slots_);
-    if (coins > 0) {
-        player->setCurrentCoins(player->getCurrentCoins() + coins, false, 4, 99);
-    }
-    TAData::SendEventTreasureUnlock(player->getPlayerLevel(), coins, firstOpening_ ? 1 : 0);
-    const int full = ZTUtilities::getOpenBoxFullStar();
-    player->setStarPreNum(std::max(player->getStarPreNum() - full, 0));
-    player->setOpenStarBoxTimes(player->getOpenStarBoxTimes() + 1);
-    TAData::getInstance()->user.setGroup.total_treasure.setValue(player->getOpenStarBoxTimes());
+    slots_ = resultrules::openStarBox(*GameDataService::getGameInstance(), firstOpening_);
 }
 
 void UI_StarBoxDialog::initReWard() {
@@ -326,15 +306,8 @@ void UI_StarBoxDialog::pay() {
 }
 
 void UI_StarBoxDialog::numTextScale() {
-    GameDataService* player = GameDataService::getGameInstance();
+    resultrules::tripleStarBox(*GameDataService::getGameInstance(), *GameToolsMgr::getGameInstance(), slots_);
     for (size_t i = 0; i < slots_.size(); ++i) {
-        const resultrules::RewardSlot& slot = slots_[i];
-        GameToolsMgr::getGameInstance()->SaveLocalRewardProp(BrProp{slot.type, slot.amount * 2}, false,
-                                                             false);
-        // The card shows three times the hints, so the playable hints grow as much.
-        if (slot.type == resultrules::kHintSlot) {
-            player->setGamePropTipsNum(player->getGamePropTipsNum() + slot.amount * 2);
-        }
         engine::Node* card = cards_[i].get();
         engine::Node* label = card->getChildByTag(kAmountTag + static_cast<int>(i));
         if (!label) {
