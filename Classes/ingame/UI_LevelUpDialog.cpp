@@ -14,11 +14,11 @@
 #include "engine/widgets/NineSliceSprite.h"
 #include "engine/widgets/Sprite.h"
 #include "ingame/UI_LevelUpDelegate.h"
+#include "toolkit/DialogShell.h"
 #include "toolkit/ImageFonts.h"
 #include "toolkit/LocalizedMgr.h"
 #include "toolkit/UIConstants.h"
 #include "toolkit/UIResMgr.h"
-#include "toolkit/ZTPopLayer.h"
 #include "toolkit/ZTUtilities.h"
 
 namespace {
@@ -37,23 +37,17 @@ void shrinkInto(engine::Label* label, float width, float height) {
 }  // namespace
 
 UI_LevelUpDialog* UI_LevelUpDialog::create(UI_LevelUpDelegate* delegate) {
-    UI_LevelUpDialog* made = engine::createObject<UI_LevelUpDialog>();
-    if (made) {
-        made->delegate_ = delegate;
-    }
-    return made;
+    return engine::createObject<UI_LevelUpDialog>(delegate);
 }
 
-bool UI_LevelUpDialog::init() {
+bool UI_LevelUpDialog::init(UI_LevelUpDelegate* delegate) {
     if (!VoDialog::init()) {
         return false;
     }
+    delegate_ = delegate;
     const engine::Size design = kSizeDevice;
     setContentSize(design);
-    ZTUtilities::AddSemiBlackBg(this, false, 220);
-    ZTUI::ZTPopLayer* pop = ZTUI::ZTPopLayer::create();
-    pop->setIsSelfDismiss(false);
-    addChild(pop, 0, "popLayer");
+    DialogShell::open(this);
 
     engine::NineSliceSprite* background = engine::NineSliceSprite::create(UI_RES_DIALOG);
     background->setPreferredSize(engine::Size(background->getContentSize().width, 860.0f));
@@ -132,7 +126,7 @@ bool UI_LevelUpDialog::init() {
     // The level-up is the player's from here on, confirmed or not.
     progress::applyLevelUp(newLevel_);
 
-    ZTUtilities::DoPopDialogAnim(this, nullptr);
+    DialogShell::popIn(this);
     return true;
 }
 
@@ -145,23 +139,12 @@ void UI_LevelUpDialog::toCloseMenuItem(engine::Ref* sender, engine::ControlEvent
 }
 
 void UI_LevelUpDialog::close(engine::Ref* sender, const char* sound) {
-    if (closing_) {
-        return;
-    }
-    closing_ = true;
-    if (auto* button = dynamic_cast<engine::ControlButton*>(sender)) {
-        button->setEnabled(false);
-    }
-    ZTUtilities::playEffect(sound);
-    ZTUtilities::DoCloseDialogAnim(
-        this,
-        [this] {
-            if (UI_LevelUpDelegate* delegate = delegate_) {
-                delegate_ = nullptr;
-                delegate->LevelUpSuccess();
-            }
-        },
-        0.0f, true);
+    shell_.close(this, sender, sound, [this] {
+        if (UI_LevelUpDelegate* delegate = delegate_) {
+            delegate_ = nullptr;
+            delegate->LevelUpSuccess();
+        }
+    });
 }
 
 OVImageLabelSpriteFormated* UI_LevelUpDialog::font_big_number(OVImageLabelSpriteFileType fileType,
