@@ -27,12 +27,12 @@
 #include "shop/AdMgr.h"
 #include "toolkit/ADRewardType.h"
 #include "toolkit/AdPaidPlay.h"
+#include "toolkit/DialogShell.h"
 #include "toolkit/OVImageLabelSpriteFormated.h"
 #include "toolkit/UIConstants.h"
 #include "toolkit/UIResMgr.h"
 #include "toolkit/UI_CommonSpineIcon.h"
 #include "toolkit/UI_Creator.h"
-#include "toolkit/ZTPopLayer.h"
 #include "toolkit/ZTUtilities.h"
 
 namespace {
@@ -75,20 +75,14 @@ bool UI_DailyBonusReward::init(int kind, int amount, int day, const engine::Vec2
     coinIcon_ = nullptr;
     rewardIcon_ = nullptr;
     amountLabel_ = nullptr;
-    rewardListener_.reset();
-    videoCloseListener_.reset();
-    interCloseListener_.reset();
     size_ = kSizeDevice;
     setContentSize(size_);
-    ZTUtilities::AddSemiBlackBg(this, false, 220);
+    DialogShell::open(this);
     videoAvailable_ = guide_ || ZTUtilities::hasAdReward(ADRewardType::VideoOrGoodInterstitial, false);
-    ZTUI::ZTPopLayer* pop = ZTUI::ZTPopLayer::create();
-    pop->setIsSelfDismiss(false);
-    addChild(pop, 0, "popLayer");
     setTouchEnabled(true);
     initDailyInfo();
     buildButtons();
-    ZTUtilities::DoPopDialogAnim(this, [this] { BgFadeFinishCall(); });
+    DialogShell::popIn(this, [this] { BgFadeFinishCall(); });
     if (guide_) {
         if (videoIcon_) {
             videoIcon_->setVisible(false);
@@ -292,9 +286,7 @@ void UI_DailyBonusReward::toVideoDoubleMenuItem(engine::Ref*, engine::ControlEve
     const std::string videoToken = QXAD::getToken(kVideoToken, level);
     const std::string interToken = QXAD::getToken(kInterToken, level);
     AdPaidPlay::play(ADRewardType::VideoOrGoodInterstitial, ZTUtilities::bInterVideoCountDown(), videoToken,
-                     interToken,
-                     AdPaidPlay::listenersOf(this, rewardListener_, videoCloseListener_, interCloseListener_),
-                     [this](AdPaidPlay::Pick pick) {
+                     interToken, AdPaidPlay::listenersOf(this), [this](AdPaidPlay::Pick pick) {
                          if (pick == AdPaidPlay::Pick::Video) {
                              earned_ = false;
                          }
@@ -307,12 +299,12 @@ void UI_DailyBonusReward::toVideoDoubleMenuItem(engine::Ref*, engine::ControlEve
 void UI_DailyBonusReward::OnVideoDidReward(AdTypes, const std::string&, const std::string&) {
     earned_ = true;
     ZTUtilities::resetBounsPara();
-    rewardListener_.reset();
+    endSubscription(AdPaidPlay::kRewardListener);
 }
 
 void UI_DailyBonusReward::OnInterstitialDidClose(AdTypes kind, const std::string& placement,
                                                  const std::string& extra) {
-    interCloseListener_.reset();
+    endSubscription(AdPaidPlay::kInterCloseListener);
     if (kind == AdTypes::Interstitial) {
         earned_ = true;
         OnVideoDidClose(AdTypes::RewardedVideo, placement, extra);
@@ -320,7 +312,7 @@ void UI_DailyBonusReward::OnInterstitialDidClose(AdTypes kind, const std::string
 }
 
 void UI_DailyBonusReward::OnVideoDidClose(AdTypes kind, const std::string&, const std::string&) {
-    videoCloseListener_.reset();
+    endSubscription(AdPaidPlay::kVideoCloseListener);
     if (kind != AdTypes::RewardedVideo) {
         return;
     }
@@ -363,8 +355,7 @@ void UI_DailyBonusReward::numTextScaleReset(engine::Node* label) {
 }
 
 void UI_DailyBonusReward::removeSp(engine::Node*) {
-    ZTUtilities::DoCloseDialogAnim(
-        this, [this] { ExitFinishCall(5, "call"); }, 0.0f, true);
+    shell_.close(this, nullptr, nullptr, [this] { ExitFinishCall(5, "call"); });
 }
 
 void UI_DailyBonusReward::ExitFinishCall(int, const std::string&) {

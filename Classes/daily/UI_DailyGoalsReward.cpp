@@ -20,11 +20,11 @@
 #include "engine/widgets/ParticleSystem.h"
 #include "engine/widgets/SkeletonNode.h"
 #include "engine/widgets/Sprite.h"
+#include "toolkit/DialogShell.h"
 #include "toolkit/OVImageLabelSpriteFormated.h"
 #include "toolkit/UIConstants.h"
 #include "toolkit/UIResMgr.h"
 #include "toolkit/UI_Creator.h"
-#include "toolkit/ZTPopLayer.h"
 #include "toolkit/ZTUtilities.h"
 
 namespace {
@@ -58,10 +58,7 @@ bool UI_DailyGoalsReward::init(int chest, const engine::Vec2& startPoint,
     size_ = kSizeDevice;
     setContentSize(size_);
 
-    ZTUtilities::AddSemiBlackBg(this, false, 220);
-    ZTUI::ZTPopLayer* pop = ZTUI::ZTPopLayer::create();
-    pop->setIsSelfDismiss(false);
-    addChild(pop, 0, "popLayer");
+    DialogShell::open(this);
     setTouchEnabled(true);
 
     root_ = engine::Node::create();
@@ -129,7 +126,7 @@ bool UI_DailyGoalsReward::init(int chest, const engine::Vec2& startPoint,
     rewardHolder_->setScale(0.0f);
     UIResMgr::addButtonCaption(doneButton_, "button_done", 1);
 
-    ZTUtilities::DoPopDialogAnim(this, nullptr);
+    DialogShell::popIn(this);
     runAction(engine::Sequence::create({engine::Delay::create(0.3f), engine::Call::create([] {
                                             ZTUtilities::playEffect("sound/bonus.mp3");
                                         })}));
@@ -180,14 +177,11 @@ void UI_DailyGoalsReward::toCloseMenuItem(engine::Ref* sender, engine::ControlEv
     if (event != engine::ControlEvent::TouchUpInside) {
         return;
     }
-    UIResMgr::disableButton(sender);
-    ZTUtilities::playEffect("sound/close_button.mp3");
-    StartExit(this);
+    shell_.close(this, sender, "sound/close_button.mp3", [this] { ExitFinishCall(5, "call"); });
 }
 
 void UI_DailyGoalsReward::StartExit(engine::Node*) {
-    ZTUtilities::DoCloseDialogAnim(
-        this, [this] { ExitFinishCall(5, "call"); }, 0.0f, true);
+    shell_.close(this, nullptr, nullptr, [this] { ExitFinishCall(5, "call"); });
 }
 
 void UI_DailyGoalsReward::ExitFinishCall(int, const std::string&) {

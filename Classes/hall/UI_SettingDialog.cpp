@@ -164,7 +164,7 @@ bool UI_SettingDialog::init(bool inGame, float playTime) {
                             130.0f, &UI_SettingDialog::toMailMenuItem);
     statisticsButton_ = addButton(background_, "UI/setting/iconpaihang.png", nullptr,
                                   back.width * 0.5f + 160.0f, 130.0f, &UI_SettingDialog::toCalendarMenuItem);
-    ZTUtilities::DoPopDialogAnim(this, nullptr);
+    DialogShell::popIn(this);
     return true;
 }
 

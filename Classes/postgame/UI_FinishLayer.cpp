@@ -47,13 +47,13 @@
 #include "toolkit/ADRewardType.h"
 #include "toolkit/ADType.h"
 #include "toolkit/AdPaidPlay.h"
+#include "toolkit/DialogShell.h"
 #include "toolkit/LocalizedMgr.h"
 #include "toolkit/UIConstants.h"
 #include "toolkit/UIResMgr.h"
 #include "toolkit/UI_CommonSpineIcon.h"
 #include "toolkit/UI_Creator.h"
 #include "toolkit/ZTLockCtlButton.h"
-#include "toolkit/ZTPopLayer.h"
 #include "toolkit/ZTUtilities.h"
 
 namespace {
@@ -108,9 +108,6 @@ void UI_FinishLayer::initParam() {
 }
 
 UI_FinishLayer::~UI_FinishLayer() {
-    rewardListener_.reset();
-    videoCloseListener_.reset();
-    interCloseListener_.reset();
     if (adKind_ == 4) {
         AdMgr::hideNative(true);
     } else if (adKind_ == 2) {
@@ -132,9 +129,8 @@ bool UI_FinishLayer::init(int score, int coins, bool allBest, bool dayBest, floa
     time_ = time;
     window_ = kSizeDevice;
     setContentSize(window_);
-    ZTUI::ZTPopLayer* pop = ZTUI::ZTPopLayer::create();
-    pop->setIsSelfDismiss(false);
-    addChild(pop, 0, "popLayer");
+    // Its own background covers the window.
+    DialogShell::open(this, {DialogShell::kNoBackground});
 
     GameModel* game = GameModel::getInstance();
     GameDataService* player = GameDataService::getGameInstance();
@@ -309,7 +305,7 @@ bool UI_FinishLayer::init(int score, int coins, bool allBest, bool dayBest, floa
     background_->addChild(continueButton_, 1);
     buildVideoButton();
 
-    ZTUtilities::DoPopDialogAnim(this, nullptr);
+    DialogShell::popIn(this);
     if (stamp_) {
         scheduleOnce([this](float) { playGaiZhang(); }, coinsEarned_ > 0 ? 1.4f : 0.3f, "playGaiZhang");
     }
@@ -468,9 +464,11 @@ void UI_FinishLayer::hideShownAdThroughBridge() {
 }
 
 void UI_FinishLayer::PlayNextLevel() {
+    if (!shell_.beginClose()) {
+        return;
+    }
     hideShownAdThroughBridge();
-    ZTUtilities::DoCloseDialogAnim(
-        this, [this] { ExitFinishCall(5, "call"); }, 0.0f, true);
+    DialogShell::runClose(this, nullptr, nullptr, [this] { ExitFinishCall(5, "call"); });
 }
 
 void UI_FinishLayer::ExitFinishCall(int, const std::string&) {
@@ -628,8 +626,7 @@ void UI_FinishLayer::OnFreeVideo(engine::Ref*, engine::ControlEvent event) {
     ZTUtilities::playEffect("sound/button.mp3");
     const std::string videoToken = QXAD::getToken(kVideoToken, level());
     const std::string interToken = QXAD::getToken(kSubstituteToken, level());
-    AdPaidPlay::play(ADRewardType::VideoOnly, false, videoToken, interToken,
-                     AdPaidPlay::listenersOf(this, rewardListener_, videoCloseListener_, interCloseListener_),
+    AdPaidPlay::play(ADRewardType::VideoOnly, false, videoToken, interToken, AdPaidPlay::listenersOf(this),
                      [this](AdPaidPlay::Pick pick) {
                          if (pick == AdPaidPlay::Pick::None) {
                              hideShownAdThroughBridge();
@@ -645,11 +642,11 @@ void UI_FinishLayer::OnFreeVideo(engine::Ref*, engine::ControlEvent event) {
 void UI_FinishLayer::OnVideoDidReward(AdTypes, const std::string&, const std::string&) {
     videoRewarded_ = true;
     ZTUtilities::resetBounsPara();
-    rewardListener_.reset();
+    endSubscription(AdPaidPlay::kRewardListener);
 }
 
 void UI_FinishLayer::OnVideoDidClose(AdTypes kind, const std::string&, const std::string&) {
-    videoCloseListener_.reset();
+    endSubscription(AdPaidPlay::kVideoCloseListener);
     if (kind != AdTypes::RewardedVideo) {
         return;
     }
@@ -661,7 +658,7 @@ void UI_FinishLayer::OnVideoDidClose(AdTypes kind, const std::string&, const std
 }
 
 void UI_FinishLayer::OnInterstitialDidClose(AdTypes kind, const std::string&, const std::string&) {
-    interCloseListener_.reset();
+    endSubscription(AdPaidPlay::kInterCloseListener);
     if (kind != AdTypes::Interstitial) {
         return;
     }

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "bridge/AdTypes.h"
-#include "engine/events/Subscription.h"
 #include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
 #include "engine/scene/Layer.h"
@@ -12,6 +11,7 @@
 #include "gameflow/ResultSettlement.h"
 #include "postgame/UI_FinishLayerDelegate.h"
 #include "postgame/UI_StarBoxDelegate.h"
+#include "toolkit/DialogShell.h"
 
 namespace engine {
 class Label;
@@ -105,9 +105,7 @@ private:
     int level() const { return gamesPlayed_ + 1; }
 
     UI_FinishLayerDelegate* delegate_ = nullptr;
-    engine::Subscription rewardListener_;
-    engine::Subscription videoCloseListener_;
-    engine::Subscription interCloseListener_;
+    DialogShell shell_;
     bool videoRewarded_ = false;
     bool interAtOpening_ = false;
     bool interAtClosing_ = false;

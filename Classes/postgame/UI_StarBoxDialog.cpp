@@ -26,11 +26,11 @@
 #include "shop/AdMgr.h"
 #include "toolkit/ADRewardType.h"
 #include "toolkit/AdPaidPlay.h"
+#include "toolkit/DialogShell.h"
 #include "toolkit/UIConstants.h"
 #include "toolkit/UIResMgr.h"
 #include "toolkit/UI_CommonSpineIcon.h"
 #include "toolkit/UI_Creator.h"
-#include "toolkit/ZTPopLayer.h"
 #include "toolkit/ZTUtilities.h"
 
 namespace {
@@ -55,37 +55,30 @@ engine::Label* captionOn(engine::Node* button, const std::string& key, int size)
 }  // namespace
 
 UI_StarBoxDialog* UI_StarBoxDialog::create(UI_StarBoxDelegate* delegate, bool rewardView) {
-    UI_StarBoxDialog* made = engine::createObject<UI_StarBoxDialog>(rewardView);
-    if (made) {
-        made->delegate_ = delegate;
-    }
-    return made;
+    return engine::createObject<UI_StarBoxDialog>(delegate, rewardView);
 }
 
 UI_StarBoxDialog::~UI_StarBoxDialog() = default;
 
-bool UI_StarBoxDialog::init(bool rewardView) {
+bool UI_StarBoxDialog::init(UI_StarBoxDelegate* delegate, bool rewardView) {
     if (!Layer::init()) {
         return false;
     }
     ZTUtilities::playEffect("sound/popDialog.mp3");
     firstOpening_ = !GameDataService::getGameInstance()->getUIToolTipDone(resultrules::kStarBoxTipTool);
     rewardView_ = rewardView;
-    delegate_ = nullptr;
+    delegate_ = delegate;
     size_ = kSizeDevice;
     setContentSize(size_);
-    ZTUtilities::AddSemiBlackBg(this, false, 220);
+    DialogShell::open(this);
     videoAvailable_ = ZTUtilities::hasAdReward(ADRewardType::VideoOrGoodInterstitial, false);
-    ZTUI::ZTPopLayer* pop = ZTUI::ZTPopLayer::create();
-    pop->setIsSelfDismiss(false);
-    addChild(pop, 0, "popLayer");
     initBg();
     if (rewardView_) {
         initReWard();
     } else {
         initNornal();
     }
-    ZTUtilities::DoPopDialogAnim(this, nullptr);
+    DialogShell::popIn(this);
     return true;
 }
 
@@ -259,9 +252,7 @@ void UI_StarBoxDialog::toVideoDoubleMenuItem(engine::Ref*, engine::ControlEvent 
     const std::string videoToken = QXAD::getToken(kVideoToken, level);
     const std::string interToken = QXAD::getToken(kSubstituteToken, level);
     AdPaidPlay::play(ADRewardType::VideoOrGoodInterstitial, ZTUtilities::bInterVideoCountDown(), videoToken,
-                     interToken,
-                     AdPaidPlay::listenersOf(this, rewardListener_, videoCloseListener_, interCloseListener_),
-                     [this](AdPaidPlay::Pick pick) {
+                     interToken, AdPaidPlay::listenersOf(this), [this](AdPaidPlay::Pick pick) {
                          if (pick == AdPaidPlay::Pick::Video) {
                              videoRewarded_ = false;
                          }
@@ -273,11 +264,11 @@ void UI_StarBoxDialog::toVideoDoubleMenuItem(engine::Ref*, engine::ControlEvent 
 
 void UI_StarBoxDialog::OnVideoDidReward(AdTypes, const std::string&, const std::string&) {
     videoRewarded_ = true;
-    rewardListener_.reset();
+    endSubscription(AdPaidPlay::kRewardListener);
 }
 
 void UI_StarBoxDialog::OnVideoDidClose(AdTypes kind, const std::string&, const std::string&) {
-    videoCloseListener_.reset();
+    endSubscription(AdPaidPlay::kVideoCloseListener);
     if (kind != AdTypes::RewardedVideo) {
         return;
     }
@@ -289,12 +280,12 @@ void UI_StarBoxDialog::OnVideoDidClose(AdTypes kind, const std::string&, const s
 }
 
 void UI_StarBoxDialog::OnInterstitialDidClose(AdTypes kind, const std::string&, const std::string&) {
-    interCloseListener_.reset();
+    endSubscription(AdPaidPlay::kInterCloseListener);
     if (kind != AdTypes::Interstitial) {
         return;
     }
     videoRewarded_ = true;
-    videoCloseListener_.reset();
+    endSubscription(AdPaidPlay::kVideoCloseListener);
     pay();
 }
 
@@ -362,27 +353,21 @@ void UI_StarBoxDialog::toClaim(engine::Ref*, engine::ControlEvent event) {
         {engine::Delay::create(1.0f), engine::Call::create([this] { removeSp(this); })}));
 }
 
-void UI_StarBoxDialog::toCloseMenuItem(engine::Ref* sender, engine::ControlEvent event) {
+void UI_StarBoxDialog::toCloseMenuItem(engine::Ref*, engine::ControlEvent event) {
     if (event != engine::ControlEvent::TouchUpInside) {
         return;
     }
-    ZTUtilities::playEffect("sound/close_button.mp3");
-    closeButton_->setEnabled(false);
-    removeSp(sender);
+    shell_.close(this, closeButton_, "sound/close_button.mp3", [this] { ExitFinishCall(5, "call"); });
 }
 
 void UI_StarBoxDialog::removeSp(engine::Ref*) {
-    ZTUtilities::DoCloseDialogAnim(
-        this, [this] { ExitFinishCall(5, "call"); }, 0.0f, true);
+    shell_.close(this, nullptr, nullptr, [this] { ExitFinishCall(5, "call"); });
 }
 
 void UI_StarBoxDialog::ExitFinishCall(int, const std::string&) {}
 
 void UI_StarBoxDialog::onExit() {
     Layer::onExit();
-    rewardListener_.reset();
-    videoCloseListener_.reset();
-    interCloseListener_.reset();
     if (delegate_) {
         delegate_->StartBoxCloseCall();
     }
