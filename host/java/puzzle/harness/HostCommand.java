@@ -267,7 +267,8 @@ final class HostCommand {
                 cloudText = afterOperation.substring(words[1].length()).trim();
                 break;
             default:
-                throw bad("takes start, login, push, pull, device-push or device-pull, not " + cloudOperation);
+                throw bad(
+                    "takes start, login, push, pull, device-push or device-pull, not " + cloudOperation);
         }
     }
 

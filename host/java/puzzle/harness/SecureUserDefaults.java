@@ -63,7 +63,8 @@ public final class SecureUserDefaults {
             }
         } catch (IOException | IllegalArgumentException | ClassCastException e) {
             sealed.clear();
-            System.err.println("[java] " + FILE_NAME + " unreadable (" + e.getMessage() + "); starting empty");
+            System.err.println(
+                "[java] " + FILE_NAME + " unreadable (" + e.getMessage() + "); starting empty");
         }
     }
 
@@ -119,7 +120,8 @@ public final class SecureUserDefaults {
             Cipher cipher = Cipher.getInstance("AES/GCM/NoPadding");
             cipher.init(Cipher.DECRYPT_MODE, k, new GCMParameterSpec(TAG_BITS, bytes, 0, IV_BYTES));
             cipher.updateAAD(name.getBytes(StandardCharsets.UTF_8));
-            return new String(cipher.doFinal(bytes, IV_BYTES, bytes.length - IV_BYTES), StandardCharsets.UTF_8);
+            return new String(
+                cipher.doFinal(bytes, IV_BYTES, bytes.length - IV_BYTES), StandardCharsets.UTF_8);
         } catch (GeneralSecurityException | IOException | IllegalArgumentException e) {
             return null;
         }
@@ -131,7 +133,8 @@ public final class SecureUserDefaults {
             return key;
         }
         if (Files.isRegularFile(keyFile)) {
-            byte[] raw = Base64.getDecoder().decode(new String(Files.readAllBytes(keyFile), StandardCharsets.US_ASCII).trim());
+            byte[] raw = Base64.getDecoder().decode(
+                new String(Files.readAllBytes(keyFile), StandardCharsets.US_ASCII).trim());
             key = new SecretKeySpec(raw, "AES");
             return key;
         }
