@@ -11,6 +11,7 @@
 #include "app/ServerTime.h"
 #include "app/TestSwitches.h"
 #include "app/ZTUtils.h"
+#include "board/SavedGame.h"
 #include "bridge/QXAD.h"
 #include "bridge/QXPlugin.h"
 #include "engine/actions/Call.h"
@@ -247,7 +248,8 @@ void ZTUtilities::SetResourcePath() {
 }
 
 bool ZTUtilities::CanContinueGame() {
-    return !engine::KeyValueStore::getInstance()->getString(kSavedGameKey, "").empty();
+    rapidjson::Document document;
+    return SavedGame::load(document);
 }
 
 std::string ZTUtilities::getBgName() {
