@@ -16,6 +16,7 @@
 #include "board/CollectBoards.h"
 #include "board/GameDelegate.h"
 #include "board/MapLibrary.h"
+#include "board/TutorialBoard.h"
 #include "engine/base/ProcessState.h"
 #include "engine/base/Random.h"
 #include "engine/widgets/SkeletonNode.h"
@@ -112,6 +113,7 @@ void GameModel::initGameData() {
         data->setStageTargetIndex(2);
     }
     resetFields();
+    resultSettled_ = false;
     diffVersion_ = data->GetDiffVersion();
     ShouldGuide_ = data->ShouldGuide();
     PlayRound_ = data->getPlayTimes();
@@ -651,11 +653,11 @@ void GameModel::setComboShow(int index, int value) {
 }
 
 int GameModel::getRowCfg() const {
-    return ShouldGuide_ ? 3 : 96;
+    return ShouldGuide_ ? board::kTutorialRows : kRows;
 }
 
 int GameModel::getColCfg() const {
-    return ShouldGuide_ ? 5 : 9;
+    return ShouldGuide_ ? board::kTutorialColumns : kColumns;
 }
 
 int GameModel::getMapInitRowCfg() const {

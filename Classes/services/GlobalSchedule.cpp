@@ -4,6 +4,7 @@
 #include "analytics/TAData.h"
 #include "board/GameDelegate.h"
 #include "engine/base/ProcessState.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/RefVector.h"
 
 GlobalSchedule* GlobalSchedule::m_pSchedule = nullptr;
@@ -17,7 +18,6 @@ engine::RefVector<GlobalSchedule>& startedNodes() {
     return *nodes;
 }
 
-namespace {
 [[maybe_unused]] const bool kRegistered =
     engine::ProcessState::add("GlobalSchedule", engine::ProcessState::Stage::Managers, [] {
         GlobalSchedule::m_pSchedule = nullptr;
@@ -25,7 +25,6 @@ namespace {
         engine::RefVector<GlobalSchedule> started;
         started.swap(startedNodes());
     });
-}  // namespace
 
 }  // namespace
 
@@ -37,10 +36,9 @@ GlobalSchedule::GlobalSchedule(float interval, uint32_t repeat, float delay)
 }
 
 void GlobalSchedule::Start(float interval, uint32_t repeat, float delay) {
-    GlobalSchedule* node = new GlobalSchedule(interval, repeat, delay);
-    startedNodes().pushBack(node);
-    // The list holds it now.
-    node->release();
+    // The list holds it from here on.
+    startedNodes().pushBack(
+        engine::RefPtr<GlobalSchedule>::adopt(new GlobalSchedule(interval, repeat, delay)).get());
 }
 
 void GlobalSchedule::Stop() {

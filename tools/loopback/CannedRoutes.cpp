@@ -2,9 +2,13 @@
 // Server::installCannedDefaults. A test replaces any of them by scripting the same route.
 #include <cstdint>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 #include <zlib.h>
 
 #include "tools/loopback/LoopbackServer.h"
@@ -70,6 +74,37 @@ Answer json(const std::string& body) {
     return json([body](const Request&) { return body; });
 }
 
+// The text member of a request's JSON body, or nothing.
+std::optional<std::string> textMember(const Request& request, const char* name) {
+    if (!request.json || !request.json->IsObject()) {
+        return std::nullopt;
+    }
+    const auto member = request.json->FindMember(name);
+    if (member == request.json->MemberEnd() || !member->value.IsString()) {
+        return std::nullopt;
+    }
+    return std::string(member->value.GetString(), member->value.GetStringLength());
+}
+
+// A pull's answer: the data of the last push of the same user (or device) that the server answered
+// with success, as a JSON text; {"data":{}} before any.
+std::string pulledData(const std::vector<Request>& pushes, const Request& pull, const char* idMember) {
+    const std::optional<std::string> id = textMember(pull, idMember);
+    for (auto push = pushes.rbegin(); id && push != pushes.rend(); ++push) {
+        const std::optional<std::string> data = textMember(*push, "data");
+        if (push->status >= 200 && push->status < 300 && data && textMember(*push, idMember) == id) {
+            rapidjson::StringBuffer buffer;
+            rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+            writer.StartObject();
+            writer.Key("data");
+            writer.String(data->data(), static_cast<rapidjson::SizeType>(data->size()));
+            writer.EndObject();
+            return std::string(buffer.GetString(), buffer.GetSize());
+        }
+    }
+    return "{\"data\":{}}";
+}
+
 }  // namespace
 
 void Server::installCannedDefaults(const CannedOptions& options) {
@@ -93,10 +128,15 @@ void Server::installCannedDefaults(const CannedOptions& options) {
     script("GET", "/json", {json("{\"countryCode\":\"US\",\"query\":\"203.0.113.5\"}")});
     script("GET", "/json/", {json("{\"country_code\":\"US\",\"ip\":\"203.0.113.5\"}")});
 
-    // Cloud save: a login, two data pulls and two pushes that succeed.
+    // Cloud save: a login, and pushes that succeed with an empty answer; a pull answers the data of
+    // the user's (or the device's) last successful push in the server's record.
     script("POST", "/cloud/auth_facebook", {json("{\"userid\":\"u1\",\"token\":\"t1\"}")});
-    script("POST", "/cloud/pull_data", {json("{\"data\":{}}")});
-    script("POST", "/cloud/device_pull_data", {json("{\"data\":{}}")});
+    script("POST", "/cloud/pull_data", {json([this](const Request& pull) {
+               return pulledData(requests("POST", "/cloud/push_data"), pull, "userid");
+           })});
+    script("POST", "/cloud/device_pull_data", {json([this](const Request& pull) {
+               return pulledData(requests("POST", "/cloud/device_push_data"), pull, "device_id");
+           })});
     script("POST", "/cloud/push_data", {Answer()});
     script("POST", "/cloud/device_push_data", {Answer()});
 
@@ -149,17 +189,35 @@ void Server::installCannedDefaults(const CannedOptions& options) {
         proxied.scrambleKey = options.scrambleKey;
         script("GET", "/op/s3_res?url=" + tlsUrl(appConfigPath), {proxied});
     }
+    // Promoted-app images need no script: "/img/<name>.png" serves `promotedImage(name)`.
+}
 
-    // Promoted-app images.
+std::string promotedImage(const std::string& name) {
+    // The seed makes each name's image its own.
     unsigned char seed = 1;
-    for (const auto& name : options.imageNames) {
-        Answer image;
-        image.headers = {"Content-Type: image/png"};
-        image.body = smallPng(seed);
-        image.etag = "img-" + name;
-        script("GET", "/img/" + name + ".png", {image});
-        seed = static_cast<unsigned char>(seed + 40);
+    for (char c : name) {
+        seed = static_cast<unsigned char>(seed * 31 + static_cast<unsigned char>(c));
     }
+    return smallPng(seed);
+}
+
+std::optional<Answer> promotedImageAnswer(const std::string& method, const std::string& path) {
+    static const std::string kFolder = "/img/";
+    static const std::string kSuffix = ".png";
+    if (method != "GET" || path.size() <= kFolder.size() + kSuffix.size() ||
+        path.compare(0, kFolder.size(), kFolder) != 0 ||
+        path.compare(path.size() - kSuffix.size(), kSuffix.size(), kSuffix) != 0) {
+        return std::nullopt;
+    }
+    const std::string name = path.substr(kFolder.size(), path.size() - kFolder.size() - kSuffix.size());
+    if (name.find('/') != std::string::npos) {
+        return std::nullopt;
+    }
+    Answer image;
+    image.headers = {"Content-Type: image/png"};
+    image.body = promotedImage(name);
+    image.etag = "img-" + name;
+    return image;
 }
 
 }  // namespace loopback
