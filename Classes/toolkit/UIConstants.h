@@ -60,7 +60,8 @@ constexpr int Title_FontSize = 50;
 // Height of a button's text as a share of the button's height.
 constexpr float textInbuttonPty_B = 0.62f;
 // Scale of dialog title pictures: 0.64, and 0.79 once start-up has chosen the resources.
-inline float title_scale = 0.64f;
+constexpr float kTitleScaleBeforeStartUp = 0.64f;
+inline float title_scale = kTitleScaleBeforeStartUp;
 
 // --- Images ---------------------------------------------------------------------------------------------
 // clang-format off

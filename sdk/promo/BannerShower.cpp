@@ -1,7 +1,9 @@
 #include "sdk/promo/BannerShower.h"
 
+#include <new>
 #include <vector>
 
+#include "sdk/core/InstanceSlot.h"
 #include "sdk/core/Schedule.h"
 
 namespace nimbo {
@@ -14,8 +16,9 @@ constexpr char kRotationTimer[] = "BannerShower::schedule";
 BannerShower* BannerShower::getInstance() {
     // Never destroyed: the rotation timer and the view's events may reach it while the process
     // exits. No platform form draws here, so the presenter is the base.
-    static BannerShower* instance = new BannerShower();
-    return instance;
+    static auto* slot = new InstanceSlot<BannerShower>("nimbo::BannerShower");
+    return slot->get([](void* where) { new (where) BannerShower(); },
+                     [](BannerShower* instance) { instance->~BannerShower(); });
 }
 
 BannerShower::~BannerShower() {

@@ -1,5 +1,8 @@
 #include "sdk/promo/ScreenShower.h"
 
+#include <new>
+
+#include "sdk/core/InstanceSlot.h"
 #include "sdk/core/Schedule.h"
 
 namespace nimbo {
@@ -12,8 +15,9 @@ constexpr char kDoShowTimer[] = "ScreenShowerDoShow";
 ScreenShower* ScreenShower::getInstance() {
     // Never destroyed: the SDK loop's timer and the view's events may reach it while the process
     // exits. No platform form draws here, so the presenter is the base.
-    static ScreenShower* instance = new ScreenShower();
-    return instance;
+    static auto* slot = new InstanceSlot<ScreenShower>("nimbo::ScreenShower");
+    return slot->get([](void* where) { new (where) ScreenShower(); },
+                     [](ScreenShower* instance) { instance->~ScreenShower(); });
 }
 
 void ScreenShower::setAppScreenItem(const AppScreenItem& item) {
