@@ -70,12 +70,8 @@ UI_FinishChallengeLayer::~UI_FinishChallengeLayer() {
 UI_FinishChallengeLayer* UI_FinishChallengeLayer::create(int year, int month, int day,
                                                          UI_FinishChallengeDelegate* delegate, int mode,
                                                          bool newCrown, int trophyTier) {
-    UI_FinishChallengeLayer* made =
-        engine::createObject<UI_FinishChallengeLayer>(year, month, day, mode, newCrown, trophyTier);
-    if (made) {
-        made->delegate_ = delegate;
-    }
-    return made;
+    return engine::createObject<UI_FinishChallengeLayer>(year, month, day, delegate, mode, newCrown,
+                                                         trophyTier);
 }
 
 void UI_FinishChallengeLayer::initpara() {
@@ -86,11 +82,13 @@ void UI_FinishChallengeLayer::initpara() {
     frameScale_ = 1.0f;
 }
 
-bool UI_FinishChallengeLayer::init(int year, int month, int day, int mode, bool newCrown, int trophyTier) {
+bool UI_FinishChallengeLayer::init(int year, int month, int day, UI_FinishChallengeDelegate* delegate,
+                                   int mode, bool newCrown, int trophyTier) {
     if (!Layer::init()) {
         return false;
     }
     initpara();
+    delegate_ = delegate;
     newCrown_ = newCrown;
     mode_ = mode;
     tier_ = trophyTier;

@@ -29,7 +29,8 @@ public:
     static UI_FinishChallengeLayer* create(int year, int month, int day, UI_FinishChallengeDelegate* delegate,
                                            int mode, bool newCrown, int trophyTier);
     using Layer::init;
-    virtual bool init(int year, int month, int day, int mode, bool newCrown, int trophyTier);
+    virtual bool init(int year, int month, int day, UI_FinishChallengeDelegate* delegate, int mode,
+                      bool newCrown, int trophyTier);
     virtual void initInsetUI();
     virtual void initBg();
     virtual void refreshCalendarUI(int year, int month);
