@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "activity/ActivityManager.h"
+#include "app/GameDataService.h"
 #include "board/GameDelegate.h"
+#include "board/GameModel.h"
 #include "board/SavedGame.h"
+#include "engine/platform/KeyValueStore.h"
 #include "gamescene/GameMapLayer.h"
 #include "gamescene/NumberCube.h"
 #include "tests/support/GameFixture.h"
