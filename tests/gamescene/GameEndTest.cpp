@@ -10,6 +10,7 @@
 #include "app/StatisticsMgr.h"
 #include "board/GameModel.h"
 #include "daily/UI_FinishChallengeLayer.h"
+#include "engine/platform/KeyValueStore.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/textview/ScreenText.h"
