@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "app/GameDataService.h"
 #include "app/StatisticsMgr.h"
+#include "board/GameModel.h"
 #include "engine/textview/ScreenText.h"
 #include "engine/widgets/TableView.h"
 #include "tests/support/GameFixture.h"

@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "app/GameDataService.h"
+#include "board/GameModel.h"
 #include "daily/UI_ChallengeTipsDialog.h"
 #include "daily/UI_ChallengeWinFinishTipInfo.h"
 #include "daily/UI_ChallengeWinFinishTipInfoDelegate.h"
 #include "daily/UI_DailyChallengeScene.h"
 #include "engine/textview/ScreenText.h"
+#include "sdk/stats/Sta.h"
 #include "tests/support/GameFixture.h"
 #include "toolkit/UIConstants.h"
 

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "app/GameDataService.h"
 #include "app/StatisticsMgr.h"
+#include "board/GameModel.h"
 #include "daily/UI_DailyChallengeScene.h"
 #include "engine/scene/Director.h"
 #include "engine/textview/ScreenText.h"

@@ -11,8 +11,10 @@
 #include <string>
 
 #include "app/Calendar.h"
+#include "app/GameDataService.h"
 #include "app/StatisticsMgr.h"
 #include "board/GameDelegate.h"
+#include "board/GameModel.h"
 #include "daily/UI_ChallengeGuideDialog.h"
 #include "engine/scene/Director.h"
 #include "engine/textview/ScreenText.h"

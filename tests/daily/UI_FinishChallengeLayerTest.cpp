@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "app/Calendar.h"
+#include "app/GameDataService.h"
 #include "app/StatisticsMgr.h"
+#include "board/GameModel.h"
 #include "daily/UI_FinishChallengeDelegate.h"
 #include "engine/textview/ScreenText.h"
 #include "tests/support/GameFixture.h"

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "app/GameDataService.h"
+#include "board/GameModel.h"
 #include "daily/UI_badgeTableViewCell.h"
 #include "engine/textview/ScreenText.h"
 #include "engine/widgets/TableView.h"
