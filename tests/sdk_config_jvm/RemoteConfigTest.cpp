@@ -79,18 +79,24 @@ TEST_F(RemoteConfigTest, AFailureNeverCallsBack) {
 
 TEST_F(RemoteConfigTest, ThreeFailuresThirtySecondsApartThenNothing) {
     server().script("GET", remoteConfigTarget(), {answer(500, "")});
+    // Each failure is reported from the reply, which also sets the retry timer.
+    size_t failures = 0;
+    auto failed = [&](size_t n) {
+        return pump([&] {
+            failures += reports.take().size();
+            return failures == n;
+        });
+    };
     jvm::fire("RemoteConfig", "start");
     jvm::drainJava();
-    ASSERT_TRUE(pump([&] { return server().count("GET", remoteConfigTarget()) == 1; }));
+    ASSERT_TRUE(failed(1));
     for (size_t n = 2; n <= 3; ++n) {
-        configtest::pump([] { return false; }, std::chrono::milliseconds(50));
         configtest::advance(29.0f);
         configtest::pump([] { return false; }, std::chrono::milliseconds(50));
         EXPECT_EQ(server().count("GET", remoteConfigTarget()), n - 1) << "not before 30 s";
         configtest::advance(1.0f);
-        ASSERT_TRUE(pump([&] { return server().count("GET", remoteConfigTarget()) == n; }));
+        ASSERT_TRUE(failed(n));
     }
-    configtest::pump([] { return false; }, std::chrono::milliseconds(50));
     configtest::advance(300.0f);
     configtest::pump([] { return false; }, std::chrono::milliseconds(200));
     EXPECT_EQ(server().count("GET", remoteConfigTarget()), 3u) << "the cycle has ended";

@@ -253,11 +253,17 @@ TEST_F(HttpQueueTest, RowsKeptByAPassGoBehindTheRowsQueuedAfterThem) {
         queue()->add(url("/k/good"));
     }
     statstest::drainWorker();
-    step(0.0f);
-    step(6.1f);
-    // The next pass takes the 30 oldest rows: the five newer ones first, then 25 of the kept ones.
-    ASSERT_TRUE(statstest::pump(
-        [this] { return server().count("GET", "/k/good") == 5 || server().count("GET", "/k/down") >= 60; }));
+    // The next pass takes the 30 oldest rows: the five newer ones first, then 25 of the kept ones. Its
+    // timer is set once the last reply of the first pass has reached the loop, so the loop's clock
+    // moves on until the newer rows have gone, or a whole pass of the kept ones.
+    ASSERT_TRUE(statstest::pump([this] {
+        if (server().count("GET", "/k/good") == 5 || server().count("GET", "/k/down") >= 60) {
+            return true;
+        }
+        step(0.0f);
+        step(6.1f);
+        return false;
+    }));
     ASSERT_TRUE(statstest::pump([this] { return server().count("GET", "/k/down") == 55; }));
     EXPECT_EQ(server().count("GET", "/k/good"), 5u);
     EXPECT_EQ(server().requests()[30].target, "/k/good");
