@@ -16,6 +16,7 @@
 #include "board/GameModel.h"
 #include "engine/base/Log.h"
 #include "engine/base/ProcessState.h"
+#include "engine/base/Random.h"
 #include "engine/platform/AudioPlayer.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
@@ -27,6 +28,7 @@
 #include "gamescene/GameMapLayer.h"
 #include "gamescene/GameScene.h"
 #include "gamescene/NumberCube.h"
+#include "host/native/DragHands.h"
 #include "host/native/PairPlayer.h"
 #include "host/native/PlayerHands.h"
 #include "sdk/config/AppConfigItem.h"
@@ -106,12 +108,19 @@ double GameFixture::utc(int year, int month, int day, int hour, int minute, int 
     return static_cast<double>(timegm(&tm));
 }
 
+uint32_t GameFixture::randomSeed() const {
+    return engine::Random::kDefaultSeed;
+}
+
+std::vector<engine::Node*> GameFixture::runningSceneChildren() {
+    return engine::Director::getInstance()->getRunningScene()->getChildren();
+}
+
 void GameFixture::SetUp() {
     const char* zone = std::getenv("TZ");
     hadZone_ = zone != nullptr;
     zoneBefore_ = zone ? zone : "";
     setTimeZone(timeZone());
-    // The process as a fresh one has it: the game's and the SDK's state too (see kSdkState).
     EngineFixture::SetUp();
     gameStartUp();
 }
@@ -341,6 +350,14 @@ bool GameFixture::tapCell(int row, int column) {
     const hands::PlayerHands::CellTap tap = hands::PlayerHands::tapCell(board_, row, column);
     return std::find(tap.report.claimerNodes.begin(), tap.report.claimerNodes.end(), board_) !=
            tap.report.claimerNodes.end();
+}
+
+engine::Input::Report GameFixture::drag(const engine::Vec2& from, const engine::Vec2& to) {
+    hands::DragHands hands(from, to);
+    while (hands.advance()) {
+        step();
+    }
+    return hands.began();
 }
 
 std::vector<std::string> GameFixture::playPair(int moves) {
