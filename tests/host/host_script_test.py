@@ -90,8 +90,11 @@ CHECKS = {
         # The overlay goes on the tutorial game.
         ("play-ad reward", ["reward: a rewarded video starts"], []),
         ("wait 0.3", ["AdLoading", 'text="Loading..."'], []),
-        ("wait 2", ["heard: rewarded video shown", "heard: rewarded video rewarded", "heard: rewarded video closed"],
-         ["AdLoading"]),
+        ("wait 2", ["heard: rewarded video shown", "heard: rewarded video rewarded", "heard: rewarded video closed",
+                    "[sandbox] the app is resumed: the rewarded video closed"], ["AdLoading"]),
+        # The app was resumed after the ad: the back key works.
+        ("expect Exit the game?", ["UI_ExitLayer"], []),
+        ("expect-gone Exit the game?", [], ["UI_ExitLayer"]),
         # Closed before its reward: no reward is heard.
         ("wait 2", ["closed before its reward", "heard: rewarded video shown", "heard: rewarded video closed"],
          ["heard: rewarded video rewarded"]),
@@ -111,7 +114,8 @@ CHECKS = {
         ("wait 1", ["heard: purchase of kolibo.coin1 failed, coins 6300"], []),
         # Without its time a purchase still credits; without its product id it is a failure.
         ("wait 1", ["heard: purchase of kolibo.coin1 succeeded, coins 8300"], []),
-        ("wait 1", ["heard: purchase of (no product id) failed, coins 8300"], []),
+        ("wait 1", ["heard: a purchase answered without its product id, refused: nothing credited, coins 8300"],
+         ["heard: purchase of"]),
         ("wait 1", ["heard: purchase of kolibo.noad succeeded, coins 8300"], []),
         ("play-ad interstitial", ["interstitial: none for this player"], []),
         ("ads", ["owned: kolibo.coin1, kolibo.coin2, kolibo.noad, no-ads owned"], []),
@@ -194,6 +198,7 @@ CHECKS = {
                                          "sound: sound/popDialog.mp3"], []),
         # It turns and ticks from the first frame.
         ("wait 0.4", ["sound: sound/scoreChange1.mp3", 'text="Tap to Stop"'], []),
+        ("play-pair 3", ["move 1: the board is covered by UI_PrizeDrawLayer; played 0 moves"], ["played 3 moves"]),
         ("tap-text Tap to Stop", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
         # The video plays (its callbacks come a few tenths of a second apart), then the wheel slows for
         # at most 10.08 s and stops on 5 hints: the claim layer one above the wheel, with the hint icon.
