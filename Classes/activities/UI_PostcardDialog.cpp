@@ -8,10 +8,10 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/NineSliceSprite.h"
 #include "engine/widgets/Sprite.h"
+#include "toolkit/DialogShell.h"
 #include "toolkit/UIConstants.h"
 #include "toolkit/UIResMgr.h"
 #include "toolkit/UI_Creator.h"
-#include "toolkit/ZTPopLayer.h"
 #include "toolkit/ZTUtilities.h"
 
 UI_PostcardDialog* UI_PostcardDialog::create(bool rewardWon, bool fromGame) {
@@ -24,10 +24,7 @@ bool UI_PostcardDialog::init(bool rewardWon, bool) {
     }
     const engine::Size window = kSizeDevice;
     setContentSize(window);
-    ZTUtilities::AddSemiBlackBg(this, false, 220);
-    ZTUI::ZTPopLayer* pop = ZTUI::ZTPopLayer::create();
-    pop->setIsSelfDismiss(false);
-    addChild(pop, 0, "popLayer");
+    DialogShell::open(this);
 
     engine::Sprite* panel = engine::Sprite::create("UI/activity/postcard/diban.png");
     panel->setPosition(window.width / 2.0f, window.height / 2.0f);
@@ -59,16 +56,14 @@ bool UI_PostcardDialog::init(bool rewardWon, bool) {
     label->setPosition(button.width / 2.0f, button.height * textInbuttonPty_B);
     close->addChild(label, 2);
     panel->addChild(close);
-    ZTUtilities::DoPopDialogAnim(this, nullptr);
+    DialogShell::popIn(this);
     return true;
 }
 
 void UI_PostcardDialog::onBtnClose(engine::Ref*, engine::ControlEvent event) {
-    if (event != engine::ControlEvent::TouchUpInside || closing_) {
+    if (event != engine::ControlEvent::TouchUpInside) {
         return;
     }
-    closing_ = true;
-    ZTUtilities::playEffect("sound/button.mp3");
-    ZTUtilities::DoCloseDialogAnim(
-        this, [] { UI_Creator::createHallScene(1); }, 0.0f, true);
+    // The button stays as it is while the dialog fades.
+    shell_.close(this, nullptr, "sound/button.mp3", [] { UI_Creator::createHallScene(1); });
 }

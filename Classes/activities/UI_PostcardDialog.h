@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/widgets/ControlButton.h"
+#include "toolkit/DialogShell.h"
 #include "toolkit/VoDialog.h"
 
 // The postcard activity's dialog. So far what a player needs after a postcard game or on leaving one:
@@ -18,5 +19,5 @@ public:
     void onBtnClose(engine::Ref* sender, engine::ControlEvent event);
 
 private:
-    bool closing_ = false;
+    DialogShell shell_;
 };

@@ -1,11 +1,17 @@
 #include "app/DailyGoalRules.h"
 
+#include "analytics/TAData.h"
 #include "app/GameDataService.h"
+#include "sdk/stats/Sta.h"
 
 namespace dailygoals {
 
 namespace {
 constexpr int kChests = 3;
+constexpr int kChestCoins[kChests] = {50, 50, 80};
+// The money-flow reason of a chest's coins.
+constexpr int kChestCoinReason = 2;
+constexpr int kChestCoinSubReason = 99;
 }  // namespace
 
 int goalCount(int goal) {
@@ -95,6 +101,29 @@ ScoreStops creditStops(int oldScore, int pointsAdded) {
 
 int stopAfterChest(int stop, int target) {
     return stop < kChestPoints[1] && target >= kChestPoints[2] ? kChestPoints[1] : target;
+}
+
+Credit creditPoints(int points) {
+    GameDataService* data = GameDataService::getGameInstance();
+    Credit credit;
+    credit.before = data->getDailyGoalsScores();
+    data->setDailyGoalsScores(credit.before + points);
+    credit.stops = creditStops(credit.before, points);
+    return credit;
+}
+
+int chestCoins(int chest) {
+    return chest >= 1 && chest <= kChests ? kChestCoins[chest - 1] : 0;
+}
+
+int claimChest(int chest) {
+    GameDataService* data = GameDataService::getGameInstance();
+    const int coins = chestCoins(chest);
+    data->setCurrentCoins(coins + data->getCurrentCoins(), true, kChestCoinReason, kChestCoinSubReason);
+    data->setDailyGoalsBoxOpened(chest, true);
+    TAData::SendEventDailyTaskCollect(data->getCurrentLevel(), chest - 1,
+                                      static_cast<long>(nimbo::Sta::getTimeSinceEpoch()));
+    return coins;
 }
 
 }  // namespace dailygoals

@@ -41,7 +41,20 @@ struct ScoreStops {
     int stop = 0;
 };
 ScoreStops creditStops(int oldScore, int pointsAdded);
+// Goal points credited to today's stored score: the score before them, and where the bar must end and
+// halt first for them (creditStops).
+struct Credit {
+    int before = 0;
+    ScoreStops stops;
+};
+Credit creditPoints(int points);
 // Where the bar halts next after the chest at `stop` was opened, on the way to `target`.
 int stopAfterChest(int stop, int target);
+
+// The coins of chest 1 to 3; 0 for any other.
+int chestCoins(int chest);
+// The claim of an opened chest: its coins credited (reason 2, sub-reason 99), the chest marked opened
+// and the collect analytics sent. The coins credited.
+int claimChest(int chest);
 
 }  // namespace dailygoals

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <vector>
 
+#include "app/GameDataService.h"
+#include "app/GameToolsMgr.h"
 #include "app/ZTUtils.h"
 
 namespace prizewheel {
@@ -44,6 +46,29 @@ StopPlan planStop(float rotation, int index) {
     plan.deceleration = -(kStopSpeed * kStopSpeed) / (2.0f * plan.travel);
     plan.duration = kStopSpeed / std::fabs(plan.deceleration);
     return plan;
+}
+
+void recordOpening(GameDataService& player) {
+    player.setBonusOpenTime();
+    player.setTodayBonusOpenNO(player.getTodayBonusOpenNO() + 1);
+}
+
+void recordClaim(GameDataService& player, int gotBefore) {
+    recordOpening(player);
+    player.setBonusGotTime();
+    player.setTodayBonusGotNO(gotBefore + 1);
+}
+
+void payPrize(GameDataService& player, GameToolsMgr& tools, int type, int value, bool ofVideo) {
+    if (type != kPropCoins) {
+        tools.SaveLocalRewardProp(BrProp{type, value}, false, true);
+        if (type == kPropHints) {
+            player.setGamePropTipsNum(player.getGamePropTipsNum() + value);
+        }
+        return;
+    }
+    // The money flow tells a prize of a rewarded video from another.
+    player.setCurrentCoins(player.getCurrentCoins() + value, true, ofVideo ? 1 : 99, ofVideo ? 2 : 99);
 }
 
 }  // namespace prizewheel

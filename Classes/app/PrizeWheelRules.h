@@ -4,10 +4,15 @@
 
 #include "app/BrProp.h"
 
+class GameDataService;
+class GameToolsMgr;
+
 // The rules of the in-game prize wheel: its six sectors, the weighted draw of the prize and the plan
-// of the slowing spin that stops the drawn sector under the pointer. Angles are the disc's rotation in
-// degrees (clockwise), speeds in degrees per second. Plain rules; the wheel (ingame/UI_PrizeDrawLayer)
-// turns its disc by them.
+// of the slowing spin that stops the drawn sector under the pointer, and what the wheel and its prize
+// record in the player data. Angles are the disc's rotation in degrees (clockwise), speeds in degrees
+// per second. Plain rules, but for the records and the payment, which apply themselves to the player
+// data; the wheel (ingame/UI_PrizeDrawLayer) turns its disc by them and its prize (ingame/UI_PrizeReward)
+// pays through them.
 namespace prizewheel {
 
 // The prize types: coins, and the hint prop.
@@ -58,5 +63,14 @@ struct StopPlan {
     float duration;      // seconds: 2 × travel ÷ kStopSpeed
 };
 StopPlan planStop(float rotation, int index);
+
+// The wheel was opened: the time of its opening and today's count of openings.
+void recordOpening(GameDataService& player);
+// Its prize was claimed: the opening as above, then the time of the prize and today's count of prizes,
+// `gotBefore` (the count as the wheel was built) + 1.
+void recordClaim(GameDataService& player, int gotBefore);
+// The prize paid: coins credited (reason and sub-reason 1 and 2 for a rewarded video's prize, else 99),
+// any other prop saved through the tool manager, and hints also made playable.
+void payPrize(GameDataService& player, GameToolsMgr& tools, int type, int value, bool ofVideo);
 
 }  // namespace prizewheel

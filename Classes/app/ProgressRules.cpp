@@ -160,6 +160,16 @@ int getUpgradeNeedEx(int level) {
     return level < 22 ? 5 * level - 5 : 100;
 }
 
+int levelAfter(int level) {
+    return level < kTopLevel ? level + 1 : kTopLevel;
+}
+
+void applyLevelUp(int level) {
+    GameDataService* data = GameDataService::getGameInstance();
+    data->setExperUpdateNum(data->getExperUpdateNum() - getUpgradeNeedEx(-1));
+    data->setPlayerLevel(level);
+}
+
 void aotuoLevelUp() {
     GameDataService* data = GameDataService::getGameInstance();
     if (data->getPlayerLevel() >= kTopLevel) {

@@ -20,6 +20,12 @@ bool OcbInterIsNewday();
 // --- Experience and levels -----------------------------------------------------------------------
 // Experience needed to reach a level (the next one for a level below 1).
 int getUpgradeNeedEx(int level);
+// The level a level-up reaches from a level: the next one, 800 at most.
+int levelAfter(int level);
+// The level-up the level-up dialog shows: the experience of the next level is taken off the stored
+// experience, then `level` is stored (which sends the level-up analytics and tells the host), even at
+// the top level.
+void applyLevelUp(int level);
 // Grants the next level when the gathered experience covers it (at most one per call outside test
 // mode); 800 is the top level.
 void aotuoLevelUp();

@@ -3,6 +3,10 @@
 #include <algorithm>
 
 #include <fmt/format.h>
+#include "analytics/TAData.h"
+#include "app/GameDataService.h"
+#include "app/GameToolsMgr.h"
+#include "app/ProgressRules.h"
 #include "engine/base/Random.h"
 
 namespace resultrules {
@@ -79,6 +83,35 @@ int hintsOf(const RewardSlots& slots) {
     return hints;
 }
 
+RewardSlots openStarBox(GameDataService& player, bool firstOpening) {
+    const RewardSlots slots = drawStarBox(firstOpening);
+    player.setUIToolTipDone(kStarBoxTipTool, true);
+    const int hints = hintsOf(slots);
+    if (hints > 0) {
+        player.setGamePropTipsNum(player.getGamePropTipsNum() + hints);
+    }
+    const int coins = coinsOf(slots);
+    if (coins > 0) {
+        player.setCurrentCoins(player.getCurrentCoins() + coins, false, 4, 99);
+    }
+    TAData::SendEventTreasureUnlock(player.getPlayerLevel(), coins, firstOpening ? 1 : 0);
+    const int full = progress::getOpenBoxFullStar();
+    player.setStarPreNum(std::max(player.getStarPreNum() - full, 0));
+    player.setOpenStarBoxTimes(player.getOpenStarBoxTimes() + 1);
+    TAData::getInstance()->user.setGroup.total_treasure.setValue(player.getOpenStarBoxTimes());
+    return slots;
+}
+
+void tripleStarBox(GameDataService& player, GameToolsMgr& tools, const RewardSlots& slots) {
+    for (const RewardSlot& slot : slots) {
+        tools.SaveLocalRewardProp(BrProp{slot.type, slot.amount * 2}, false, false);
+        // The card shows three times the hints, so the playable hints grow as much.
+        if (slot.type == kHintSlot) {
+            player.setGamePropTipsNum(player.getGamePropTipsNum() + slot.amount * 2);
+        }
+    }
+}
+
 int interstitialMode(bool allowed, bool networkReady) {
     if (!allowed) {
         return 0;
@@ -99,6 +132,19 @@ int videoBonusCoins(int grade) {
         default:
             return 120;
     }
+}
+
+void payVideoBonus(GameDataService& player, int coins) {
+    player.setDailyGoalsPlayVideoTimes(player.getDailyGoalsPlayVideoTimes() + 1);
+    player.setCurrentCoins(player.getCurrentCoins() + coins, true, 1, 3);
+}
+
+void payEndChest(GameDataService& player, int coins) {
+    player.setCurrentCoins(player.getCurrentCoins() + coins, true, 1, 4);
+    player.setDailyGoalsPlayVideoTimes(player.getDailyGoalsPlayVideoTimes() + 1);
+    player.setShowBounsVideoLevel(player.getPlayTimes());
+    player.resetBounsVideoType();
+    player.resetBounsVideoFailTimes();
 }
 
 bool showsBigBanner(int played, int bannerStart, bool interstitialAtOpening, bool bannerAllowed,

@@ -7,11 +7,15 @@
 
 #include "app/BrProp.h"
 
+class GameDataService;
+class GameToolsMgr;
+
 // The rules of the result screen of a finished game: its title draw, the star progress toward the star
 // box, the box's rewards, the decisions about the video bonus and the end-of-game ads, and the layout
-// of the more-games row. Plain rules over plain values; the result layer (postgame/UI_FinishLayer) and
-// the star box (postgame/UI_StarBoxDialog) read the player data, call these and draw. Random draws use
-// the engine's random engine.
+// of the more-games row. Plain rules over plain values, but for the star box's opening and tripling,
+// which apply what they decide to the player data; the result layer (postgame/UI_FinishLayer) and the
+// star box (postgame/UI_StarBoxDialog) call these and draw what they answer. Random draws use the
+// engine's random engine.
 namespace resultrules {
 
 // --- Title -----------------------------------------------------------------------------------------
@@ -46,6 +50,15 @@ using RewardSlots = std::array<RewardSlot, 3>;
 RewardSlots drawStarBox(bool firstOpening);
 int coinsOf(const RewardSlots& slots);
 int hintsOf(const RewardSlots& slots);
+// The tool tip of the star box: the box has been opened once when it is marked seen.
+constexpr int kStarBoxTipTool = 3;
+// Opens the star box: draws its slots (drawStarBox), credits their hints and their coins at once (coin
+// reason 4), marks the box's tool tip seen, takes the stars the box needs (never below 0) and counts
+// the opening, with the treasure analytics. The slots drawn.
+RewardSlots openStarBox(GameDataService& player, bool firstOpening);
+// The video's tripling of an opened box: every slot twice more through the tool manager, and the
+// playable hints as much.
+void tripleStarBox(GameDataService& player, GameToolsMgr& tools, const RewardSlots& slots);
 
 // --- Video bonus and end-of-game ads ---------------------------------------------------------------
 // The interstitial mode: 0 none allowed, 2 the ad network's interstitial is ready, 3 only the
@@ -55,6 +68,12 @@ int interstitialMode(bool allowed, bool networkReady);
 bool offersVideoButton(int played, int startLevel);
 // The coins of the video bonus by the grade of the ready rewarded video.
 int videoBonusCoins(int grade);
+// The result layer's video bonus paid: the day's watched videos counted, then the coins credited
+// (reason 1, sub-reason 3) with the counters of the bars and the hall told at once.
+void payVideoBonus(GameDataService& player, int coins);
+// The end-of-game chest's video paid: its coins credited at once (reason 1, sub-reason 4), the day's
+// watched videos counted, the bonus video's level stored and its grade and failures reset.
+void payEndChest(GameDataService& player, int coins);
 // Whether the big banner (or native ad) takes the space under the panel.
 bool showsBigBanner(int played, int bannerStart, bool interstitialAtOpening, bool bannerAllowed,
                     int bannerType);

@@ -108,6 +108,7 @@ void GameModel::initGameData() {
         data->setStageTargetIndex(2);
     }
     resetFields();
+    resultSettled_ = false;
     diffVersion_ = data->GetDiffVersion();
     ShouldGuide_ = data->ShouldGuide();
     PlayRound_ = data->getPlayTimes();

@@ -124,6 +124,15 @@ public:
     void init() {}
     void initGameData();
 
+    // Whether a result layer has settled this game's end (gameflow/ResultSettlement); false again as
+    // each game starts.
+    bool getResultSettled() const {
+        return resultSettled_;
+    }
+    void setResultSettled(bool settled) {
+        resultSettled_ = settled;
+    }
+
     // Input lock: the board takes no tap while it is held.
     void addBreakTouchCount();
     void subBreakTouchCount();
@@ -264,6 +273,7 @@ private:
     GAME_MODEL_FIELDS(GAME_MODEL_MEMBER)
 #undef GAME_MODEL_MEMBER
 
+    bool resultSettled_ = false;
     int32_t scoreTargetNumber_ = 0;
     int32_t diffVersion_ = 0;
     int32_t collectConfigIndex_ = 0;

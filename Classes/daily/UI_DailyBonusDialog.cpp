@@ -26,10 +26,10 @@
 #include "engine/widgets/ProgressTimer.h"
 #include "engine/widgets/ProgressTo.h"
 #include "engine/widgets/Sprite.h"
+#include "toolkit/DialogShell.h"
 #include "toolkit/UIConstants.h"
 #include "toolkit/UIResMgr.h"
 #include "toolkit/UI_Creator.h"
-#include "toolkit/ZTPopLayer.h"
 #include "toolkit/ZTUtilities.h"
 
 namespace {
@@ -63,10 +63,7 @@ bool UI_DailyBonusDialog::init(UI_DailyBonusDelegate* delegate, const engine::Ve
     delegate_ = delegate;
     size_ = kSizeDevice;
     setContentSize(size_);
-    ZTUtilities::AddSemiBlackBg(this, false, 220);
-    ZTUI::ZTPopLayer* pop = ZTUI::ZTPopLayer::create();
-    pop->setIsSelfDismiss(false);
-    addChild(pop, 0, "popLayer");
+    DialogShell::open(this);
     setTouchEnabled(true);
 
     initBg();
@@ -76,7 +73,7 @@ bool UI_DailyBonusDialog::init(UI_DailyBonusDelegate* delegate, const engine::Ve
     if (doneButton_) {
         doneButton_->setVisible(claimedToday_);
     }
-    ZTUtilities::DoPopDialogAnim(frame_, nullptr);
+    DialogShell::popIn(frame_);
     return true;
 }
 
@@ -383,18 +380,14 @@ void UI_DailyBonusDialog::toDoneMenuItem(engine::Ref* sender, engine::ControlEve
     if (event != engine::ControlEvent::TouchUpInside) {
         return;
     }
-    UIResMgr::disableButton(sender);
-    ZTUtilities::playEffect("sound/button.mp3");
-    removeSp(this);
+    shell_.close(this, sender, "sound/button.mp3", [this] { ExitFinishCall(5, "call"); });
 }
 
 void UI_DailyBonusDialog::toCloseMenuItem(engine::Ref* sender, engine::ControlEvent event) {
     if (event != engine::ControlEvent::TouchUpInside) {
         return;
     }
-    UIResMgr::disableButton(sender);
-    ZTUtilities::playEffect("sound/close_button.mp3");
-    removeSp(this);
+    shell_.close(this, sender, "sound/close_button.mp3", [this] { ExitFinishCall(5, "call"); });
 }
 
 void UI_DailyBonusDialog::RemoveBonusRewarCall() {
@@ -402,8 +395,7 @@ void UI_DailyBonusDialog::RemoveBonusRewarCall() {
 }
 
 void UI_DailyBonusDialog::removeSp(engine::Node*) {
-    ZTUtilities::DoCloseDialogAnim(
-        this, [this] { ExitFinishCall(5, "call"); }, 0.0f, true);
+    shell_.close(this, nullptr, nullptr, [this] { ExitFinishCall(5, "call"); });
 }
 
 void UI_DailyBonusDialog::ExitFinishCall(int, const std::string&) {

@@ -9,6 +9,7 @@
 #include "engine/math/Vec2.h"
 #include "engine/scene/Layer.h"
 #include "engine/widgets/ControlButton.h"
+#include "toolkit/DialogShell.h"
 
 namespace engine {
 class ColorLayer;
@@ -98,6 +99,7 @@ private:
     engine::Sprite* todayOverlay_ = nullptr;
     engine::Sprite* todayGlow_ = nullptr;
     UI_DailyBonusDelegate* delegate_ = nullptr;
+    DialogShell shell_;
     engine::ControlButton* doneButton_ = nullptr;
     engine::Vec2 flyTarget_;
     engine::Sprite* starLight_ = nullptr;

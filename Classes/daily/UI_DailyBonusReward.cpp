@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "analytics/TAData.h"
 #include "app/BrProp.h"
+#include "app/DailyBonusRules.h"
 #include "app/GameConstants.h"
 #include "app/GameDataService.h"
 #include "app/GameToolsMgr.h"
@@ -24,17 +24,15 @@
 #include "engine/widgets/SkeletonNode.h"
 #include "engine/widgets/Sprite.h"
 #include "sdk/stats/OrvaneSta.h"
-#include "sdk/stats/Sta.h"
-#include "sdk/stats/TimeServer.h"
 #include "shop/AdMgr.h"
 #include "toolkit/ADRewardType.h"
 #include "toolkit/AdPaidPlay.h"
+#include "toolkit/DialogShell.h"
 #include "toolkit/OVImageLabelSpriteFormated.h"
 #include "toolkit/UIConstants.h"
 #include "toolkit/UIResMgr.h"
 #include "toolkit/UI_CommonSpineIcon.h"
 #include "toolkit/UI_Creator.h"
-#include "toolkit/ZTPopLayer.h"
 #include "toolkit/ZTUtilities.h"
 
 namespace {
@@ -43,8 +41,6 @@ namespace {
 constexpr int kVideoToken = 10;
 constexpr int kInterToken = 19;
 // The money-flow reason of the sign-in's coins.
-constexpr int kCoinReason = 3;
-constexpr int kCoinSubReason = 99;
 constexpr int kGuideTool = 4;
 constexpr int kFingerTag = 100;
 constexpr float kLabelSpacing = -10.0f;
@@ -79,20 +75,14 @@ bool UI_DailyBonusReward::init(int kind, int amount, int day, const engine::Vec2
     coinIcon_ = nullptr;
     rewardIcon_ = nullptr;
     amountLabel_ = nullptr;
-    rewardListener_.reset();
-    videoCloseListener_.reset();
-    interCloseListener_.reset();
     size_ = kSizeDevice;
     setContentSize(size_);
-    ZTUtilities::AddSemiBlackBg(this, false, 220);
+    DialogShell::open(this);
     videoAvailable_ = guide_ || ZTUtilities::hasAdReward(ADRewardType::VideoOrGoodInterstitial, false);
-    ZTUI::ZTPopLayer* pop = ZTUI::ZTPopLayer::create();
-    pop->setIsSelfDismiss(false);
-    addChild(pop, 0, "popLayer");
     setTouchEnabled(true);
     initDailyInfo();
     buildButtons();
-    ZTUtilities::DoPopDialogAnim(this, [this] { BgFadeFinishCall(); });
+    DialogShell::popIn(this, [this] { BgFadeFinishCall(); });
     if (guide_) {
         if (videoIcon_) {
             videoIcon_->setVisible(false);
@@ -269,22 +259,8 @@ void UI_DailyBonusReward::toDoneMenuItem(engine::Ref*, engine::ControlEvent even
     claimButton_->setEnabled(false);
     videoButton_->setEnabled(false);
     ZTUtilities::playEffect("sound/button.mp3");
-    GameDataService* player = GameDataService::getGameInstance();
-    if (kind_ == kPropCoins) {
-        player->setCurrentCoins(player->getCurrentCoins() + amount_, true, kCoinReason, kCoinSubReason);
-    } else if (kind_ == kPropHints) {
-        player->setGamePropTipsNum(player->getGamePropTipsNum() + amount_);
-    } else {
-        GameToolsMgr::getGameInstance()->SaveLocalRewardProp(BrProp{kind_, amount_}, false, true);
-    }
-    TAData::SendEventSign(player->getPlayerLevel(), day_);
-    double claimed = ZTUtilities::getServerTime();
-    if (claimed <= 0.0) {
-        const std::int64_t last = nimbo::TimeServer::getInstance()->last();
-        claimed = last > 0 ? static_cast<double>(last) : nimbo::Sta::getTimeSinceEpoch();
-    }
-    player->setDBLatestLoadTime(claimed);
-    player->setDBLoadDayCount(day_);
+    dailybonus::claim(*GameDataService::getGameInstance(), *GameToolsMgr::getGameInstance(), day_,
+                      dailybonus::Reward{kind_, amount_});
     if (!coinIcon_) {
         removeSp(this);
         return;
@@ -310,9 +286,7 @@ void UI_DailyBonusReward::toVideoDoubleMenuItem(engine::Ref*, engine::ControlEve
     const std::string videoToken = QXAD::getToken(kVideoToken, level);
     const std::string interToken = QXAD::getToken(kInterToken, level);
     AdPaidPlay::play(ADRewardType::VideoOrGoodInterstitial, ZTUtilities::bInterVideoCountDown(), videoToken,
-                     interToken,
-                     AdPaidPlay::listenersOf(this, rewardListener_, videoCloseListener_, interCloseListener_),
-                     [this](AdPaidPlay::Pick pick) {
+                     interToken, AdPaidPlay::listenersOf(this), [this](AdPaidPlay::Pick pick) {
                          if (pick == AdPaidPlay::Pick::Video) {
                              earned_ = false;
                          }
@@ -325,12 +299,12 @@ void UI_DailyBonusReward::toVideoDoubleMenuItem(engine::Ref*, engine::ControlEve
 void UI_DailyBonusReward::OnVideoDidReward(AdTypes, const std::string&, const std::string&) {
     earned_ = true;
     ZTUtilities::resetBounsPara();
-    rewardListener_.reset();
+    endSubscription(AdPaidPlay::kRewardListener);
 }
 
 void UI_DailyBonusReward::OnInterstitialDidClose(AdTypes kind, const std::string& placement,
                                                  const std::string& extra) {
-    interCloseListener_.reset();
+    endSubscription(AdPaidPlay::kInterCloseListener);
     if (kind == AdTypes::Interstitial) {
         earned_ = true;
         OnVideoDidClose(AdTypes::RewardedVideo, placement, extra);
@@ -338,7 +312,7 @@ void UI_DailyBonusReward::OnInterstitialDidClose(AdTypes kind, const std::string
 }
 
 void UI_DailyBonusReward::OnVideoDidClose(AdTypes kind, const std::string&, const std::string&) {
-    videoCloseListener_.reset();
+    endSubscription(AdPaidPlay::kVideoCloseListener);
     if (kind != AdTypes::RewardedVideo) {
         return;
     }
@@ -381,8 +355,7 @@ void UI_DailyBonusReward::numTextScaleReset(engine::Node* label) {
 }
 
 void UI_DailyBonusReward::removeSp(engine::Node*) {
-    ZTUtilities::DoCloseDialogAnim(
-        this, [this] { ExitFinishCall(5, "call"); }, 0.0f, true);
+    shell_.close(this, nullptr, nullptr, [this] { ExitFinishCall(5, "call"); });
 }
 
 void UI_DailyBonusReward::ExitFinishCall(int, const std::string&) {

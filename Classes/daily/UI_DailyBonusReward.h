@@ -3,11 +3,11 @@
 #include <string>
 
 #include "bridge/AdTypes.h"
-#include "engine/events/Subscription.h"
 #include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
 #include "engine/scene/Layer.h"
 #include "engine/widgets/ControlButton.h"
+#include "toolkit/DialogShell.h"
 
 class OVImageLabelSpriteFormated;
 class UI_DailyBonusRewardDelegate;
@@ -67,9 +67,7 @@ private:
     void removeGuideCover();
     float digitWidth() const;
 
-    engine::Subscription rewardListener_;
-    engine::Subscription videoCloseListener_;
-    engine::Subscription interCloseListener_;
+    DialogShell shell_;
     bool earned_ = false;
     engine::Size size_;
     int kind_ = 0;

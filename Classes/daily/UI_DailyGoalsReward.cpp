@@ -2,9 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "analytics/TAData.h"
+#include "app/DailyGoalRules.h"
 #include "app/GameConstants.h"
-#include "app/GameDataService.h"
 #include "daily/UI_DailyGoalsRewardDelegate.h"
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"
@@ -21,23 +20,18 @@
 #include "engine/widgets/ParticleSystem.h"
 #include "engine/widgets/SkeletonNode.h"
 #include "engine/widgets/Sprite.h"
-#include "sdk/stats/Sta.h"
+#include "toolkit/DialogShell.h"
 #include "toolkit/OVImageLabelSpriteFormated.h"
 #include "toolkit/UIConstants.h"
 #include "toolkit/UIResMgr.h"
 #include "toolkit/UI_Creator.h"
-#include "toolkit/ZTPopLayer.h"
 #include "toolkit/ZTUtilities.h"
 
 namespace {
 
 constexpr int kChests = 3;
-constexpr int kCoins[kChests] = {50, 50, 80};
 // How far right of the coin icon the amount sits.
 constexpr float kAmountOffset[kChests] = {145.0f, 145.0f, 160.0f};
-// The money-flow reason of a chest's coins.
-constexpr int kCoinReason = 2;
-constexpr int kCoinSubReason = 99;
 
 }  // namespace
 
@@ -48,7 +42,7 @@ UI_DailyGoalsReward* UI_DailyGoalsReward::create(int chest, const engine::Vec2& 
 }
 
 int UI_DailyGoalsReward::coinsOf(int chest) {
-    return chest >= 1 && chest <= kChests ? kCoins[chest - 1] : 0;
+    return dailygoals::chestCoins(chest);
 }
 
 bool UI_DailyGoalsReward::init(int chest, const engine::Vec2& startPoint,
@@ -64,10 +58,7 @@ bool UI_DailyGoalsReward::init(int chest, const engine::Vec2& startPoint,
     size_ = kSizeDevice;
     setContentSize(size_);
 
-    ZTUtilities::AddSemiBlackBg(this, false, 220);
-    ZTUI::ZTPopLayer* pop = ZTUI::ZTPopLayer::create();
-    pop->setIsSelfDismiss(false);
-    addChild(pop, 0, "popLayer");
+    DialogShell::open(this);
     setTouchEnabled(true);
 
     root_ = engine::Node::create();
@@ -117,7 +108,7 @@ bool UI_DailyGoalsReward::init(int chest, const engine::Vec2& startPoint,
         if (OVImageLabelSpriteFormated* amount =
                 ZTUtilities::font_win_number(kOVImageLabelFiles, kOVImageLabelCenter, 0, 0)) {
             amount->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-            amount->setTextWithSpace(("+" + std::to_string(kCoins[chest_ - 1])).c_str(), -12.0f,
+            amount->setTextWithSpace(("+" + std::to_string(coinsOf(chest_))).c_str(), -12.0f,
                                      kOVImageLabelFiles, kOVImageLabelCenter);
             amount->setPosition(coinIcon_->getPositionX() + kAmountOffset[chest_ - 1],
                                 coinIcon_->getPositionY());
@@ -135,7 +126,7 @@ bool UI_DailyGoalsReward::init(int chest, const engine::Vec2& startPoint,
     rewardHolder_->setScale(0.0f);
     UIResMgr::addButtonCaption(doneButton_, "button_done", 1);
 
-    ZTUtilities::DoPopDialogAnim(this, nullptr);
+    DialogShell::popIn(this);
     runAction(engine::Sequence::create({engine::Delay::create(0.3f), engine::Call::create([] {
                                             ZTUtilities::playEffect("sound/bonus.mp3");
                                         })}));
@@ -173,12 +164,7 @@ void UI_DailyGoalsReward::toDoneMenuItem(engine::Ref*, engine::ControlEvent even
     }
     doneButton_->setEnabled(false);
     ZTUtilities::playEffect("sound/button.mp3");
-    GameDataService* player = GameDataService::getGameInstance();
-    const int coins = coinsOf(chest_);
-    player->setCurrentCoins(coins + player->getCurrentCoins(), true, kCoinReason, kCoinSubReason);
-    player->setDailyGoalsBoxOpened(chest_, true);
-    TAData::SendEventDailyTaskCollect(player->getCurrentLevel(), chest_ - 1,
-                                      static_cast<long>(nimbo::Sta::getTimeSinceEpoch()));
+    const int coins = dailygoals::claimChest(chest_);
     if (!flightSource_) {
         StartExit(this);
         return;
@@ -191,14 +177,11 @@ void UI_DailyGoalsReward::toCloseMenuItem(engine::Ref* sender, engine::ControlEv
     if (event != engine::ControlEvent::TouchUpInside) {
         return;
     }
-    UIResMgr::disableButton(sender);
-    ZTUtilities::playEffect("sound/close_button.mp3");
-    StartExit(this);
+    shell_.close(this, sender, "sound/close_button.mp3", [this] { ExitFinishCall(5, "call"); });
 }
 
 void UI_DailyGoalsReward::StartExit(engine::Node*) {
-    ZTUtilities::DoCloseDialogAnim(
-        this, [this] { ExitFinishCall(5, "call"); }, 0.0f, true);
+    shell_.close(this, nullptr, nullptr, [this] { ExitFinishCall(5, "call"); });
 }
 
 void UI_DailyGoalsReward::ExitFinishCall(int, const std::string&) {

@@ -6,6 +6,7 @@
 #include "engine/math/Vec2.h"
 #include "engine/scene/Layer.h"
 #include "engine/widgets/ControlButton.h"
+#include "toolkit/DialogShell.h"
 
 class UI_DailyGoalsRewardDelegate;
 
@@ -54,6 +55,7 @@ private:
     engine::Size size_;
     int chest_ = 0;
     UI_DailyGoalsRewardDelegate* delegate_ = nullptr;
+    DialogShell shell_;
     engine::Node* rewardHolder_ = nullptr;
     engine::Node* root_ = nullptr;
     engine::Node* flightSource_ = nullptr;

@@ -8,10 +8,9 @@
 #include "engine/widgets/Sprite.h"
 #include "ingame/UI_ResueLayer.h"
 #include "shopui/UI_FreeCoinsDialog.h"
+#include "toolkit/DialogShell.h"
 #include "toolkit/UIConstants.h"
 #include "toolkit/UIResMgr.h"
-#include "toolkit/ZTPopLayer.h"
-#include "toolkit/ZTUtilities.h"
 
 namespace {
 
@@ -45,10 +44,7 @@ bool UI_CommonTipDialog::init(int type) {
     setContentSize(kSizeDevice);
     initPara();
 
-    ZTUtilities::AddSemiBlackBg(this, false, 220);
-    ZTUI::ZTPopLayer* pop = ZTUI::ZTPopLayer::create();
-    pop->setIsSelfDismiss(false);
-    addChild(pop, 0, "popLayer");
+    DialogShell::open(this);
 
     frame_ = engine::NineSliceSprite::create(UI_RES_DIALOG);
     frame_->setCapInsets(engine::Rect(210, 130, 260, 580));
@@ -88,7 +84,7 @@ bool UI_CommonTipDialog::init(int type) {
     } else {
         buildNoVideo();
     }
-    ZTUtilities::DoPopDialogAnim(this, nullptr);
+    DialogShell::popIn(this);
     return true;
 }
 
@@ -172,18 +168,12 @@ void UI_CommonTipDialog::toCloseMenuItem(engine::Ref* sender, engine::ControlEve
 }
 
 void UI_CommonTipDialog::close(engine::Ref* sender, engine::ControlEvent event, bool ok) {
-    if (event != engine::ControlEvent::TouchUpInside || closing_) {
+    if (event != engine::ControlEvent::TouchUpInside || shell_.isClosing()) {
         return;
     }
-    if (auto* button = dynamic_cast<engine::ControlButton*>(sender)) {
-        button->setEnabled(false);
-    }
-    closing_ = true;
-    okPressed_ = okPressed_ || ok;
-    ZTUtilities::playEffect("sound/button.mp3");
+    okPressed_ = ok;
     // The callback is a step of this dialog's own close, run before the dialog leaves its parent.
-    ZTUtilities::DoCloseDialogAnim(
-        this, [this] { exitFinishCall(0, ""); }, 0.0f, true);
+    shell_.close(this, sender, "sound/button.mp3", [this] { exitFinishCall(0, ""); });
 }
 
 void UI_CommonTipDialog::exitFinishCall(int, const std::string&) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/widgets/ControlButton.h"
+#include "toolkit/DialogShell.h"
 #include "toolkit/VoDialog.h"
 
 class UI_CommonTipDelegate;
@@ -50,7 +51,7 @@ private:
     void buildNoVideo();
 
     int type_ = 0;
-    bool closing_ = false;
+    DialogShell shell_;
     bool okPressed_ = false;
     UI_CommonTipDelegate* delegate_ = nullptr;
     float buttonTextHeight_ = 0.0f;

@@ -140,8 +140,8 @@ bool UI_HallPageDaily::init(const engine::Size& size) {
     for (int row = 0; row < kGoals; ++row) {
         buildRow(row);
     }
-    goalsComplete_ = engine::NotificationCenter::getInstance()->subscribe(
-        NOTIFICATION_DAILYGOALSCOMPLETE, [this](void* sender) { RefreshDailyGoal(sender); });
+    keepUntilExit(engine::NotificationCenter::getInstance()->subscribe(
+        NOTIFICATION_DAILYGOALSCOMPLETE, [this](void* sender) { RefreshDailyGoal(sender); }));
     return true;
 }
 
@@ -313,9 +313,9 @@ void UI_HallPageDaily::onPageEnter() {
 }
 
 void UI_HallPageDaily::onPageExit() {
-    videoRewardListener_.reset();
-    videoCloseListener_.reset();
-    interCloseListener_.reset();
+    endSubscription(AdPaidPlay::kRewardListener);
+    endSubscription(AdPaidPlay::kVideoCloseListener);
+    endSubscription(AdPaidPlay::kInterCloseListener);
     active_ = false;
 }
 
@@ -350,17 +350,15 @@ void UI_HallPageDaily::onGoItemMenuCallFunc(engine::Ref* sender, engine::Control
         return;
     }
     const std::string videoToken = QXAD::getToken(kVideoToken, level);
-    AdPaidPlay::play(
-        ADRewardType::VideoOrInterstitial, ZTUtilities::bInterVideoCountDown(), videoToken,
-        QXAD::getToken(kInterToken, level),
-        AdPaidPlay::listenersOf(this, videoRewardListener_, videoCloseListener_, interCloseListener_),
-        [this, button](AdPaidPlay::Pick pick) {
-            if (pick == AdPaidPlay::Pick::Video) {
-                rewarded_ = false;
-            } else if (pick == AdPaidPlay::Pick::None) {
-                button->setEnabled(true);
-            }
-        });
+    AdPaidPlay::play(ADRewardType::VideoOrInterstitial, ZTUtilities::bInterVideoCountDown(), videoToken,
+                     QXAD::getToken(kInterToken, level), AdPaidPlay::listenersOf(this),
+                     [this, button](AdPaidPlay::Pick pick) {
+                         if (pick == AdPaidPlay::Pick::Video) {
+                             rewarded_ = false;
+                         } else if (pick == AdPaidPlay::Pick::None) {
+                             button->setEnabled(true);
+                         }
+                     });
 }
 
 void UI_HallPageDaily::goToGame() {
@@ -372,13 +370,13 @@ void UI_HallPageDaily::goToGame() {
 }
 
 void UI_HallPageDaily::OnVideoDidReward(AdTypes, const std::string&, const std::string&) {
-    videoRewardListener_.reset();
+    endSubscription(AdPaidPlay::kRewardListener);
     rewarded_ = true;
     ZTUtilities::resetBounsPara();
 }
 
 void UI_HallPageDaily::OnVideoDidClose(AdTypes kind, const std::string&, const std::string&) {
-    videoCloseListener_.reset();
+    endSubscription(AdPaidPlay::kVideoCloseListener);
     if (kind != AdTypes::RewardedVideo) {
         return;
     }
@@ -394,7 +392,7 @@ void UI_HallPageDaily::OnVideoDidClose(AdTypes kind, const std::string&, const s
 
 void UI_HallPageDaily::OnInterstitialDidClose(AdTypes kind, const std::string& placement,
                                               const std::string& extra) {
-    interCloseListener_.reset();
+    endSubscription(AdPaidPlay::kInterCloseListener);
     if (kind != AdTypes::Interstitial) {
         return;
     }
@@ -459,14 +457,11 @@ void UI_HallPageDaily::afterVideorefresh() {
 }
 
 void UI_HallPageDaily::addScore(int points) {
-    GameDataService* player = GameDataService::getGameInstance();
-    const int old = player->getDailyGoalsScores();
+    const dailygoals::Credit credit = dailygoals::creditPoints(points);
     pointsAdded_ = points;
-    oldScore_ = static_cast<float>(old);
-    player->setDailyGoalsScores(old + points);
-    const dailygoals::ScoreStops stops = dailygoals::creditStops(old, points);
-    targetScore_ = stops.target;
-    stopScore_ = stops.stop;
+    oldScore_ = static_cast<float>(credit.before);
+    targetScore_ = credit.stops.target;
+    stopScore_ = credit.stops.stop;
 }
 
 void UI_HallPageDaily::showFinishEffect(engine::Node* frame, int row) {

@@ -6,7 +6,6 @@
 #include "app/DailyGoalRules.h"
 #include "bridge/AdTypes.h"
 #include "daily/UI_DailyGoalsRewardDelegate.h"
-#include "engine/events/Subscription.h"
 #include "engine/math/Size.h"
 #include "engine/widgets/ControlButton.h"
 #include "postgame/UI_VideoRewardDelegate.h"
@@ -116,10 +115,6 @@ private:
     bool animating_ = false;
     bool rewarded_ = false;
     bool updateScheduled_ = false;
-    engine::Subscription videoRewardListener_;
-    engine::Subscription videoCloseListener_;
-    engine::Subscription interCloseListener_;
-    engine::Subscription goalsComplete_;
     std::vector<engine::Node*> frames_;
     std::vector<engine::Sprite*> chests_;
     std::vector<ZTLockCtlButton*> goButtons_;

@@ -15,10 +15,10 @@
 #include "engine/widgets/Sprite.h"
 #include "remote/VoGameConfig.h"
 #include "sdk/stats/OrvaneSta.h"
+#include "toolkit/DialogShell.h"
 #include "toolkit/LocalizedMgr.h"
 #include "toolkit/UIConstants.h"
 #include "toolkit/UIResMgr.h"
-#include "toolkit/ZTPopLayer.h"
 #include "toolkit/ZTUtilities.h"
 
 namespace {
@@ -44,23 +44,17 @@ int textSize(const std::string& language) {
 }  // namespace
 
 UI_RateDialog* UI_RateDialog::create(UI_RateDelegate* delegate) {
-    UI_RateDialog* made = engine::createObject<UI_RateDialog>();
-    if (made) {
-        made->delegate_ = delegate;
-    }
-    return made;
+    return engine::createObject<UI_RateDialog>(delegate);
 }
 
-bool UI_RateDialog::init() {
+bool UI_RateDialog::init(UI_RateDelegate* delegate) {
     if (!Layer::init()) {
         return false;
     }
+    delegate_ = delegate;
     setContentSize(kSizeDevice);
     ZTUtilities::playEffect("sound/popDialog.mp3");
-    ZTUtilities::AddSemiBlackBg(this, false, 220);
-    ZTUI::ZTPopLayer* pop = ZTUI::ZTPopLayer::create();
-    pop->setIsSelfDismiss(false);
-    addChild(pop, 0, "popLayer");
+    DialogShell::open(this);
     setTouchEnabled(true);
 
     frame_ = UIResMgr::createDialog(
@@ -123,7 +117,7 @@ bool UI_RateDialog::init() {
         UIResMgr::addButtonCaption(doneButton_, "button_done", 1);
         frame_->addChild(doneButton_);
     }
-    ZTUtilities::DoPopDialogAnim(this, nullptr);
+    DialogShell::popIn(this);
     return true;
 }
 
@@ -162,7 +156,7 @@ void UI_RateDialog::toStarMenuItem(engine::Ref* sender) {
 }
 
 void UI_RateDialog::toDoneMenuItem(engine::Ref* sender, engine::ControlEvent event) {
-    if (event != engine::ControlEvent::TouchUpInside) {
+    if (event != engine::ControlEvent::TouchUpInside || !shell_.beginClose()) {
         return;
     }
     UIResMgr::disableButton(sender);
@@ -180,18 +174,14 @@ void UI_RateDialog::toDoneMenuItem(engine::Ref* sender, engine::ControlEvent eve
         removeFromParent();
         return;
     }
-    ZTUtilities::DoCloseDialogAnim(
-        this, [this] { closed(); }, 0.0f, true);
+    DialogShell::runClose(this, nullptr, nullptr, [this] { closed(); });
 }
 
 void UI_RateDialog::toCloseMenuItem(engine::Ref* sender, engine::ControlEvent event) {
     if (event != engine::ControlEvent::TouchUpInside) {
         return;
     }
-    UIResMgr::disableButton(sender);
-    ZTUtilities::playEffect("sound/close_button.mp3");
-    ZTUtilities::DoCloseDialogAnim(
-        this, [this] { closed(); }, 0.0f, true);
+    shell_.close(this, sender, "sound/close_button.mp3", [this] { closed(); });
 }
 
 void UI_RateDialog::closed() {

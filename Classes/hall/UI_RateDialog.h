@@ -8,6 +8,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/widgets/ControlButton.h"
 #include "hall/UI_RateDelegate.h"
+#include "toolkit/DialogShell.h"
 
 namespace engine {
 class Label;
@@ -26,7 +27,8 @@ public:
     UI_RateDialog() = default;
     // Null when init fails. The delegate may be null.
     static UI_RateDialog* create(UI_RateDelegate* delegate);
-    bool init() override;
+    using Layer::init;
+    virtual bool init(UI_RateDelegate* delegate);
     const char* kindName() const override { return "UI_RateDialog"; }
 
     UI_RateDelegate* getDelegate() const { return delegate_; }
@@ -50,6 +52,7 @@ private:
     int rating_ = 0;
     bool goToStore_ = false;
     UI_RateDelegate* delegate_ = nullptr;
+    DialogShell shell_;
     std::array<engine::RefPtr<engine::MenuItem>, kStars> stars_;
     float starSpacing_ = 92.0f;
     engine::Vec2 rowCentre_;

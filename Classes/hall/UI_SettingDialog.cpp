@@ -34,7 +34,6 @@
 #include "toolkit/UIConstants.h"
 #include "toolkit/UIResMgr.h"
 #include "toolkit/UI_Creator.h"
-#include "toolkit/ZTPopLayer.h"
 #include "toolkit/ZTUtilities.h"
 
 namespace {
@@ -81,23 +80,18 @@ bool UI_SettingDialog::init(bool inGame, float playTime) {
     if (!VoDialog::init()) {
         return false;
     }
-    closing_ = false;
     designSize_ = kSizeDevice;
     setContentSize(designSize_);
     inGame_ = inGame;
     playTime_ = playTime;
-    ZTUtilities::AddSemiBlackBg(this, false, 220);
+    DialogShell::open(this);
     rateShown_ = ZTUtilities::bDisplayRate();
 
     engine::NotificationCenter* centre = engine::NotificationCenter::getInstance();
-    languageChanged_ =
-        centre->subscribe(EVENT_CHANGE_LANGUAGE, [this](void*) { RemoveSettingLanguageCall(nullptr); });
-    pauseClosed_ =
-        centre->subscribe(UI_PauseLayer::kClosedNotification, [this](void*) { refreshButton(nullptr); });
-
-    ZTUI::ZTPopLayer* pop = ZTUI::ZTPopLayer::create();
-    pop->setIsSelfDismiss(false);
-    addChild(pop, 0, "popLayer");
+    keepUntilExit(
+        centre->subscribe(EVENT_CHANGE_LANGUAGE, [this](void*) { RemoveSettingLanguageCall(nullptr); }));
+    keepUntilExit(
+        centre->subscribe(UI_PauseLayer::kClosedNotification, [this](void*) { refreshButton(nullptr); }));
     setTouchEnabled(true);
 
     background_ = engine::NineSliceSprite::create("UI/setting/diban.png");
@@ -170,7 +164,7 @@ bool UI_SettingDialog::init(bool inGame, float playTime) {
                             130.0f, &UI_SettingDialog::toMailMenuItem);
     statisticsButton_ = addButton(background_, "UI/setting/iconpaihang.png", nullptr,
                                   back.width * 0.5f + 160.0f, 130.0f, &UI_SettingDialog::toCalendarMenuItem);
-    ZTUtilities::DoPopDialogAnim(this, nullptr);
+    DialogShell::popIn(this);
     return true;
 }
 
@@ -227,13 +221,10 @@ void UI_SettingDialog::onTouchEnded(engine::Touch*, engine::Event*) {}
 void UI_SettingDialog::onTouchCancelled(engine::Touch*, engine::Event*) {}
 
 void UI_SettingDialog::toCloseMenuItem(engine::Ref* sender, engine::ControlEvent event) {
-    if (event != engine::ControlEvent::TouchUpInside || closing_) {
+    if (event != engine::ControlEvent::TouchUpInside) {
         return;
     }
-    closing_ = true;
-    UIResMgr::disableButton(sender);
-    ZTUtilities::playEffect("sound/close_button.mp3");
-    ZTUtilities::DoCloseDialogAnim(this, nullptr, 0.0f, true);
+    shell_.close(this, sender, "sound/close_button.mp3");
 }
 
 void UI_SettingDialog::toSoundMenuItem(engine::Ref*) {
@@ -252,7 +243,7 @@ void UI_SettingDialog::refreshButton(engine::Ref*) {
 }
 
 void UI_SettingDialog::toSetLanguageMenuItem(engine::Ref*, engine::ControlEvent event) {
-    if (event != engine::ControlEvent::TouchUpInside || closing_) {
+    if (event != engine::ControlEvent::TouchUpInside || shell_.isClosing()) {
         return;
     }
     engine::Node* picker = UI_Creator::createLanguageDialog();
@@ -263,7 +254,7 @@ void UI_SettingDialog::toSetLanguageMenuItem(engine::Ref*, engine::ControlEvent 
 }
 
 void UI_SettingDialog::toGuideMenuItem(engine::Ref*, engine::ControlEvent event) {
-    if (event != engine::ControlEvent::TouchUpInside || closing_) {
+    if (event != engine::ControlEvent::TouchUpInside || shell_.isClosing()) {
         return;
     }
     if (inGame_) {
@@ -296,7 +287,7 @@ void UI_SettingDialog::StartToGuide() {
 }
 
 void UI_SettingDialog::toPravicyMenuItem(engine::Ref*, engine::ControlEvent event) {
-    if (event != engine::ControlEvent::TouchUpInside || closing_) {
+    if (event != engine::ControlEvent::TouchUpInside || shell_.isClosing()) {
         return;
     }
     ZTUtilities::playEffect("sound/button.mp3");
@@ -306,17 +297,16 @@ void UI_SettingDialog::toPravicyMenuItem(engine::Ref*, engine::ControlEvent even
 }
 
 void UI_SettingDialog::toRateMenuItem(engine::Ref*, engine::ControlEvent event) {
-    if (event != engine::ControlEvent::TouchUpInside || closing_) {
+    if (event != engine::ControlEvent::TouchUpInside || shell_.isClosing()) {
         return;
     }
     ZTUtilities::addToRunningScene(UI_Creator::createRateDialog(nullptr));
 }
 
 void UI_SettingDialog::toReplayMenuItem(engine::Ref* sender, engine::ControlEvent event) {
-    if (event != engine::ControlEvent::TouchUpInside || closing_) {
+    if (event != engine::ControlEvent::TouchUpInside || !shell_.beginClose()) {
         return;
     }
-    closing_ = true;
     UIResMgr::disableButton(sender);
     ZTUtilities::playEffect("sound/button.mp3");
     GameInterface::GetInstance()->ClearGameData(true);
@@ -331,7 +321,7 @@ void UI_SettingDialog::toReplayMenuItem(engine::Ref* sender, engine::ControlEven
             {engine::Delay::create(kReplayDelay), engine::Call::create([] { replay(); })}));
     }
     SetSendEvent(false);
-    ZTUtilities::DoCloseDialogAnim(this, nullptr, 0.0f, true);
+    DialogShell::runClose(this, nullptr, nullptr);
     showInterAd();
 }
 
@@ -356,7 +346,7 @@ void UI_SettingDialog::showInterAd() {
 }
 
 void UI_SettingDialog::toMailMenuItem(engine::Ref*, engine::ControlEvent event) {
-    if (event != engine::ControlEvent::TouchUpInside || closing_) {
+    if (event != engine::ControlEvent::TouchUpInside || shell_.isClosing()) {
         return;
     }
     ZTUtilities::playEffect("sound/button.mp3");
@@ -366,14 +356,14 @@ void UI_SettingDialog::toMailMenuItem(engine::Ref*, engine::ControlEvent event) 
 }
 
 void UI_SettingDialog::toCalendarMenuItem(engine::Ref*, engine::ControlEvent event) {
-    if (event != engine::ControlEvent::TouchUpInside || closing_) {
+    if (event != engine::ControlEvent::TouchUpInside || shell_.isClosing()) {
         return;
     }
     ZTUtilities::addToRunningScene(UI_Creator::createStatisticsDialog());
 }
 
 void UI_SettingDialog::RemoveSettingLanguageCall(engine::Ref*) {
-    ZTUtilities::DoCloseDialogAnim(this, nullptr, 0.0f, true);
+    shell_.close(this, nullptr, nullptr);
 }
 
 void UI_SettingDialog::removeSp(engine::Ref*) {

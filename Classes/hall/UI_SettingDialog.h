@@ -3,10 +3,10 @@
 #include <string>
 
 #include "dialogs/UI_CommonTipDelegate.h"
-#include "engine/events/Subscription.h"
 #include "engine/math/Size.h"
 #include "engine/widgets/ControlButton.h"
 #include "hall/UI_SettingLanguageDelegate.h"
+#include "toolkit/DialogShell.h"
 #include "toolkit/VoDialog.h"
 
 namespace engine {
@@ -81,10 +81,8 @@ private:
     engine::Size designSize_;
     bool inGame_ = false;
     float playTime_ = 0.0f;
-    bool closing_ = false;
+    DialogShell shell_;
     bool rateShown_ = false;
-    engine::Subscription languageChanged_;
-    engine::Subscription pauseClosed_;
 
     engine::NineSliceSprite* background_ = nullptr;
     engine::Label* title_ = nullptr;

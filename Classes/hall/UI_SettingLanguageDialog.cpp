@@ -13,10 +13,10 @@
 #include "engine/widgets/NineSliceSprite.h"
 #include "hall/UI_SettingLanguageCell.h"
 #include "hall/UI_SettingLanguageTitleCell.h"
+#include "toolkit/DialogShell.h"
 #include "toolkit/LocalizedMgr.h"
 #include "toolkit/UIConstants.h"
 #include "toolkit/UIResMgr.h"
-#include "toolkit/ZTPopLayer.h"
 #include "toolkit/ZTUtilities.h"
 
 namespace {
@@ -48,14 +48,11 @@ bool UI_SettingLanguageDialog::init() {
     ZTUtilities::playEffect("sound/popDialog.mp3");
     designSize_ = kSizeDevice;
     setContentSize(designSize_);
-    ZTUtilities::AddSemiBlackBg(this, false, 220);
-    ZTUI::ZTPopLayer* pop = ZTUI::ZTPopLayer::create();
-    pop->setIsSelfDismiss(false);
-    addChild(pop, 0, "popLayer");
+    DialogShell::open(this);
     initData();
     initScrollBg();
     createTableView();
-    ZTUtilities::DoPopDialogAnim(this, nullptr);
+    DialogShell::popIn(this);
     return true;
 }
 
@@ -236,25 +233,23 @@ void UI_SettingLanguageDialog::toCloseMenuItem(engine::Ref* sender, engine::Cont
     if (event != engine::ControlEvent::TouchUpInside) {
         return;
     }
-    UIResMgr::disableButton(sender);
+    if (shell_.isClosing()) {
+        return;
+    }
     // The choice is dropped.
     codeAtOpening_ = chosenCode_;
-    ZTUtilities::playEffect("sound/close_button.mp3");
-    removeSp(sender);
+    shell_.close(this, sender, "sound/close_button.mp3", [this] { ExitFinishCall(5, "call"); });
 }
 
 void UI_SettingLanguageDialog::toOkMenuItem(engine::Ref* sender, engine::ControlEvent event) {
     if (event != engine::ControlEvent::TouchUpInside) {
         return;
     }
-    UIResMgr::disableButton(sender);
-    ZTUtilities::playEffect("sound/button.mp3");
-    removeSp(sender);
+    shell_.close(this, sender, "sound/button.mp3", [this] { ExitFinishCall(5, "call"); });
 }
 
 void UI_SettingLanguageDialog::removeSp(engine::Ref*) {
-    ZTUtilities::DoCloseDialogAnim(
-        this, [this] { ExitFinishCall(5, "call"); }, 0.0f, true);
+    shell_.close(this, nullptr, nullptr, [this] { ExitFinishCall(5, "call"); });
 }
 
 void UI_SettingLanguageDialog::ExitFinishCall(int, const std::string&) {

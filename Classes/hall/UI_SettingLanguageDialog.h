@@ -10,6 +10,7 @@
 #include "engine/widgets/TableView.h"
 #include "hall/LanguageData.h"
 #include "hall/UI_SettingLanguageDelegate.h"
+#include "toolkit/DialogShell.h"
 
 namespace engine {
 class Label;
@@ -71,6 +72,7 @@ private:
     std::string codeAtOpening_;
     long tickedRow_ = 1;
     UI_SettingLanguageDelegate* delegate_ = nullptr;
+    DialogShell shell_;
     engine::Size tableSize_{625.0f, 600.0f};
     engine::Vec2 tablePosition_{0.0f, 19.0f};
 

@@ -11,9 +11,9 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/NineSliceSprite.h"
 #include "engine/widgets/Sprite.h"
+#include "toolkit/DialogShell.h"
 #include "toolkit/UIConstants.h"
 #include "toolkit/UIResMgr.h"
-#include "toolkit/ZTPopLayer.h"
 #include "toolkit/ZTUtilities.h"
 
 namespace {
@@ -57,12 +57,9 @@ bool UI_StatisticsDialog::init() {
     ZTUtilities::playEffect("sound/popDialog.mp3");
     size_ = kSizeDevice;
     setContentSize(size_);
-    ZTUtilities::AddSemiBlackBg(this, false, 220);
-    ZTUI::ZTPopLayer* pop = ZTUI::ZTPopLayer::create();
-    pop->setIsSelfDismiss(false);
-    addChild(pop, 0, "popLayer");
+    DialogShell::open(this);
     initBg();
-    ZTUtilities::DoPopDialogAnim(this, nullptr);
+    DialogShell::popIn(this);
     return true;
 }
 
@@ -135,14 +132,11 @@ void UI_StatisticsDialog::toCloseMenuItem(engine::Ref* sender, engine::ControlEv
     if (event != engine::ControlEvent::TouchUpInside) {
         return;
     }
-    UIResMgr::disableButton(sender);
-    ZTUtilities::playEffect("sound/close_button.mp3");
-    removeSp(sender);
+    shell_.close(this, sender, "sound/close_button.mp3", [this] { ExitFinishCall(5, "call"); });
 }
 
 void UI_StatisticsDialog::removeSp(engine::Ref*) {
-    ZTUtilities::DoCloseDialogAnim(
-        this, [this] { ExitFinishCall(5, "call"); }, 0.0f, true);
+    shell_.close(this, nullptr, nullptr, [this] { ExitFinishCall(5, "call"); });
 }
 
 void UI_StatisticsDialog::ExitFinishCall(int, const std::string&) {}

@@ -5,6 +5,7 @@
 #include "engine/math/Size.h"
 #include "engine/scene/Layer.h"
 #include "engine/widgets/ControlButton.h"
+#include "toolkit/DialogShell.h"
 
 namespace engine {
 class Label;
@@ -36,4 +37,5 @@ private:
     engine::Label* title_ = nullptr;
     engine::ControlButton* closeButton_ = nullptr;
     engine::NineSliceSprite* panel_ = nullptr;
+    DialogShell shell_;
 };

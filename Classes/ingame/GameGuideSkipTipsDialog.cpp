@@ -9,9 +9,9 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/NineSliceSprite.h"
 #include "engine/widgets/Sprite.h"
+#include "toolkit/DialogShell.h"
 #include "toolkit/UIConstants.h"
 #include "toolkit/UIResMgr.h"
-#include "toolkit/ZTPopLayer.h"
 #include "toolkit/ZTUtilities.h"
 
 namespace {
@@ -31,10 +31,7 @@ bool GameGuideSkipTipsDialog::init() {
     }
     const engine::Size window = kSizeDevice;
     setContentSize(window);
-    ZTUtilities::AddSemiBlackBg(this, false, 220);
-    ZTUI::ZTPopLayer* pop = ZTUI::ZTPopLayer::create();
-    pop->setIsSelfDismiss(false);
-    addChild(pop, 0, "popLayer");
+    DialogShell::open(this);
 
     engine::Sprite* panel = engine::Sprite::create(std::string(kImagePrefix) + "guide/di.png");
     panel->setPosition(window.width / 2.0f, window.height / 2.0f);
@@ -63,7 +60,7 @@ bool GameGuideSkipTipsDialog::init() {
     continueButton_->setPosition(size.width / 2.0f, 120.0f);
     panel->addChild(continueButton_);
 
-    ZTUtilities::DoPopDialogAnim(this, nullptr);
+    DialogShell::popIn(this);
     return true;
 }
 
@@ -99,9 +96,8 @@ void GameGuideSkipTipsDialog::onBtnSkip(engine::Ref*, engine::ControlEvent event
     GameDataService* player = GameDataService::getGameInstance();
     TAData::SendEventGuide(player->getPlayerLevel(), GameModel::getInstance()->getGuideStep() + 2, 3);
     disableButtons();
-    ZTUtilities::DoCloseDialogAnim(
-        this, [] { engine::NotificationCenter::getInstance()->postNotification(NOTICE_GAME_GUIDE_SKIP); },
-        0.0f, true);
+    shell_.close(this, nullptr, nullptr,
+                 [] { engine::NotificationCenter::getInstance()->postNotification(NOTICE_GAME_GUIDE_SKIP); });
 }
 
 void GameGuideSkipTipsDialog::onBtnContinue(engine::Ref*, engine::ControlEvent event) {
@@ -109,5 +105,5 @@ void GameGuideSkipTipsDialog::onBtnContinue(engine::Ref*, engine::ControlEvent e
         return;
     }
     disableButtons();
-    ZTUtilities::DoCloseDialogAnim(this, nullptr, 0.0f, true);
+    shell_.close(this, nullptr, nullptr);
 }

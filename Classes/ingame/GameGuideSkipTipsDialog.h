@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/widgets/ControlButton.h"
+#include "toolkit/DialogShell.h"
 #include "toolkit/VoDialog.h"
 
 // The question asked when the player taps the tutorial's skip button: "skip" ends the tutorial
@@ -24,4 +25,5 @@ private:
 
     engine::ControlButton* skipButton_ = nullptr;
     engine::ControlButton* continueButton_ = nullptr;
+    DialogShell shell_;
 };

@@ -538,14 +538,7 @@ void GameUILayer::listen() {
     keepUntilExit(engine::Subscription([dispatcher, achieve] { dispatcher->removeListener(achieve); }));
 }
 
-void GameUILayer::dropAdListeners() {
-    rewardListener_.reset();
-    videoCloseListener_.reset();
-    interCloseListener_.reset();
-}
-
 void GameUILayer::onExit() {
-    dropAdListeners();
     unscheduleUpdate();
     engine::Layer::onExit();
 }
@@ -910,8 +903,7 @@ void GameUILayer::onFreeCoinBtnClick(engine::Ref*, engine::ControlEvent) {
     const int level = GameDataService::getGameInstance()->getPlayTimes() + 2;
     const std::string videoToken = QXAD::getToken(kFreeCoinsVideoToken, level);
     AdPaidPlay::play(ADRewardType::VideoOrGoodInterstitial, ZTUtilities::bInterVideoCountDown(), videoToken,
-                     QXAD::getToken(kFreeCoinsInterToken, level),
-                     AdPaidPlay::listenersOf(this, rewardListener_, videoCloseListener_, interCloseListener_),
+                     QXAD::getToken(kFreeCoinsInterToken, level), AdPaidPlay::listenersOf(this),
                      [this](AdPaidPlay::Pick pick) {
                          if (pick == AdPaidPlay::Pick::Video) {
                              videoRewarded_ = false;
@@ -925,14 +917,14 @@ void GameUILayer::onFreeCoinBtnClick(engine::Ref*, engine::ControlEvent) {
 void GameUILayer::OnVideoDidReward(AdTypes, const std::string&, const std::string&) {
     videoRewarded_ = true;
     ZTUtilities::resetBounsPara();
-    rewardListener_.reset();
+    endSubscription(AdPaidPlay::kRewardListener);
 }
 
 void GameUILayer::OnVideoDidClose(AdTypes kind, const std::string&, const std::string&) {
     if (kind != AdTypes::RewardedVideo) {
         return;
     }
-    videoCloseListener_.reset();
+    endSubscription(AdPaidPlay::kVideoCloseListener);
     if (!videoRewarded_) {
         setButtonsOfFreeVideo(true);
         return;
@@ -951,7 +943,7 @@ void GameUILayer::OnInterstitialDidClose(AdTypes kind, const std::string& placem
     if (kind != AdTypes::Interstitial) {
         return;
     }
-    interCloseListener_.reset();
+    endSubscription(AdPaidPlay::kInterCloseListener);
     videoRewarded_ = true;
     OnVideoDidClose(AdTypes::RewardedVideo, placement, extra);
 }

@@ -5,7 +5,6 @@
 
 #include "bridge/AdTypes.h"
 #include "engine/base/WeakPtr.h"
-#include "engine/events/Subscription.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
 #include "engine/scene/Layer.h"
@@ -143,7 +142,6 @@ private:
     void buildBottomBar();
     void buildBag();
     void listen();
-    void dropAdListeners();
     void setScoreText(OVImageLabelSpriteFormated* label, int value, float seconds);
     void refreshTitleLabel(engine::Label* title, const std::string& text, bool bestTitle) const;
     std::string challengeTitleText() const;
@@ -158,10 +156,6 @@ private:
     GameScoreColor dailyBestColor_ = 0;
     bool showingBonus_ = false;
     bool videoRewarded_ = false;
-    // Inactive while not subscribed.
-    engine::Subscription rewardListener_;
-    engine::Subscription videoCloseListener_;
-    engine::Subscription interCloseListener_;
     // The count-down box's state; no flow builds the box.
     bool countBoxActive_ = false;
     bool isGiftCDBox_ = false;

@@ -13,10 +13,10 @@
 #include "engine/widgets/NineSliceSprite.h"
 #include "engine/widgets/Sprite.h"
 #include "gameflow/GameInterface.h"
+#include "toolkit/DialogShell.h"
 #include "toolkit/UIConstants.h"
 #include "toolkit/UIResMgr.h"
 #include "toolkit/UI_Creator.h"
-#include "toolkit/ZTPopLayer.h"
 #include "toolkit/ZTUtilities.h"
 
 namespace {
@@ -38,10 +38,7 @@ bool ReviveGameDialog::init(const SmallBoardCard::Rows& rows) {
     }
     const engine::Size window = kSizeDevice;
     setContentSize(window);
-    ZTUtilities::AddSemiBlackBg(this, false, 220);
-    ZTUI::ZTPopLayer* pop = ZTUI::ZTPopLayer::create();
-    pop->setIsSelfDismiss(false);
-    addChild(pop);
+    DialogShell::open(this);
 
     engine::Sprite* frame = engine::Sprite::create(std::string(kImagePrefix) + "revive/diban.png");
     if (!frame) {
@@ -94,21 +91,20 @@ bool ReviveGameDialog::init(const SmallBoardCard::Rows& rows) {
     ZTUtils::ScaleLabel(text, button.width * 0.9f);
     pay->addChild(text, 1);
 
-    ZTUtilities::DoPopDialogAnim(this, nullptr);
+    DialogShell::popIn(this);
     return true;
 }
 
-void ReviveGameDialog::onBtnClose(engine::Ref*, engine::ControlEvent event) {
-    if (event != engine::ControlEvent::TouchUpInside || closing_) {
+// The dialog is gone once closed: the choice travels by value.
+void ReviveGameDialog::onBtnClose(engine::Ref* sender, engine::ControlEvent event) {
+    if (event != engine::ControlEvent::TouchUpInside) {
         return;
     }
-    closing_ = true;
-    ZTUtilities::playEffect("sound/close_button.mp3");
-    closeAndTell(false);
+    shell_.close(this, sender, "sound/close_button.mp3", [] { onDialogClosed(false); });
 }
 
 void ReviveGameDialog::onBtnContinue(engine::Ref*, engine::ControlEvent event) {
-    if (event != engine::ControlEvent::TouchUpInside || closing_) {
+    if (event != engine::ControlEvent::TouchUpInside || shell_.isClosing()) {
         return;
     }
     ZTUtilities::playEffect("sound/button.mp3");
@@ -119,17 +115,11 @@ void ReviveGameDialog::onBtnContinue(engine::Ref*, engine::ControlEvent event) {
             UI_Creator::createFreeCoinsDialog(kFreeCoinsPlace, -1, engine::Vec2()));
         return;
     }
-    closing_ = true;
+    shell_.beginClose();
     GameModel* game = GameModel::getInstance();
     game->setBuyRebornCoin(game->getBuyRebornCoin() + 1);
     player->setCurrentCoins(coins - price_, true, kCoinReason, kCoinReason);
-    closeAndTell(true);
-}
-
-void ReviveGameDialog::closeAndTell(bool revive) {
-    // The dialog is gone once closed: the choice travels by value.
-    ZTUtilities::DoCloseDialogAnim(
-        this, [revive] { onDialogClosed(revive); }, 0.0f, true);
+    DialogShell::runClose(this, nullptr, nullptr, [] { onDialogClosed(true); });
 }
 
 void ReviveGameDialog::onDialogClosed(bool revive) {

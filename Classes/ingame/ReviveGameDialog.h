@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gamescene/SmallBoardCard.h"
+#include "toolkit/DialogShell.h"
 #include "toolkit/VoDialog.h"
 
 #include "engine/widgets/ControlButton.h"
@@ -25,10 +26,9 @@ public:
 private:
     void onBtnClose(engine::Ref* sender, engine::ControlEvent event);
     void onBtnContinue(engine::Ref* sender, engine::ControlEvent event);
-    // The close animation, then the running game revives or ends, as the player chose.
-    void closeAndTell(bool revive);
+    // After the close animation: the running game revives or ends, as the player chose.
     static void onDialogClosed(bool revive);
 
-    bool closing_ = false;
+    DialogShell shell_;
     int price_ = 0;
 };

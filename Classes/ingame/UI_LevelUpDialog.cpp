@@ -4,6 +4,7 @@
 
 #include "app/GameConstants.h"
 #include "app/GameDataService.h"
+#include "app/ProgressRules.h"
 #include "engine/actions/Delay.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/RotateBy.h"
@@ -12,13 +13,12 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/NineSliceSprite.h"
 #include "engine/widgets/Sprite.h"
-#include "ingame/GameUILayer.h"
 #include "ingame/UI_LevelUpDelegate.h"
+#include "toolkit/DialogShell.h"
 #include "toolkit/ImageFonts.h"
 #include "toolkit/LocalizedMgr.h"
 #include "toolkit/UIConstants.h"
 #include "toolkit/UIResMgr.h"
-#include "toolkit/ZTPopLayer.h"
 #include "toolkit/ZTUtilities.h"
 
 namespace {
@@ -37,23 +37,17 @@ void shrinkInto(engine::Label* label, float width, float height) {
 }  // namespace
 
 UI_LevelUpDialog* UI_LevelUpDialog::create(UI_LevelUpDelegate* delegate) {
-    UI_LevelUpDialog* made = engine::createObject<UI_LevelUpDialog>();
-    if (made) {
-        made->delegate_ = delegate;
-    }
-    return made;
+    return engine::createObject<UI_LevelUpDialog>(delegate);
 }
 
-bool UI_LevelUpDialog::init() {
+bool UI_LevelUpDialog::init(UI_LevelUpDelegate* delegate) {
     if (!VoDialog::init()) {
         return false;
     }
+    delegate_ = delegate;
     const engine::Size design = kSizeDevice;
     setContentSize(design);
-    ZTUtilities::AddSemiBlackBg(this, false, 220);
-    ZTUI::ZTPopLayer* pop = ZTUI::ZTPopLayer::create();
-    pop->setIsSelfDismiss(false);
-    addChild(pop, 0, "popLayer");
+    DialogShell::open(this);
 
     engine::NineSliceSprite* background = engine::NineSliceSprite::create(UI_RES_DIALOG);
     background->setPreferredSize(engine::Size(background->getContentSize().width, 860.0f));
@@ -79,9 +73,8 @@ bool UI_LevelUpDialog::init() {
     background->addChild(inner);
     const engine::Size box = inner->getContentSize();
 
-    GameDataService* player = GameDataService::getGameInstance();
-    const int level = player->getPlayerLevel();
-    newLevel_ = level < GameUILayer::kHighestLevel ? level + 1 : GameUILayer::kHighestLevel;
+    const int level = GameDataService::getGameInstance()->getPlayerLevel();
+    newLevel_ = progress::levelAfter(level);
 
     engine::Sprite* current = UIResMgr::createBadge(level, 0.55f);
     current->setPosition(145.0f, box.height / 2.0f + 58.0f);
@@ -131,10 +124,9 @@ bool UI_LevelUpDialog::init() {
     confirm->addChild(done, 2);
 
     // The level-up is the player's from here on, confirmed or not.
-    player->setExperUpdateNum(player->getExperUpdateNum() - ZTUtilities::getUpgradeNeedEx(-1));
-    player->setPlayerLevel(newLevel_);
+    progress::applyLevelUp(newLevel_);
 
-    ZTUtilities::DoPopDialogAnim(this, nullptr);
+    DialogShell::popIn(this);
     return true;
 }
 
@@ -147,23 +139,12 @@ void UI_LevelUpDialog::toCloseMenuItem(engine::Ref* sender, engine::ControlEvent
 }
 
 void UI_LevelUpDialog::close(engine::Ref* sender, const char* sound) {
-    if (closing_) {
-        return;
-    }
-    closing_ = true;
-    if (auto* button = dynamic_cast<engine::ControlButton*>(sender)) {
-        button->setEnabled(false);
-    }
-    ZTUtilities::playEffect(sound);
-    ZTUtilities::DoCloseDialogAnim(
-        this,
-        [this] {
-            if (UI_LevelUpDelegate* delegate = delegate_) {
-                delegate_ = nullptr;
-                delegate->LevelUpSuccess();
-            }
-        },
-        0.0f, true);
+    shell_.close(this, sender, sound, [this] {
+        if (UI_LevelUpDelegate* delegate = delegate_) {
+            delegate_ = nullptr;
+            delegate->LevelUpSuccess();
+        }
+    });
 }
 
 OVImageLabelSpriteFormated* UI_LevelUpDialog::font_big_number(OVImageLabelSpriteFileType fileType,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/widgets/ControlButton.h"
+#include "toolkit/DialogShell.h"
 #include "toolkit/OVImageLabelSprite.h"
 #include "toolkit/VoDialog.h"
 
@@ -21,7 +22,8 @@ public:
     UI_LevelUpDialog() = default;
     // Null when init fails.
     static UI_LevelUpDialog* create(UI_LevelUpDelegate* delegate);
-    bool init() override;
+    using VoDialog::init;
+    virtual bool init(UI_LevelUpDelegate* delegate);
     const char* kindName() const override { return "UI_LevelUpDialog"; }
 
     UI_LevelUpDelegate* getDelegate() const { return delegate_; }
@@ -42,5 +44,5 @@ private:
 
     UI_LevelUpDelegate* delegate_ = nullptr;
     int newLevel_ = 0;
-    bool closing_ = false;
+    DialogShell shell_;
 };

@@ -356,9 +356,7 @@ void UI_PrizeDrawLayer::onClose(engine::Ref*, engine::ControlEvent event) {
     ZTUtilities::playEffect("sound/close_button.mp3");
     // Played as the sound of the wheel itself, whatever the sound switch.
     engine::AudioPlayer::getInstance()->playDirect("sub_button.mp3");
-    GameDataService* player = GameDataService::getGameInstance();
-    player->setBonusOpenTime();
-    player->setTodayBonusOpenNO(player->getTodayBonusOpenNO() + 1);
+    prizewheel::recordOpening(*GameDataService::getGameInstance());
     if (launch_ == engine::Vec2()) {
         closeSelf(true);
         return;
@@ -380,11 +378,7 @@ void UI_PrizeDrawLayer::onClose(engine::Ref*, engine::ControlEvent event) {
 
 void UI_PrizeDrawLayer::ClaimPrizeCall() {
     claimed_ = true;
-    GameDataService* player = GameDataService::getGameInstance();
-    player->setBonusOpenTime();
-    player->setTodayBonusOpenNO(player->getTodayBonusOpenNO() + 1);
-    player->setBonusGotTime();
-    player->setTodayBonusGotNO(bonusGotCount_ + 1);
+    prizewheel::recordClaim(*GameDataService::getGameInstance(), bonusGotCount_);
     closeSelf(true);
 }
 

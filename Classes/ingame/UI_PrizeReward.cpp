@@ -6,6 +6,7 @@
 #include "app/GameConstants.h"
 #include "app/GameDataService.h"
 #include "app/GameToolsMgr.h"
+#include "app/PrizeWheelRules.h"
 #include "app/ZTUtils.h"
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"
@@ -134,19 +135,13 @@ void UI_PrizeReward::onClaim(engine::Ref*, engine::ControlEvent event) {
     }
     claimButton_->setEnabled(false);
     ZTUtilities::playEffect("sound/button.mp3");
-    GameDataService* player = GameDataService::getGameInstance();
+    prizewheel::payPrize(*GameDataService::getGameInstance(), *GameToolsMgr::getGameInstance(), type_, value_,
+                         videoFlag_);
     if (type_ != kPropCoins) {
-        GameToolsMgr::getGameInstance()->SaveLocalRewardProp(BrProp{type_, value_}, false, true);
-        if (type_ == kPropHints) {
-            player->setGamePropTipsNum(player->getGamePropTipsNum() + value_);
-        }
         ZTUtilities::DoCloseDialogAnim(
             this, [this] { endCall(); }, 0.0f, true);
         return;
     }
-    // The money flow tells a prize of a rewarded video from another.
-    player->setCurrentCoins(player->getCurrentCoins() + value_, true, videoFlag_ ? 1 : 99,
-                            videoFlag_ ? 2 : 99);
     ZTUtilities::flyRewardCoins(this, value_, coinAnimation_->getWorldPosition(), target_, [this] {
         ZTUtilities::DoCloseDialogAnim(
             this, [this] { endCall(); }, 0.0f, true);

@@ -12,6 +12,7 @@
 #include "engine/widgets/ParticleSystem.h"
 #include "engine/widgets/SkeletonNode.h"
 #include "gameflow/GameInterface.h"
+#include "toolkit/DialogShell.h"
 #include "toolkit/UIConstants.h"
 #include "toolkit/UIResMgr.h"
 #include "toolkit/UI_Creator.h"
@@ -107,8 +108,7 @@ bool UI_BestLayer::onTouchBegan(engine::Touch*, engine::Event*) {
 }
 
 void UI_BestLayer::onTouchEnded(engine::Touch*, engine::Event*) {
-    if (canClose_ && !closing_) {
-        closing_ = true;
+    if (canClose_ && shell_.beginClose()) {
         WillClose();
     }
 }
@@ -122,12 +122,9 @@ void UI_BestLayer::WillClose() {
     const engine::Vec2 from = coinIcon_ ? coinIcon_->convertToWorldSpace(engine::Vec2()) : getPosition();
     ZTUtilities::flyGemsToTop(kCoinGift, from, GameInterface::GetInstance()->GetTopGemIconPos(),
                               "UI/start/jinbi.png", 0.0f, 0.0f, 1.0f, true, 15, 50.0f, 30.0f);
-    ZTUtilities::DoCloseDialogAnim(
-        this,
-        [this] {
-            if (delegate_) {
-                delegate_->onUIBestLayerClosed();
-            }
-        },
-        0.0f, true);
+    DialogShell::runClose(this, nullptr, nullptr, [this] {
+        if (delegate_) {
+            delegate_->onUIBestLayerClosed();
+        }
+    });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "postgame/UI_BestLayerDelegate.h"
+#include "toolkit/DialogShell.h"
 #include "toolkit/VoDialog.h"
 
 namespace engine {
@@ -31,7 +32,7 @@ public:
 
 private:
     bool canClose_ = false;
-    bool closing_ = false;
+    DialogShell shell_;
     engine::SkeletonNode* trophy_ = nullptr;
     engine::Node* coinIcon_ = nullptr;
     UI_BestLayerDelegate* delegate_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include "app/GameConstants.h"
 #include "app/GameDataService.h"
+#include "app/ResultRules.h"
 #include "app/ZTUtils.h"
 #include "bridge/QXAD.h"
 #include "engine/actions/Call.h"
@@ -31,12 +32,12 @@
 #include "postgame/PostGameDialogParts.h"
 #include "postgame/UITaskStarMove.h"
 #include "toolkit/AdPaidPlay.h"
+#include "toolkit/DialogShell.h"
 #include "toolkit/LocalizedMgr.h"
 #include "toolkit/UIConstants.h"
 #include "toolkit/UIResMgr.h"
 #include "toolkit/UI_CommonSpineIcon.h"
 #include "toolkit/UI_Creator.h"
-#include "toolkit/ZTPopLayer.h"
 #include "toolkit/ZTUtilities.h"
 
 namespace {
@@ -88,12 +89,9 @@ bool UI_EndShowReward::init() {
     }
     const engine::Size size = design();
     setContentSize(size);
-    ZTUtilities::AddSemiBlackBg(this, false, 255);
+    DialogShell::open(this, {255.0f});
     gamesPlayed_ = GameDataService::getGameInstance()->getPlayTimes();
     multiplier_ = kTopMultiplier - 5;
-    ZTUI::ZTPopLayer* pop = ZTUI::ZTPopLayer::create();
-    pop->setIsSelfDismiss(false);
-    addChild(pop, 0, "popLayer");
 
     if (engine::SkeletonNode* chest = UI_Creator::createEndRewardBoxAnimation(0.0f, 1.3f)) {
         chest->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
@@ -104,7 +102,7 @@ bool UI_EndShowReward::init() {
         chest->setCompletionListener([this](int, const std::string&) { boxEffectEnd(); });
         addChild(chest, 5);
     }
-    ZTUtilities::DoPopDialogAnim(this, nullptr);
+    DialogShell::popIn(this);
 
     engine::MenuItem* item = engine::MenuItem::create(size, [this](engine::Ref*) { OnFullMenu(); });
     fullMenu_ = engine::Menu::create({item});
@@ -290,10 +288,7 @@ void UI_EndShowReward::toWatchVideo(engine::Ref*, engine::ControlEvent event) {
     const std::string videoToken = QXAD::getToken(kVideoToken, gamesPlayed_ + 1);
     const std::string interstitialToken = QXAD::getToken(kInterstitialToken, gamesPlayed_ + 1);
     AdPaidPlay::play(ADRewardType::VideoOnly, ZTUtilities::bInterVideoCountDown(), videoToken,
-                     interstitialToken,
-                     AdPaidPlay::listenersOf(this, rewardSubscription_, videoCloseSubscription_,
-                                             interstitialCloseSubscription_),
-                     [this](AdPaidPlay::Pick pick) {
+                     interstitialToken, AdPaidPlay::listenersOf(this), [this](AdPaidPlay::Pick pick) {
                          if (pick == AdPaidPlay::Pick::None) {
                              return;
                          }
@@ -306,11 +301,11 @@ void UI_EndShowReward::toWatchVideo(engine::Ref*, engine::ControlEvent event) {
 
 void UI_EndShowReward::OnVideoDidReward(AdTypes, const std::string&, const std::string&) {
     rewarded_ = true;
-    rewardSubscription_.reset();
+    endSubscription(AdPaidPlay::kRewardListener);
 }
 
 void UI_EndShowReward::OnVideoDidClose(AdTypes type, const std::string&, const std::string&) {
-    videoCloseSubscription_.reset();
+    endSubscription(AdPaidPlay::kVideoCloseListener);
     if (type != AdTypes::RewardedVideo) {
         return;
     }
@@ -323,17 +318,12 @@ void UI_EndShowReward::OnVideoDidClose(AdTypes type, const std::string&, const s
     watchButton_->setVisible(false);
     claimButton_->setVisible(true);
     closeButton_->setVisible(false);
-    GameDataService* data = GameDataService::getGameInstance();
-    data->setCurrentCoins(data->getCurrentCoins() + kTopMultiplier * kBaseCoins, true, 1, 4);
-    data->setDailyGoalsPlayVideoTimes(data->getDailyGoalsPlayVideoTimes() + 1);
-    data->setShowBounsVideoLevel(data->getPlayTimes());
-    data->resetBounsVideoType();
-    data->resetBounsVideoFailTimes();
+    resultrules::payEndChest(*GameDataService::getGameInstance(), kTopMultiplier * kBaseCoins);
 }
 
 void UI_EndShowReward::OnInterstitialDidClose(AdTypes type, const std::string& placement,
                                               const std::string& extra) {
-    interstitialCloseSubscription_.reset();
+    endSubscription(AdPaidPlay::kInterCloseListener);
     if (type == AdTypes::Interstitial) {
         rewarded_ = true;
         OnVideoDidClose(AdTypes::RewardedVideo, placement, extra);
@@ -341,32 +331,37 @@ void UI_EndShowReward::OnInterstitialDidClose(AdTypes type, const std::string& p
 }
 
 void UI_EndShowReward::toClaim(engine::Ref* sender, engine::ControlEvent event) {
-    if (event != engine::ControlEvent::TouchUpInside || finished_) {
+    if (event != engine::ControlEvent::TouchUpInside) {
         return;
     }
-    UIResMgr::disableButton(sender);
-    finish(kAfterClaim);
+    finish(sender, nullptr, kAfterClaim);
 }
 
 void UI_EndShowReward::toCloseMenuItem(engine::Ref* sender, engine::ControlEvent event) {
-    if (event != engine::ControlEvent::TouchUpInside || finished_) {
+    if (event != engine::ControlEvent::TouchUpInside) {
         return;
     }
-    UIResMgr::disableButton(sender);
-    ZTUtilities::playEffect("sound/close_button.mp3");
-    finish(kAfterClose);
+    finish(sender, "sound/close_button.mp3", kAfterClose);
 }
 
-void UI_EndShowReward::finish(int countdown) {
-    finished_ = true;
+void UI_EndShowReward::finish(engine::Ref* sender, const char* sound, int countdown) {
+    if (shell_.isClosing()) {
+        return;
+    }
     GameDataService::getGameInstance()->setEndShowRewardTimes(countdown);
-    CloseLayer();
+    close(sender, sound);
 }
 
 void UI_EndShowReward::CloseLayer() {
+    close(nullptr, nullptr);
+}
+
+void UI_EndShowReward::close(engine::Ref* sender, const char* sound) {
+    if (!shell_.beginClose()) {
+        return;
+    }
     setNormalSpeed();
-    finished_ = true;
-    ZTUtilities::DoCloseDialogAnim(this, nullptr, 0.0f, true);
+    DialogShell::runClose(this, sender, sound);
     if (delegate_) {
         delegate_->RewardEndShow();
     }

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "bridge/AdTypes.h"
-#include "engine/events/Subscription.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Layer.h"
 #include "engine/widgets/ControlButton.h"
 #include "postgame/UI_EndShowRewardDelegate.h"
+#include "toolkit/DialogShell.h"
 
 namespace engine {
 class Label;
@@ -56,18 +56,17 @@ private:
     // The engine's time scale back to 1: always, and when the chest had raised it.
     void setNormalSpeed();
     void restoreTimeScale();
-    void finish(int countdown);
+    // A button's close: the count-down of the next offers, then the close.
+    void finish(engine::Ref* sender, const char* sound, int countdown);
+    void close(engine::Ref* sender, const char* sound);
 
     UI_EndShowRewardDelegate* delegate_ = nullptr;
     bool effectStarted_ = false;
     int gamesPlayed_ = 0;
     bool rewarded_ = false;
     bool spedUp_ = false;
-    bool finished_ = false;
+    DialogShell shell_;
     int multiplier_ = 31;
-    engine::Subscription rewardSubscription_;
-    engine::Subscription videoCloseSubscription_;
-    engine::Subscription interstitialCloseSubscription_;
 
     engine::Node* ribbon_ = nullptr;
     engine::Node* multiplierLayer_ = nullptr;

@@ -34,6 +34,7 @@
 #include "engine/widgets/SkeletonNode.h"
 #include "engine/widgets/Sprite.h"
 #include "gameflow/GameInterface.h"
+#include "gameflow/ResultSettlement.h"
 #include "hall/UI_ExitLayer.h"
 #include "ingame/UI_PauseLayer.h"
 #include "postgame/UITaskStarMove.h"
@@ -46,13 +47,13 @@
 #include "toolkit/ADRewardType.h"
 #include "toolkit/ADType.h"
 #include "toolkit/AdPaidPlay.h"
+#include "toolkit/DialogShell.h"
 #include "toolkit/LocalizedMgr.h"
 #include "toolkit/UIConstants.h"
 #include "toolkit/UIResMgr.h"
 #include "toolkit/UI_CommonSpineIcon.h"
 #include "toolkit/UI_Creator.h"
 #include "toolkit/ZTLockCtlButton.h"
-#include "toolkit/ZTPopLayer.h"
 #include "toolkit/ZTUtilities.h"
 
 namespace {
@@ -107,9 +108,6 @@ void UI_FinishLayer::initParam() {
 }
 
 UI_FinishLayer::~UI_FinishLayer() {
-    rewardListener_.reset();
-    videoCloseListener_.reset();
-    interCloseListener_.reset();
     if (adKind_ == 4) {
         AdMgr::hideNative(true);
     } else if (adKind_ == 2) {
@@ -131,9 +129,8 @@ bool UI_FinishLayer::init(int score, int coins, bool allBest, bool dayBest, floa
     time_ = time;
     window_ = kSizeDevice;
     setContentSize(window_);
-    ZTUI::ZTPopLayer* pop = ZTUI::ZTPopLayer::create();
-    pop->setIsSelfDismiss(false);
-    addChild(pop, 0, "popLayer");
+    // Its own background covers the window.
+    DialogShell::open(this, {DialogShell::kNoBackground});
 
     GameModel* game = GameModel::getInstance();
     GameDataService* player = GameDataService::getGameInstance();
@@ -146,19 +143,10 @@ bool UI_FinishLayer::init(int score, int coins, bool allBest, bool dayBest, floa
     }
     win_ = win;
 
+    // A layer built again for the same game end shows the same result and grants nothing.
+    settlement_ = ResultSettlement::claim(*game);
     ActivityManager* activity = ActivityManager::instance();
-    if (game->getIsActivityMode()) {
-        if (win_ && activity->getType() == 0) {
-            const bool won = activity->endLevel(game->getActivityLevelId());
-            game->setIsGetActReward(won);
-            if (won) {
-                player->setGamePropTipsNum(player->getGamePropTipsNum() + 5);
-            }
-        }
-        if (activity->getType() == 1) {
-            MatchGameManager::getInstance()->addSelfScore(static_cast<float>(score_));
-        }
-    }
+    settlement_.settleActivity(*game, *player, *activity, *MatchGameManager::getInstance(), win_, score_);
 
     guide_ = false;
     gamesPlayed_ = player->getPlayTimes();
@@ -304,12 +292,7 @@ bool UI_FinishLayer::init(int score, int coins, bool allBest, bool dayBest, floa
             bonusOffered_ = true;
         }
     }
-    if (AdMgr::getRewardVideoType() < player->getcurrentBounsVideoType()) {
-        player->setCurrentBounsVideoFailTimes(player->getCurrentBounsVideoFailTimes() + 1);
-    }
-    if (player->getFlipInterTodayLastTimes() > 0 && player->getCurrentLevelFlipLoadFailed()) {
-        player->setCurrentFlipInterFailTimes(player->getCurrentFlipInterFailTimes() + 1);
-    }
+    settlement_.countAdLoadFailures(*player, AdMgr::getRewardVideoType());
 
     continueButton_ =
         ZTLockCtlButton::createLockItem(engine::NineSliceSprite::create("UI/common/anniuBlue.png"));
@@ -322,13 +305,12 @@ bool UI_FinishLayer::init(int score, int coins, bool allBest, bool dayBest, floa
     background_->addChild(continueButton_, 1);
     buildVideoButton();
 
-    ZTUtilities::DoPopDialogAnim(this, nullptr);
+    DialogShell::popIn(this);
     if (stamp_) {
         scheduleOnce([this](float) { playGaiZhang(); }, coinsEarned_ > 0 ? 1.4f : 0.3f, "playGaiZhang");
     }
     if (coinsEarned_ > 0) {
-        const int reason = challenge_ ? 2 : (postcard ? 3 : 1);
-        player->setCurrentCoins(player->getCurrentCoins() + coinsEarned_, false, 5, reason);
+        settlement_.creditEarnedCoins(*player, coinsEarned_, challenge_, postcard);
         scheduleOnce([this](float) { flyGems(); }, 0.3f, "flyGems");
     }
     if (guide_) {
@@ -482,9 +464,11 @@ void UI_FinishLayer::hideShownAdThroughBridge() {
 }
 
 void UI_FinishLayer::PlayNextLevel() {
+    if (!shell_.beginClose()) {
+        return;
+    }
     hideShownAdThroughBridge();
-    ZTUtilities::DoCloseDialogAnim(
-        this, [this] { ExitFinishCall(5, "call"); }, 0.0f, true);
+    DialogShell::runClose(this, nullptr, nullptr, [this] { ExitFinishCall(5, "call"); });
 }
 
 void UI_FinishLayer::ExitFinishCall(int, const std::string&) {
@@ -505,9 +489,8 @@ void UI_FinishLayer::ExitFinishCall(int, const std::string&) {
 void UI_FinishLayer::createStarProgress() {
     GameDataService* player = GameDataService::getGameInstance();
     UITaskStarMove::bCollectStar = true;
-    player->setStarPreNum(player->getStarPreNum() + 1);
+    const int stored = settlement_.addStar(*player);
     UITaskStarMove::collectStarNum = 1;
-    const int stored = player->getStarPreNum();
     const int full = ZTUtilities::getOpenBoxFullStar();
     const int shown =
         resultrules::starsBefore(stored, UITaskStarMove::collectStarNum, UITaskStarMove::bCollectStar);
@@ -643,8 +626,7 @@ void UI_FinishLayer::OnFreeVideo(engine::Ref*, engine::ControlEvent event) {
     ZTUtilities::playEffect("sound/button.mp3");
     const std::string videoToken = QXAD::getToken(kVideoToken, level());
     const std::string interToken = QXAD::getToken(kSubstituteToken, level());
-    AdPaidPlay::play(ADRewardType::VideoOnly, false, videoToken, interToken,
-                     AdPaidPlay::listenersOf(this, rewardListener_, videoCloseListener_, interCloseListener_),
+    AdPaidPlay::play(ADRewardType::VideoOnly, false, videoToken, interToken, AdPaidPlay::listenersOf(this),
                      [this](AdPaidPlay::Pick pick) {
                          if (pick == AdPaidPlay::Pick::None) {
                              hideShownAdThroughBridge();
@@ -660,11 +642,11 @@ void UI_FinishLayer::OnFreeVideo(engine::Ref*, engine::ControlEvent event) {
 void UI_FinishLayer::OnVideoDidReward(AdTypes, const std::string&, const std::string&) {
     videoRewarded_ = true;
     ZTUtilities::resetBounsPara();
-    rewardListener_.reset();
+    endSubscription(AdPaidPlay::kRewardListener);
 }
 
 void UI_FinishLayer::OnVideoDidClose(AdTypes kind, const std::string&, const std::string&) {
-    videoCloseListener_.reset();
+    endSubscription(AdPaidPlay::kVideoCloseListener);
     if (kind != AdTypes::RewardedVideo) {
         return;
     }
@@ -676,7 +658,7 @@ void UI_FinishLayer::OnVideoDidClose(AdTypes kind, const std::string&, const std
 }
 
 void UI_FinishLayer::OnInterstitialDidClose(AdTypes kind, const std::string&, const std::string&) {
-    interCloseListener_.reset();
+    endSubscription(AdPaidPlay::kInterCloseListener);
     if (kind != AdTypes::Interstitial) {
         return;
     }
@@ -687,10 +669,7 @@ void UI_FinishLayer::OnInterstitialDidClose(AdTypes kind, const std::string&, co
 void UI_FinishLayer::payVideoBonus() {
     videoRewarded_ = false;
     bonusOffered_ = false;
-    GameDataService* player = GameDataService::getGameInstance();
-    player->setDailyGoalsPlayVideoTimes(player->getDailyGoalsPlayVideoTimes() + 1);
-    // The counters of the bars and the hall must show the bonus at once.
-    player->setCurrentCoins(player->getCurrentCoins() + videoCoins_, true, 1, 3);
+    resultrules::payVideoBonus(*GameDataService::getGameInstance(), videoCoins_);
     ZTUtilities::flyGemsToTop(videoCoins_, engine::Vec2(window_.width * 0.5f, window_.height * 0.5f),
                               GameInterface::GetInstance()->GetTopGemIconPos(), kCoinImage, 0.4f, 0.0f, 1.0f,
                               false, 15, 50.0f, 30.0f);

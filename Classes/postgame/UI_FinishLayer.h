@@ -3,14 +3,15 @@
 #include <string>
 
 #include "bridge/AdTypes.h"
-#include "engine/events/Subscription.h"
 #include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
 #include "engine/scene/Layer.h"
 #include "engine/widgets/ControlButton.h"
 #include "engine/widgets/TableView.h"
+#include "gameflow/ResultSettlement.h"
 #include "postgame/UI_FinishLayerDelegate.h"
 #include "postgame/UI_StarBoxDelegate.h"
+#include "toolkit/DialogShell.h"
 
 namespace engine {
 class Label;
@@ -24,8 +25,9 @@ class ZTLockCtlButton;
 // target) and the best, a stamp for a new best or a crown for a won challenge, the statistics button,
 // the star flying into the star bar (and the star box when the bar is full), the video bonus, the
 // end-of-game ad under the panel, the row of other games and the continue button, which closes the
-// layer and tells the delegate whether the bonus was offered and whether the interstitial is due. It
-// also settles the game's activity result as it is built.
+// layer and tells the delegate whether the bonus was offered and whether the interstitial is due. As
+// it is built it settles the game end through ResultSettlement (the activity result, the ad-load
+// failure counters, the coins earned, the star), once per game end however often it is built.
 class UI_FinishLayer : public engine::Layer,
                        private engine::TableViewDataSource,
                        public engine::TableViewDelegate,
@@ -103,9 +105,7 @@ private:
     int level() const { return gamesPlayed_ + 1; }
 
     UI_FinishLayerDelegate* delegate_ = nullptr;
-    engine::Subscription rewardListener_;
-    engine::Subscription videoCloseListener_;
-    engine::Subscription interCloseListener_;
+    DialogShell shell_;
     bool videoRewarded_ = false;
     bool interAtOpening_ = false;
     bool interAtClosing_ = false;
@@ -133,6 +133,8 @@ private:
     engine::Size tableSize_;
     bool challenge_ = false;
     bool win_ = false;
+    // The game end's grants; none when another layer was built for the same end first.
+    ResultSettlement settlement_;
     int year_ = 0;
     int month_ = 0;
     int day_ = 0;

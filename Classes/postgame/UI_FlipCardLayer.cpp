@@ -10,9 +10,9 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/NineSliceSprite.h"
 #include "sdk/stats/Sta.h"
+#include "toolkit/DialogShell.h"
 #include "toolkit/UIConstants.h"
 #include "toolkit/UIResMgr.h"
-#include "toolkit/ZTPopLayer.h"
 #include "toolkit/ZTUtilities.h"
 
 namespace {
@@ -34,10 +34,7 @@ bool UI_FlipCardLayer::init() {
     }
     const engine::Size size = engine::Director::getInstance()->getWinSize();
     setContentSize(size);
-    ZTUtilities::AddSemiBlackBg(this, false, 220);
-    ZTUI::ZTPopLayer* pop = ZTUI::ZTPopLayer::create();
-    pop->setIsSelfDismiss(false);
-    addChild(pop);
+    DialogShell::open(this);
 
     engine::Node* holder = engine::Node::create();
     holder->setPosition(engine::Vec2(size.width * 0.5f, size.height * 0.5f + 100.0f));
@@ -78,7 +75,7 @@ bool UI_FlipCardLayer::init() {
     closeButton_->setPosition(engine::Vec2(size.width - 100.0f, size.height - 100.0f));
     addChild(closeButton_);
 
-    ZTUtilities::DoPopDialogAnim(this, nullptr);
+    DialogShell::popIn(this);
     return true;
 }
 
@@ -107,14 +104,10 @@ void UI_FlipCardLayer::OnDrawCard(engine::Ref* sender, engine::ControlEvent even
 }
 
 void UI_FlipCardLayer::OnDone(engine::Ref* sender, engine::ControlEvent event) {
-    if (event != engine::ControlEvent::TouchUpInside) {
+    if (event != engine::ControlEvent::TouchUpInside ||
+        !shell_.close(this, sender, "sound/close_button.mp3")) {
         return;
     }
-    if (auto* button = dynamic_cast<engine::ControlButton*>(sender)) {
-        button->setEnabled(false);
-    }
-    ZTUtilities::playEffect("sound/close_button.mp3");
-    ZTUtilities::DoCloseDialogAnim(this, nullptr, 0.0f, true);
     engine::NotificationCenter::getInstance()->postNotification(kPlayedNotification, this);
 }
 
@@ -122,8 +115,6 @@ void UI_FlipCardLayer::OnClose(engine::Ref* /*sender*/, engine::ControlEvent eve
     if (event != engine::ControlEvent::TouchUpInside || !canDraw_) {
         return;
     }
-    ZTUtilities::playEffect("sound/close_button.mp3");
     canDraw_ = false;
-    closeButton_->setEnabled(false);
-    ZTUtilities::DoCloseDialogAnim(this, nullptr, 0.0f, true);
+    shell_.close(this, closeButton_, "sound/close_button.mp3");
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/widgets/ControlButton.h"
+#include "toolkit/DialogShell.h"
 #include "toolkit/VoDialog.h"
 
 // The flip-a-card coin prize: five cards, each worth one of CARD_COINS in card order; the player picks
@@ -34,4 +35,5 @@ private:
     engine::ControlButton* doneButton_ = nullptr;
     engine::ControlButton* closeButton_ = nullptr;
     std::array<engine::ControlButton*, 5> cardButtons_{};
+    DialogShell shell_;
 };

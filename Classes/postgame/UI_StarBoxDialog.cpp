@@ -1,10 +1,6 @@
 #include "postgame/UI_StarBoxDialog.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
-#include "analytics/TAData.h"
-#include "app/BrProp.h"
 #include "app/GameConstants.h"
 #include "app/GameDataService.h"
 #include "app/GameNotifications.h"
@@ -30,18 +26,17 @@
 #include "shop/AdMgr.h"
 #include "toolkit/ADRewardType.h"
 #include "toolkit/AdPaidPlay.h"
+#include "toolkit/DialogShell.h"
 #include "toolkit/UIConstants.h"
 #include "toolkit/UIResMgr.h"
 #include "toolkit/UI_CommonSpineIcon.h"
 #include "toolkit/UI_Creator.h"
-#include "toolkit/ZTPopLayer.h"
 #include "toolkit/ZTUtilities.h"
 
 namespace {
 
 constexpr int kCardTag = 1000;
 constexpr int kAmountTag = 100;
-constexpr int kStarBoxTool = 3;
 constexpr int kVideoToken = 24;
 constexpr int kSubstituteToken = 19;
 constexpr float kClaimYWithVideo = 300.0f;
@@ -60,37 +55,30 @@ engine::Label* captionOn(engine::Node* button, const std::string& key, int size)
 }  // namespace
 
 UI_StarBoxDialog* UI_StarBoxDialog::create(UI_StarBoxDelegate* delegate, bool rewardView) {
-    UI_StarBoxDialog* made = engine::createObject<UI_StarBoxDialog>(rewardView);
-    if (made) {
-        made->delegate_ = delegate;
-    }
-    return made;
+    return engine::createObject<UI_StarBoxDialog>(delegate, rewardView);
 }
 
 UI_StarBoxDialog::~UI_StarBoxDialog() = default;
 
-bool UI_StarBoxDialog::init(bool rewardView) {
+bool UI_StarBoxDialog::init(UI_StarBoxDelegate* delegate, bool rewardView) {
     if (!Layer::init()) {
         return false;
     }
     ZTUtilities::playEffect("sound/popDialog.mp3");
-    firstOpening_ = !GameDataService::getGameInstance()->getUIToolTipDone(kStarBoxTool);
+    firstOpening_ = !GameDataService::getGameInstance()->getUIToolTipDone(resultrules::kStarBoxTipTool);
     rewardView_ = rewardView;
-    delegate_ = nullptr;
+    delegate_ = delegate;
     size_ = kSizeDevice;
     setContentSize(size_);
-    ZTUtilities::AddSemiBlackBg(this, false, 220);
+    DialogShell::open(this);
     videoAvailable_ = ZTUtilities::hasAdReward(ADRewardType::VideoOrGoodInterstitial, false);
-    ZTUI::ZTPopLayer* pop = ZTUI::ZTPopLayer::create();
-    pop->setIsSelfDismiss(false);
-    addChild(pop, 0, "popLayer");
     initBg();
     if (rewardView_) {
         initReWard();
     } else {
         initNornal();
     }
-    ZTUtilities::DoPopDialogAnim(this, nullptr);
+    DialogShell::popIn(this);
     return true;
 }
 
@@ -134,22 +122,7 @@ void UI_StarBoxDialog::initBg() {
 void UI_StarBoxDialog::initNornal() {}
 
 void UI_StarBoxDialog::initRewardTool() {
-    GameDataService* player = GameDataService::getGameInstance();
-    slots_ = resultrules::drawStarBox(firstOpening_);
-    player->setUIToolTipDone(kStarBoxTool, true);
-    const int hints = resultrules::hintsOf(slots_);
-    if (hints > 0) {
-        player->setGamePropTipsNum(player->getGamePropTipsNum() + hints);
-    }
-    const int coins = resultrules::coinsOf(slots_);
-    if (coins > 0) {
-        player->setCurrentCoins(player->getCurrentCoins() + coins, false, 4, 99);
-    }
-    TAData::SendEventTreasureUnlock(player->getPlayerLevel(), coins, firstOpening_ ? 1 : 0);
-    const int full = ZTUtilities::getOpenBoxFullStar();
-    player->setStarPreNum(std::max(player->getStarPreNum() - full, 0));
-    player->setOpenStarBoxTimes(player->getOpenStarBoxTimes() + 1);
-    TAData::getInstance()->user.setGroup.total_treasure.setValue(player->getOpenStarBoxTimes());
+    slots_ = resultrules::openStarBox(*GameDataService::getGameInstance(), firstOpening_);
 }
 
 void UI_StarBoxDialog::initReWard() {
@@ -279,9 +252,7 @@ void UI_StarBoxDialog::toVideoDoubleMenuItem(engine::Ref*, engine::ControlEvent 
     const std::string videoToken = QXAD::getToken(kVideoToken, level);
     const std::string interToken = QXAD::getToken(kSubstituteToken, level);
     AdPaidPlay::play(ADRewardType::VideoOrGoodInterstitial, ZTUtilities::bInterVideoCountDown(), videoToken,
-                     interToken,
-                     AdPaidPlay::listenersOf(this, rewardListener_, videoCloseListener_, interCloseListener_),
-                     [this](AdPaidPlay::Pick pick) {
+                     interToken, AdPaidPlay::listenersOf(this), [this](AdPaidPlay::Pick pick) {
                          if (pick == AdPaidPlay::Pick::Video) {
                              videoRewarded_ = false;
                          }
@@ -293,11 +264,11 @@ void UI_StarBoxDialog::toVideoDoubleMenuItem(engine::Ref*, engine::ControlEvent 
 
 void UI_StarBoxDialog::OnVideoDidReward(AdTypes, const std::string&, const std::string&) {
     videoRewarded_ = true;
-    rewardListener_.reset();
+    endSubscription(AdPaidPlay::kRewardListener);
 }
 
 void UI_StarBoxDialog::OnVideoDidClose(AdTypes kind, const std::string&, const std::string&) {
-    videoCloseListener_.reset();
+    endSubscription(AdPaidPlay::kVideoCloseListener);
     if (kind != AdTypes::RewardedVideo) {
         return;
     }
@@ -309,12 +280,12 @@ void UI_StarBoxDialog::OnVideoDidClose(AdTypes kind, const std::string&, const s
 }
 
 void UI_StarBoxDialog::OnInterstitialDidClose(AdTypes kind, const std::string&, const std::string&) {
-    interCloseListener_.reset();
+    endSubscription(AdPaidPlay::kInterCloseListener);
     if (kind != AdTypes::Interstitial) {
         return;
     }
     videoRewarded_ = true;
-    videoCloseListener_.reset();
+    endSubscription(AdPaidPlay::kVideoCloseListener);
     pay();
 }
 
@@ -326,15 +297,8 @@ void UI_StarBoxDialog::pay() {
 }
 
 void UI_StarBoxDialog::numTextScale() {
-    GameDataService* player = GameDataService::getGameInstance();
+    resultrules::tripleStarBox(*GameDataService::getGameInstance(), *GameToolsMgr::getGameInstance(), slots_);
     for (size_t i = 0; i < slots_.size(); ++i) {
-        const resultrules::RewardSlot& slot = slots_[i];
-        GameToolsMgr::getGameInstance()->SaveLocalRewardProp(BrProp{slot.type, slot.amount * 2}, false,
-                                                             false);
-        // The card shows three times the hints, so the playable hints grow as much.
-        if (slot.type == resultrules::kHintSlot) {
-            player->setGamePropTipsNum(player->getGamePropTipsNum() + slot.amount * 2);
-        }
         engine::Node* card = cards_[i].get();
         engine::Node* label = card->getChildByTag(kAmountTag + static_cast<int>(i));
         if (!label) {
@@ -389,27 +353,21 @@ void UI_StarBoxDialog::toClaim(engine::Ref*, engine::ControlEvent event) {
         {engine::Delay::create(1.0f), engine::Call::create([this] { removeSp(this); })}));
 }
 
-void UI_StarBoxDialog::toCloseMenuItem(engine::Ref* sender, engine::ControlEvent event) {
+void UI_StarBoxDialog::toCloseMenuItem(engine::Ref*, engine::ControlEvent event) {
     if (event != engine::ControlEvent::TouchUpInside) {
         return;
     }
-    ZTUtilities::playEffect("sound/close_button.mp3");
-    closeButton_->setEnabled(false);
-    removeSp(sender);
+    shell_.close(this, closeButton_, "sound/close_button.mp3", [this] { ExitFinishCall(5, "call"); });
 }
 
 void UI_StarBoxDialog::removeSp(engine::Ref*) {
-    ZTUtilities::DoCloseDialogAnim(
-        this, [this] { ExitFinishCall(5, "call"); }, 0.0f, true);
+    shell_.close(this, nullptr, nullptr, [this] { ExitFinishCall(5, "call"); });
 }
 
 void UI_StarBoxDialog::ExitFinishCall(int, const std::string&) {}
 
 void UI_StarBoxDialog::onExit() {
     Layer::onExit();
-    rewardListener_.reset();
-    videoCloseListener_.reset();
-    interCloseListener_.reset();
     if (delegate_) {
         delegate_->StartBoxCloseCall();
     }

@@ -6,12 +6,12 @@
 #include "app/ResultRules.h"
 #include "bridge/AdTypes.h"
 #include "engine/base/RefPtr.h"
-#include "engine/events/Subscription.h"
 #include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
 #include "engine/scene/Layer.h"
 #include "engine/widgets/ControlButton.h"
 #include "postgame/UI_StarBoxDelegate.h"
+#include "toolkit/DialogShell.h"
 
 namespace engine {
 class Label;
@@ -32,7 +32,7 @@ public:
     // Null when init fails.
     static UI_StarBoxDialog* create(UI_StarBoxDelegate* delegate, bool rewardView);
     using Layer::init;
-    virtual bool init(bool rewardView);
+    virtual bool init(UI_StarBoxDelegate* delegate, bool rewardView);
     virtual void initBg();
     virtual void initNornal();
     virtual void initReWard();
@@ -82,8 +82,6 @@ private:
     engine::ControlButton* claimButton_ = nullptr;
     engine::ControlButton* videoButton_ = nullptr;
     engine::Vec2 bagIconPt_;
-    engine::Subscription rewardListener_;
-    engine::Subscription videoCloseListener_;
-    engine::Subscription interCloseListener_;
+    DialogShell shell_;
     bool videoRewarded_ = false;
 };

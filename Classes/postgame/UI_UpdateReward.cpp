@@ -19,11 +19,11 @@
 #include "engine/widgets/Sprite.h"
 #include "postgame/PostGameDialogParts.h"
 #include "remote/VoGameConfig.h"
+#include "toolkit/DialogShell.h"
 #include "toolkit/LocalizedMgr.h"
 #include "toolkit/UIConstants.h"
 #include "toolkit/UIResMgr.h"
 #include "toolkit/UI_Creator.h"
-#include "toolkit/ZTPopLayer.h"
 #include "toolkit/ZTUtilities.h"
 
 namespace {
@@ -36,25 +36,19 @@ float thanksLineWidth() {
 }  // namespace
 
 UI_UpdateReward* UI_UpdateReward::create(const engine::Vec2& target, UI_UpdateRewardDelegate* delegate) {
-    UI_UpdateReward* made = engine::createObject<UI_UpdateReward>(target);
-    if (made) {
-        made->delegate_ = delegate;
-    }
-    return made;
+    return engine::createObject<UI_UpdateReward>(target, delegate);
 }
 
-bool UI_UpdateReward::init(const engine::Vec2& target) {
+bool UI_UpdateReward::init(const engine::Vec2& target, UI_UpdateRewardDelegate* delegate) {
     if (!Layer::init()) {
         return false;
     }
+    delegate_ = delegate;
     flyTarget_ = target;
     kind_ = kPropCoins;
     amount_ = VoGameConfig::GetRewardNumUpdateToCurVersion();
     setContentSize(kSizeDevice);
-    ZTUtilities::AddSemiBlackBg(this, false, 220);
-    ZTUI::ZTPopLayer* pop = ZTUI::ZTPopLayer::create();
-    pop->setIsSelfDismiss(false);
-    addChild(pop, 0, "popLayer");
+    DialogShell::open(this);
     setTouchEnabled(true);
 
     engine::NineSliceSprite* frame = PostGameDialogParts::titledFrame(this, 1, "update_us", 0.8f);
@@ -89,7 +83,7 @@ bool UI_UpdateReward::init(const engine::Vec2& target) {
     runAction(engine::Sequence::create({engine::Delay::create(0.3f), engine::Call::create([] {
                                             ZTUtilities::playEffect("sound/bonus.mp3");
                                         })}));
-    ZTUtilities::DoPopDialogAnim(this, nullptr);
+    DialogShell::popIn(this);
     return true;
 }
 
@@ -140,8 +134,7 @@ void UI_UpdateReward::toDoneMenuItem(engine::Ref* sender, engine::ControlEvent e
 }
 
 void UI_UpdateReward::removeSp(engine::Ref*) {
-    ZTUtilities::DoCloseDialogAnim(
-        this, [this] { ExitFinishCall(); }, 0.0f, true);
+    shell_.close(this, nullptr, nullptr, [this] { ExitFinishCall(); });
 }
 
 void UI_UpdateReward::ExitFinishCall() {

@@ -4,6 +4,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/widgets/ControlButton.h"
 #include "postgame/UI_UpdateRewardDelegate.h"
+#include "toolkit/DialogShell.h"
 
 namespace engine {
 class Node;
@@ -19,7 +20,7 @@ public:
     // Null when init fails. The delegate may be null.
     static UI_UpdateReward* create(const engine::Vec2& target, UI_UpdateRewardDelegate* delegate);
     using Layer::init;
-    virtual bool init(const engine::Vec2& target);
+    virtual bool init(const engine::Vec2& target, UI_UpdateRewardDelegate* delegate);
     const char* kindName() const override { return "UI_UpdateReward"; }
 
     UI_UpdateRewardDelegate* getDelegate() const { return delegate_; }
@@ -41,6 +42,7 @@ private:
     int kind_ = 1;
     int amount_ = 0;
     bool claimed_ = false;
+    DialogShell shell_;
     engine::Node* frame_ = nullptr;
     engine::Node* inner_ = nullptr;
     engine::Node* flyingIcon_ = nullptr;

@@ -14,11 +14,11 @@
 #include "engine/widgets/SkeletonNode.h"
 #include "postgame/PostGameDialogParts.h"
 #include "remote/VoGameConfig.h"
+#include "toolkit/DialogShell.h"
 #include "toolkit/UIConstants.h"
 #include "toolkit/UIResMgr.h"
 #include "toolkit/UI_CommonSpineIcon.h"
 #include "toolkit/UI_Creator.h"
-#include "toolkit/ZTPopLayer.h"
 #include "toolkit/ZTUtilities.h"
 
 namespace {
@@ -34,25 +34,19 @@ bool twoDigits(int reward) {
 
 UI_UpdateTipDialog* UI_UpdateTipDialog::create(bool forced, const engine::Vec2& position,
                                                UI_UpdateTipDelegate* delegate) {
-    UI_UpdateTipDialog* made = engine::createObject<UI_UpdateTipDialog>(forced, position);
-    if (made) {
-        made->delegate_ = delegate;
-    }
-    return made;
+    return engine::createObject<UI_UpdateTipDialog>(forced, position, delegate);
 }
 
-bool UI_UpdateTipDialog::init(bool forced, const engine::Vec2& position) {
+bool UI_UpdateTipDialog::init(bool forced, const engine::Vec2& position, UI_UpdateTipDelegate* delegate) {
     if (!Layer::init()) {
         return false;
     }
+    delegate_ = delegate;
     ZTUtilities::playEffect("sound/popDialog.mp3");
     position_ = position;
     setContentSize(kSizeDevice);
-    ZTUtilities::AddSemiBlackBg(this, false, 220);
+    DialogShell::open(this);
     forced_ = forced;
-    ZTUI::ZTPopLayer* pop = ZTUI::ZTPopLayer::create();
-    pop->setIsSelfDismiss(false);
-    addChild(pop, 0, "popLayer");
 
     engine::NineSliceSprite* frame =
         PostGameDialogParts::titledFrame(this, 1, "update_newupdate", title_scale);
@@ -104,12 +98,12 @@ bool UI_UpdateTipDialog::init(bool forced, const engine::Vec2& position) {
     PostGameDialogParts::greenButton(
         frame, 125.0f, "button_update",
         [this](engine::Ref* sender, engine::ControlEvent event) { toUpdateMenuItem(sender, event); });
-    ZTUtilities::DoPopDialogAnim(this, nullptr);
+    DialogShell::popIn(this);
     return true;
 }
 
 void UI_UpdateTipDialog::toUpdateMenuItem(engine::Ref* sender, engine::ControlEvent event) {
-    if (event != engine::ControlEvent::TouchUpInside || closing_) {
+    if (event != engine::ControlEvent::TouchUpInside || shell_.isClosing()) {
         return;
     }
     ZTUtilities::playEffect("sound/button.mp3");
@@ -122,21 +116,14 @@ void UI_UpdateTipDialog::toUpdateMenuItem(engine::Ref* sender, engine::ControlEv
 }
 
 void UI_UpdateTipDialog::toCloseMenuItem(engine::Ref* sender, engine::ControlEvent event) {
-    if (event != engine::ControlEvent::TouchUpInside || closing_) {
+    if (event != engine::ControlEvent::TouchUpInside) {
         return;
     }
-    UIResMgr::disableButton(sender);
-    ZTUtilities::playEffect("sound/close_button.mp3");
-    removeSp(sender);
+    shell_.close(this, sender, "sound/close_button.mp3", [this] { ExitFinishCall(); });
 }
 
 void UI_UpdateTipDialog::removeSp(engine::Ref*) {
-    if (closing_) {
-        return;
-    }
-    closing_ = true;
-    ZTUtilities::DoCloseDialogAnim(
-        this, [this] { ExitFinishCall(); }, 0.0f, true);
+    shell_.close(this, nullptr, nullptr, [this] { ExitFinishCall(); });
 }
 
 void UI_UpdateTipDialog::ExitFinishCall() {

@@ -4,6 +4,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/widgets/ControlButton.h"
 #include "postgame/UI_UpdateTipDelegate.h"
+#include "toolkit/DialogShell.h"
 
 // The new-version prompt with the coins promised for updating. Update sends the player to the store
 // and closes the prompt; a forced prompt has no close button and stays open after update, so the
@@ -15,7 +16,7 @@ public:
     static UI_UpdateTipDialog* create(bool forced, const engine::Vec2& position,
                                       UI_UpdateTipDelegate* delegate);
     using Layer::init;
-    virtual bool init(bool forced, const engine::Vec2& position);
+    virtual bool init(bool forced, const engine::Vec2& position, UI_UpdateTipDelegate* delegate);
     const char* kindName() const override { return "UI_UpdateTipDialog"; }
 
     UI_UpdateTipDelegate* getDelegate() const { return delegate_; }
@@ -30,5 +31,5 @@ private:
     UI_UpdateTipDelegate* delegate_ = nullptr;
     engine::Vec2 position_;
     bool forced_ = false;
-    bool closing_ = false;
+    DialogShell shell_;
 };

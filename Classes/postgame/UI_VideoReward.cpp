@@ -16,10 +16,10 @@
 #include "engine/widgets/SkeletonNode.h"
 #include "engine/widgets/Sprite.h"
 #include "postgame/PostGameDialogParts.h"
+#include "toolkit/DialogShell.h"
 #include "toolkit/UIConstants.h"
 #include "toolkit/UIResMgr.h"
 #include "toolkit/UI_Creator.h"
-#include "toolkit/ZTPopLayer.h"
 #include "toolkit/ZTUtilities.h"
 
 namespace {
@@ -30,28 +30,21 @@ constexpr int kInnerFrameTag = 1000;
 
 UI_VideoReward* UI_VideoReward::create(int kind, int amount, const engine::Vec2& target,
                                        UI_VideoRewardDelegate* delegate) {
-    UI_VideoReward* made = engine::createObject<UI_VideoReward>(kind, amount, target);
-    if (made) {
-        made->flyTarget_ = target;
-        made->delegate_ = delegate;
-    }
-    return made;
+    return engine::createObject<UI_VideoReward>(kind, amount, target, delegate);
 }
 
-bool UI_VideoReward::init(int kind, int amount, const engine::Vec2& target) {
+bool UI_VideoReward::init(int kind, int amount, const engine::Vec2& target,
+                          UI_VideoRewardDelegate* delegate) {
     if (!VoDialog::init()) {
         return false;
     }
     coinIcon_ = nullptr;
-    delegate_ = nullptr;
+    delegate_ = delegate;
     flyTarget_ = target;
     kind_ = kind;
     amount_ = amount;
     setContentSize(kSizeDevice);
-    ZTUtilities::AddSemiBlackBg(this, false, 220);
-    ZTUI::ZTPopLayer* pop = ZTUI::ZTPopLayer::create();
-    pop->setIsSelfDismiss(false);
-    addChild(pop, 0, "popLayer");
+    DialogShell::open(this);
     initPara();
     initBg();
     initDailyInfo();
@@ -148,8 +141,7 @@ void UI_VideoReward::toDoneMenuItem(engine::Ref* sender, engine::ControlEvent ev
 }
 
 void UI_VideoReward::removeSp(engine::Ref*) {
-    ZTUtilities::DoCloseDialogAnim(
-        this, [this] { ExitFinishCall(); }, 0.0f, true);
+    shell_.close(this, nullptr, nullptr, [this] { ExitFinishCall(); });
 }
 
 void UI_VideoReward::ExitFinishCall() {

@@ -4,6 +4,7 @@
 #include "engine/math/Vec2.h"
 #include "engine/widgets/ControlButton.h"
 #include "postgame/UI_VideoRewardDelegate.h"
+#include "toolkit/DialogShell.h"
 #include "toolkit/VoDialog.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ public:
     static UI_VideoReward* create(int kind, int amount, const engine::Vec2& target,
                                   UI_VideoRewardDelegate* delegate);
     using VoDialog::init;
-    virtual bool init(int kind, int amount, const engine::Vec2& target);
+    virtual bool init(int kind, int amount, const engine::Vec2& target, UI_VideoRewardDelegate* delegate);
     virtual void initPara();
     virtual void initBg();
     virtual void initDailyInfo();
@@ -49,6 +50,7 @@ private:
     int subReason_ = 99;
     float captionHeight_ = 0.0f;
     bool claimed_ = false;
+    DialogShell shell_;
     engine::Node* frame_ = nullptr;
     engine::Node* inner_ = nullptr;
     engine::Node* light_ = nullptr;

@@ -4,30 +4,24 @@
 #include "engine/base/Create.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/NineSliceSprite.h"
+#include "toolkit/DialogShell.h"
 #include "toolkit/UIConstants.h"
 #include "toolkit/UIResMgr.h"
-#include "toolkit/ZTPopLayer.h"
 #include "toolkit/ZTUtilities.h"
 
 UI_PromotionBuyDialog* UI_PromotionBuyDialog::create(const engine::Vec2& flyTarget, bool start,
                                                      UI_PromotionBuyDelegate* delegate) {
-    UI_PromotionBuyDialog* made = engine::createObject<UI_PromotionBuyDialog>(flyTarget, start);
-    if (made) {
-        made->delegate_ = delegate;
-    }
-    return made;
+    return engine::createObject<UI_PromotionBuyDialog>(flyTarget, start, delegate);
 }
 
-bool UI_PromotionBuyDialog::init(const engine::Vec2& flyTarget, bool) {
+bool UI_PromotionBuyDialog::init(const engine::Vec2& flyTarget, bool, UI_PromotionBuyDelegate* delegate) {
     if (!VoDialog::init()) {
         return false;
     }
     flyTarget_ = flyTarget;
+    delegate_ = delegate;
     setContentSize(kSizeDevice);
-    ZTUtilities::AddSemiBlackBg(this, false, 220);
-    ZTUI::ZTPopLayer* pop = ZTUI::ZTPopLayer::create();
-    pop->setIsSelfDismiss(false);
-    addChild(pop, 0, "popLayer");
+    DialogShell::open(this);
 
     engine::NineSliceSprite* frame = engine::NineSliceSprite::create(UI_RES_DIALOG);
     frame->setPosition(engine::Vec2(kSizeDevice.width / 2.0f, kSizeDevice.height / 2.0f));
@@ -46,25 +40,17 @@ bool UI_PromotionBuyDialog::init(const engine::Vec2& flyTarget, bool) {
         [this](engine::Ref* sender, engine::ControlEvent event) { toCloseMenuItem(sender, event); });
     close->setPosition(engine::Vec2(size.width, size.height) + UI_POS_CLOSE_DIFF_B);
     frame->addChild(close);
-    ZTUtilities::DoPopDialogAnim(this, nullptr);
+    DialogShell::popIn(this);
     return true;
 }
 
 void UI_PromotionBuyDialog::toCloseMenuItem(engine::Ref* sender, engine::ControlEvent event) {
-    if (event != engine::ControlEvent::TouchUpInside || closing_) {
+    if (event != engine::ControlEvent::TouchUpInside) {
         return;
     }
-    closing_ = true;
-    if (auto* button = dynamic_cast<engine::ControlButton*>(sender)) {
-        button->setEnabled(false);
-    }
-    ZTUtilities::playEffect("sound/close_button.mp3");
-    ZTUtilities::DoCloseDialogAnim(
-        this,
-        [this] {
-            if (delegate_) {
-                delegate_->PromotionBuyCloseCall(flyTarget_, false);
-            }
-        },
-        0.0f, true);
+    shell_.close(this, sender, "sound/close_button.mp3", [this] {
+        if (delegate_) {
+            delegate_->PromotionBuyCloseCall(flyTarget_, false);
+        }
+    });
 }

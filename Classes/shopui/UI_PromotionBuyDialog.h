@@ -3,6 +3,7 @@
 #include "engine/math/Vec2.h"
 #include "engine/widgets/ControlButton.h"
 #include "shopui/UI_PromotionBuyDelegate.h"
+#include "toolkit/DialogShell.h"
 #include "toolkit/VoDialog.h"
 
 // The timed bundle offer (coins and ad removal); `start` opens a new offer period. So far its frame,
@@ -15,7 +16,7 @@ public:
     static UI_PromotionBuyDialog* create(const engine::Vec2& flyTarget, bool start,
                                          UI_PromotionBuyDelegate* delegate);
     using VoDialog::init;
-    virtual bool init(const engine::Vec2& flyTarget, bool start);
+    virtual bool init(const engine::Vec2& flyTarget, bool start, UI_PromotionBuyDelegate* delegate);
     const char* kindName() const override { return "UI_PromotionBuyDialog"; }
 
     UI_PromotionBuyDelegate* getDelegate() const { return delegate_; }
@@ -24,5 +25,5 @@ public:
 private:
     UI_PromotionBuyDelegate* delegate_ = nullptr;
     engine::Vec2 flyTarget_;
-    bool closing_ = false;
+    DialogShell shell_;
 };

@@ -7,10 +7,10 @@
 #include "engine/scene/Director.h"
 #include "engine/widgets/NineSliceSprite.h"
 #include "engine/widgets/Sprite.h"
+#include "toolkit/DialogShell.h"
 #include "toolkit/LocalizedMgr.h"
 #include "toolkit/UIConstants.h"
 #include "toolkit/UI_Creator.h"
-#include "toolkit/ZTPopLayer.h"
 #include "toolkit/ZTUtilities.h"
 
 namespace {
@@ -37,10 +37,7 @@ bool UI_RemoveAdsDialog::init() {
     }
     confirmed_ = false;
     setContentSize(kSizeDevice);
-    ZTUtilities::AddSemiBlackBg(this, false, 220);
-    ZTUI::ZTPopLayer* pop = ZTUI::ZTPopLayer::create();
-    pop->setIsSelfDismiss(false);
-    addChild(pop, 0, "popLayer");
+    DialogShell::open(this);
 
     engine::TouchListener* touches = engine::TouchListener::create();
     touches->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) {
@@ -97,7 +94,7 @@ bool UI_RemoveAdsDialog::init() {
     removeButton->setPosition(engine::Vec2(middle, 72.0f));
     panel_->addChild(removeButton, 0);
 
-    ZTUtilities::DoPopDialogAnim(this, nullptr);
+    DialogShell::popIn(this);
     return true;
 }
 
@@ -109,29 +106,21 @@ void UI_RemoveAdsDialog::toCloseMenuItem(engine::Ref* /*sender*/, engine::Contro
     if (event != engine::ControlEvent::TouchUpInside) {
         return;
     }
-    ZTUtilities::playEffect("sound/close_button.mp3");
-    close();
+    shell_.close(this, nullptr, "sound/close_button.mp3", [this] { ExitFinishCall(5, "call"); });
 }
 
 void UI_RemoveAdsDialog::toDoneMenuItem(engine::Ref* /*sender*/, engine::ControlEvent event) {
-    if (event != engine::ControlEvent::TouchUpInside) {
+    if (event != engine::ControlEvent::TouchUpInside || shell_.isClosing()) {
         return;
     }
-    ZTUtilities::playEffect("sound/button.mp3");
     confirmed_ = true;
-    close();
-}
-
-void UI_RemoveAdsDialog::close() {
-    ZTUtilities::DoCloseDialogAnim(
-        this, [this] { ExitFinishCall(5, "call"); }, 0.0f, true);
+    shell_.close(this, nullptr, "sound/button.mp3", [this] { ExitFinishCall(5, "call"); });
 }
 
 void UI_RemoveAdsDialog::ExitFinishCall(int, const std::string&) {
     if (!confirmed_) {
         return;
     }
-    // Cleared first: a second close animation opens nothing more.
     confirmed_ = false;
     ZTUtilities::addToRunningScene(UI_Creator::createFreeCoinsDialog(kFreeCoinsSource, -1, engine::Vec2()),
                                    kFreeCoinsZ);

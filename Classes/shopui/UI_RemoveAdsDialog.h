@@ -4,6 +4,7 @@
 
 #include "engine/scene/Layer.h"
 #include "engine/widgets/ControlButton.h"
+#include "toolkit/DialogShell.h"
 
 namespace engine {
 class Event;
@@ -41,8 +42,8 @@ public:
     void onTouchCancelled(engine::Touch*, engine::Event*) override {}
 
 private:
-    void close();
-
     engine::NineSliceSprite* panel_ = nullptr;
     bool confirmed_ = false;
+    // The buttons stay as they are while it fades; it closes once.
+    DialogShell shell_;
 };

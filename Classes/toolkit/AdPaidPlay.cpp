@@ -1,6 +1,7 @@
 #include "toolkit/AdPaidPlay.h"
 
 #include "bridge/QXAD.h"
+#include "engine/scene/Node.h"
 #include "eventExSubscription.h"
 #include "sdk/stats/OrvaneSta.h"
 #include "shop/AdMgr.h"
@@ -8,12 +9,13 @@
 
 namespace {
 
-void hold(engine::Subscription& held, AdMgr::AdEvent& event, const AdPaidPlay::Handler& handler) {
-    if (!held.isActive()) {
-        held = eventExSubscription<AdMgr::AdEvent::Listener>(
-            event, [handler](AdTypes kind, std::string placement, std::string extra) {
-                handler(kind, placement, extra);
-            });
+void hold(engine::Node* screen, const char* name, AdMgr::AdEvent& event, const AdPaidPlay::Handler& handler) {
+    if (!screen->keepsSubscription(name)) {
+        screen->keepUntilExit(name,
+                              eventExSubscription<AdMgr::AdEvent::Listener>(
+                                  event, [handler](AdTypes kind, std::string placement, std::string extra) {
+                                      handler(kind, placement, extra);
+                                  }));
     }
 }
 
@@ -29,13 +31,13 @@ AdPaidPlay::Pick AdPaidPlay::play(ADRewardType rule, bool noInter, const std::st
     switch (pick) {
         case Pick::Video:
             prepare(pick);
-            hold(listeners.reward, AdMgr::sEventAdDidReward, listeners.onReward);
-            hold(listeners.videoClose, AdMgr::sEventAdDidClose, listeners.onVideoClose);
+            hold(listeners.screen, kRewardListener, AdMgr::sEventAdDidReward, listeners.onReward);
+            hold(listeners.screen, kVideoCloseListener, AdMgr::sEventAdDidClose, listeners.onVideoClose);
             AdMgr::showRewardedVideo(videoToken);
             break;
         case Pick::Interstitial:
             prepare(pick);
-            hold(listeners.interClose, AdMgr::sEventAdDidClose, listeners.onInterClose);
+            hold(listeners.screen, kInterCloseListener, AdMgr::sEventAdDidClose, listeners.onInterClose);
             ZTUtilities::setInterVideoPlayTime();
             AdMgr::showInterstitialOnly(interToken, 0.0f);
             break;

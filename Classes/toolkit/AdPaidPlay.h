@@ -4,21 +4,27 @@
 #include <string>
 
 #include "bridge/AdTypes.h"
-#include "engine/events/Subscription.h"
 #include "toolkit/ADRewardType.h"
 
+namespace engine {
+class Node;
+}
+
 // The tap of an ad-paid button: the reward rule picks the rewarded video, an interstitial in its place,
-// or neither (the no-video tip, reported as a missed video). The screen holds the subscriptions, so its
-// ad handlers live exactly as long as it does; one it already holds is kept, not doubled.
+// or neither (the no-video tip, reported as a missed video). The screen keeps the listeners of the
+// showing under the names below until its exit (Node::keepUntilExit) and ends each once heard, so its
+// ad handlers never outlive its time on the scene; one it already keeps is kept, not doubled.
 class AdPaidPlay {
 public:
     enum class Pick { Video, Interstitial, None };
     using Handler = std::function<void(AdTypes, const std::string&, const std::string&)>;
 
+    static constexpr const char* kRewardListener = "adReward";
+    static constexpr const char* kVideoCloseListener = "adVideoClose";
+    static constexpr const char* kInterCloseListener = "adInterstitialClose";
+
     struct Listeners {
-        engine::Subscription& reward;
-        engine::Subscription& videoClose;
-        engine::Subscription& interClose;
+        engine::Node* screen;
         Handler onReward;
         Handler onVideoClose;
         Handler onInterClose;
@@ -26,11 +32,8 @@ public:
 
     // The listeners of a screen whose handlers carry the usual names.
     template <class Screen>
-    static Listeners listenersOf(Screen* screen, engine::Subscription& reward,
-                                 engine::Subscription& videoClose, engine::Subscription& interClose) {
-        return {reward,
-                videoClose,
-                interClose,
+    static Listeners listenersOf(Screen* screen) {
+        return {screen,
                 [screen](AdTypes k, const std::string& p, const std::string& e) {
                     screen->OnVideoDidReward(k, p, e);
                 },

@@ -7,19 +7,16 @@
 #include "engine/widgets/ControlButton.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/NineSliceSprite.h"
+#include "toolkit/DialogShell.h"
 #include "toolkit/UIConstants.h"
 #include "toolkit/UIResMgr.h"
-#include "toolkit/ZTPopLayer.h"
 #include "toolkit/ZTUtilities.h"
 
 namespace startedscreen {
 
 void addFrame(engine::Node* screen, const std::string& titleKey, std::function<void()> close) {
     screen->setContentSize(kSizeDevice);
-    ZTUtilities::AddSemiBlackBg(screen, false, 220);
-    ZTUI::ZTPopLayer* pop = ZTUI::ZTPopLayer::create();
-    pop->setIsSelfDismiss(false);
-    screen->addChild(pop, 0, "popLayer");
+    DialogShell::open(screen);
 
     engine::NineSliceSprite* frame = engine::NineSliceSprite::create(UI_RES_DIALOG);
     if (!frame) {
@@ -40,13 +37,12 @@ void addFrame(engine::Node* screen, const std::string& titleKey, std::function<v
         return;
     }
     // One tap closes; a second one while the screen goes finds nothing to do.
-    auto closed = std::make_shared<bool>(false);
+    auto shell = std::make_shared<DialogShell>();
     button->addHandler(engine::ControlEvent::TouchUpInside,
-                       [closed, close = std::move(close)](engine::Ref*, engine::ControlEvent) {
-                           if (*closed) {
+                       [shell, close = std::move(close)](engine::Ref*, engine::ControlEvent) {
+                           if (!shell->beginClose()) {
                                return;
                            }
-                           *closed = true;
                            ZTUtilities::playEffect("sound/close_button.mp3");
                            if (close) {
                                close();
@@ -57,7 +53,7 @@ void addFrame(engine::Node* screen, const std::string& titleKey, std::function<v
 }
 
 void closeDialog(engine::Node* dialog) {
-    ZTUtilities::DoCloseDialogAnim(dialog, nullptr, 0.0f, true);
+    DialogShell::runClose(dialog, nullptr, nullptr);
 }
 
 }  // namespace startedscreen

@@ -37,9 +37,13 @@ class Touch;
 // The shared helper singleton of the game. Nearly all members are static: UI helpers, time, text and
 // price helpers. The developer switches, the calendar helpers and the progress rules are plain code
 // below the screens (app/TestSwitches.h, app/Calendar.h, app/ProgressRules.h); the members of those
-// names here forward to them. The ad gating and the more-games list are defined in their own file,
-// ZTUtilitiesAds.cpp: they stand on the ad managers, whose loading overlay stands on this toolkit, and
-// a unit of their own keeps the includes free of a circle. Engine thread only.
+// names here forward to them. The members are defined by concern: ZTUtilities.cpp (labels, texts,
+// numbers, times, the store), ZTUtilitiesLayout.cpp (sizes and positions), ZTUtilitiesProgress.cpp
+// (switches, resources' path, progress rules), ZTUtilitiesBackgrounds.cpp, ZTUtilitiesResources.cpp
+// (resources, drawings, audio), ZTUtilitiesDialogs.cpp (dialogs and their animations),
+// ZTUtilitiesFlights.cpp, and ZTUtilitiesAds.cpp (the ad gating and the more-games list: they stand on
+// the ad managers, whose loading overlay stands on this toolkit, and a unit of their own keeps the
+// includes free of a circle). Engine thread only.
 class ZTUtilities {
 public:
     // Made on first use and kept for the life of the process.

@@ -19,9 +19,15 @@ namespace {
 uint64_t gArrival = 0;
 size_t gLiveNodes = 0;
 
+// A subscription a node ends on its exit; unnamed ones have an empty name.
+struct ExitSubscription {
+    std::string name;
+    Subscription subscription;
+};
+
 // Never destroyed: nodes die during process exit too.
-std::unordered_map<const Node*, std::vector<Subscription>>& exitSubscriptions() {
-    static auto* subscriptions = new std::unordered_map<const Node*, std::vector<Subscription>>();
+std::unordered_map<const Node*, std::vector<ExitSubscription>>& exitSubscriptions() {
+    static auto* subscriptions = new std::unordered_map<const Node*, std::vector<ExitSubscription>>();
     return *subscriptions;
 }
 constexpr double kDegreesToRadians = 3.14159265358979323846 / 180.0;
@@ -430,11 +436,48 @@ void Node::onExitTransitionDidStart() {
 }
 
 void Node::keepUntilExit(Subscription subscription) {
+    keepUntilExit(std::string(), std::move(subscription));
+}
+
+void Node::keepUntilExit(const std::string& name, Subscription subscription) {
+    if (!name.empty()) {
+        endSubscription(name);
+    }
     if (!subscription.isActive()) {
         return;
     }
-    exitSubscriptions()[this].push_back(std::move(subscription));
+    exitSubscriptions()[this].push_back({name, std::move(subscription)});
     hasExitSubscriptions_ = true;
+}
+
+void Node::endSubscription(const std::string& name) {
+    if (!hasExitSubscriptions_ || name.empty()) {
+        return;
+    }
+    auto found = exitSubscriptions().find(this);
+    if (found == exitSubscriptions().end()) {
+        return;
+    }
+    std::vector<ExitSubscription>& held = found->second;
+    auto named = std::find_if(held.begin(), held.end(),
+                              [&name](const ExitSubscription& entry) { return entry.name == name; });
+    if (named == held.end()) {
+        return;
+    }
+    // Taken out first: a cancel that reaches this node again finds it gone.
+    Subscription ending = std::move(named->subscription);
+    held.erase(named);
+    ending.reset();
+}
+
+bool Node::keepsSubscription(const std::string& name) const {
+    if (!hasExitSubscriptions_) {
+        return false;
+    }
+    auto found = exitSubscriptions().find(this);
+    return found != exitSubscriptions().end() &&
+           std::any_of(found->second.begin(), found->second.end(),
+                       [&name](const ExitSubscription& entry) { return entry.name == name; });
 }
 
 void Node::endExitSubscriptions() {
@@ -447,7 +490,7 @@ void Node::endExitSubscriptions() {
     if (found == exitSubscriptions().end()) {
         return;
     }
-    std::vector<Subscription> ending = std::move(found->second);
+    std::vector<ExitSubscription> ending = std::move(found->second);
     exitSubscriptions().erase(found);
     ending.clear();
 }

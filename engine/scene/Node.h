@@ -141,6 +141,11 @@ public:
     bool isRunning() const { return running_; }
     // Ends the subscription when this node next exits, or when it is destroyed before that.
     void keepUntilExit(Subscription subscription);
+    // The same under a name, for a listener the node may end sooner (one for a single showing of an ad,
+    // ended once heard): one subscription a name, and a new one under a held name ends the old first.
+    void keepUntilExit(const std::string& name, Subscription subscription);
+    void endSubscription(const std::string& name);
+    bool keepsSubscription(const std::string& name) const;
 
     // Drawing (headless: the visit only records the draw order).
     virtual void visit();

@@ -1,5 +1,7 @@
 #include "sdk/android/FileManagerAndroid.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 
 #include "sdk/android/JavaBoundary.h"
@@ -43,11 +45,9 @@ bool FileManagerAndroid::isFileExistInternal(const std::string& path) {
         return false;
     }
     if (path[0] == '/') {
-        FILE* file = std::fopen(path.c_str(), "rb");
-        if (file) {
-            std::fclose(file);
-        }
-        return file != nullptr;
+        // Whether it can be opened for reading, asked without opening it: image lookups of the
+        // engine thread make this check on every call.
+        return ::access(path.c_str(), R_OK) == 0;
     }
     AAssetManager* manager = assetManager_.load();
     if (!manager) {

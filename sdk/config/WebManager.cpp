@@ -360,4 +360,8 @@ void WebManager::storeETag(const std::string& url, const std::string& etag) {
     store->flush();
 }
 
+bool WebManager::isSendableETag(const std::string& etag) {
+    return headerSafe(etag);
+}
+
 }  // namespace nimbo

@@ -63,6 +63,8 @@ public:
     // An accepted configuration answer's entity tag (`ConfigRespond::getETag`), stored under its URL
     // and flushed; nothing for an answer without one.
     static void storeETag(const std::string& url, const std::string& etag);
+    // A stored tag may go back in an If-None-Match line: printable ASCII without a quote, not empty.
+    static bool isSendableETag(const std::string& etag);
 
 private:
     friend class Singleton<WebManager>;

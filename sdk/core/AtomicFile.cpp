@@ -17,6 +17,8 @@ namespace {
 constexpr char kTemporaryMark[] = ".tmp-";
 
 std::atomic<unsigned long> nextTemporary{0};
+// The seam's limit for the next write; -1 when none is set.
+std::atomic<long long> failAfter{-1};
 
 bool allDigits(const std::string& text, size_t begin, size_t end) {
     return begin < end && std::all_of(text.begin() + static_cast<std::ptrdiff_t>(begin),
@@ -49,9 +51,18 @@ FileDescriptor createTemporary(const std::string& path, std::string& name) {
     return FileDescriptor();
 }
 
-bool writeAll(int fd, const char* bytes, size_t size) {
+bool writeAll(int fd, const char* bytes, size_t size, long long limit) {
+    size_t done = 0;
     while (size > 0) {
-        const ssize_t written = ::write(fd, bytes, size);
+        size_t chunk = size;
+        if (limit >= 0) {
+            if (done >= static_cast<size_t>(limit)) {
+                errno = ENOSPC;
+                return false;
+            }
+            chunk = std::min(chunk, static_cast<size_t>(limit) - done);
+        }
+        const ssize_t written = ::write(fd, bytes, chunk);
         if (written < 0) {
             if (errno == EINTR) {
                 continue;
@@ -59,6 +70,7 @@ bool writeAll(int fd, const char* bytes, size_t size) {
             return false;
         }
         bytes += written;
+        done += static_cast<size_t>(written);
         size -= static_cast<size_t>(written);
     }
     return true;
@@ -77,7 +89,12 @@ void syncFolder(const std::string& path) {
 
 }  // namespace
 
+void AtomicFile::failNextWriteAfter(size_t bytes) {
+    failAfter.store(static_cast<long long>(bytes));
+}
+
 bool AtomicFile::write(const std::string& path, const void* data, size_t size) {
+    const long long limit = failAfter.exchange(-1);
     if (path.empty() || path[0] != '/' || path.back() == '/' || (size > 0 && !data)) {
         return false;
     }
@@ -86,7 +103,7 @@ bool AtomicFile::write(const std::string& path, const void* data, size_t size) {
     if (!fd) {
         return false;
     }
-    bool ok = writeAll(fd.get(), static_cast<const char*>(data), size);
+    bool ok = writeAll(fd.get(), static_cast<const char*>(data), size, limit);
     ok = ::fsync(fd.get()) == 0 && ok;
     ok = fd.close() && ok;
     if (!ok || std::rename(temporary.c_str(), path.c_str()) != 0) {

@@ -19,6 +19,10 @@ public:
     // Removes the temporary files of `path` that writes cut short by a crash left behind; those of
     // this process, whose writes may still be running on another thread, stay.
     static void removeLeftovers(const std::string& path);
+
+    // Test seam: the next write, on whatever thread it runs, stops with an error after this many
+    // bytes have reached the temporary file, as a full disk would.
+    static void failNextWriteAfter(size_t bytes);
 };
 
 }  // namespace nimbo

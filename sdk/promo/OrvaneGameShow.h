@@ -25,8 +25,7 @@ public:
     static std::vector<nimbo::AppMoreItem> getMore();
     // Fetches nothing while no campaign is held, so no refresh is reported.
     static void cacheMore();
-    // Counts the click on the entry's package (SDK store "AppMethodTimes_" + package) and opens its
-    // store page.
+    // Counts the click on the entry's package and opens its store page.
     static void onMoreItemDidClick(const nimbo::AppMoreItem& item);
     // Nothing to fetch while no campaign is held.
     static void cacheInterstitial();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "dialogs/UI_CommonTipDelegate.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/WeakPtr.h"
 #include "eventExSubscription.h"
 #include "ingame/UI_ResueLayer.h"
@@ -132,7 +133,14 @@ TEST_F(TipDialog, CallbacksThatOutliveTheClosedDialogFindItGone) {
 
     step(0.3);
     ASSERT_TRUE(tap("OK"));
-    step(0.35);
+    {
+        // Held past its close, as an owner of it might: it has left the scene but is not freed yet.
+        engine::RefPtr<UI_CommonTipDialog> held(dialog);
+        step(0.35);
+        ASSERT_FALSE(dialog->isRunning());
+        AdMgr::sEventAdDidClose.onTrigger(AdTypes::Interstitial, "", "");
+        EXPECT_EQ(heard, 1) << "the subscription ended when the dialog left the scene, not when it is freed";
+    }
     step();  // the frame in which the closed dialog is let go
     AdMgr::sEventAdDidClose.onTrigger(AdTypes::Interstitial, "", "");
     later();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/EngineFixture.h"
@@ -87,6 +88,39 @@ TEST_F(NotificationSubscriptionTest, AScreenStopsHearingWhenItExitsAndAfterItIsG
     EXPECT_EQ(center->observerCount("NOTIFICATION_COINS_NUM_CHANGE"), 1u);
     step();
     EXPECT_EQ(center->observerCount("NOTIFICATION_COINS_NUM_CHANGE"), 0u);
+}
+
+// A listener for one showing: the screen ends it once heard, takes a new one for the next showing,
+// and its exit ends whichever is still held.
+TEST_F(NotificationSubscriptionTest, ANamedSubscriptionEndsWhenTheScreenSaysOrWhenItExits) {
+    NotificationCenter* center = NotificationCenter::getInstance();
+    engine::RefPtr<Observing> dialog = Observing::make("EVENT_CHANGE_LANGUAGE");
+    scene()->addChild(dialog.get());
+    step();
+    int rewards = 0;
+    const auto listen = [&] {
+        return center->subscribe("NOTIFICATION_VIDEO_REWARD", [&rewards, &dialog](void*) {
+            ++rewards;
+            dialog->endSubscription("reward");
+        });
+    };
+    dialog->keepUntilExit("reward", listen());
+    dialog->keepUntilExit("reward", listen());
+    EXPECT_EQ(center->observerCount("NOTIFICATION_VIDEO_REWARD"), 1u) << "a held name is replaced";
+    EXPECT_TRUE(dialog->keepsSubscription("reward"));
+    center->postNotification("NOTIFICATION_VIDEO_REWARD");
+    center->postNotification("NOTIFICATION_VIDEO_REWARD");
+    EXPECT_EQ(rewards, 1);
+    EXPECT_FALSE(dialog->keepsSubscription("reward"));
+    dialog->endSubscription("reward");
+
+    dialog->keepUntilExit("reward", listen());
+    dialog->removeFromParent();
+    EXPECT_FALSE(dialog->keepsSubscription("reward"));
+    center->postNotification("NOTIFICATION_VIDEO_REWARD");
+    center->postNotification("EVENT_CHANGE_LANGUAGE");
+    EXPECT_EQ(rewards, 1) << "the exit ended the named one";
+    EXPECT_EQ(dialog->heard, 0) << "and the unnamed one";
 }
 
 TEST_F(NotificationSubscriptionTest, ASubscriptionEndedDuringADeliveryIsNotCalledLaterInIt) {

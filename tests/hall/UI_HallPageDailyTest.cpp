@@ -11,6 +11,7 @@
 
 #include "daily/UI_DailyGoalsReward.h"
 #include "engine/base/Random.h"
+#include "engine/events/NotificationCenter.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/FadeTransition.h"
 #include "gamescene/GameScene.h"
@@ -224,6 +225,30 @@ TEST_F(DailyPage, TheLastGoalAfterEveryChestStampsItsTickAndFliesNothing) {
     EXPECT_EQ(sounds("sound/knock_seal.mp3"), 1u);
     EXPECT_EQ(screen().find("UI_DailyGoalsReward"), std::string::npos);
     EXPECT_EQ(notificationCount(kClaimed), 0u) << "no chest sequence ran";
+}
+
+TEST_F(DailyPage, ALanguageChangeRebuildsThePageWithoutCreditingItsGoalsAgain) {
+    // Every chest is open: the new goal's points run the bar to its end without a chest to claim.
+    reach(200, 1, 0);
+    data()->setDailyGoalsScores(20);
+    openChests(3);
+    data()->setPass3LevelsClaimed(true);
+    data()->setPass6LevelsClaimed(true);
+    data()->setPlayChallengeClaimed(false);
+    data()->setPlayVideoClaimed(false);
+    engine::Director::getInstance()->replaceScene(UI_HallScene::scene(0));
+    step(3.0);
+    UI_HallScene* first = UI_HallScene::instance;
+    ASSERT_TRUE(first);
+    EXPECT_EQ(data()->getDailyGoalsScores(), 30) << screen();
+    EXPECT_TRUE(data()->getPlayChallengeClaimed());
+
+    engine::NotificationCenter::getInstance()->postNotification(EVENT_CHANGE_LANGUAGE);
+    step(3.0);
+    ASSERT_TRUE(UI_HallScene::instance);
+    EXPECT_NE(UI_HallScene::instance, first) << "rebuilt";
+    EXPECT_EQ(UI_HallScene::instance->getCurrentTab(), 0);
+    EXPECT_EQ(data()->getDailyGoalsScores(), 30) << "credited once";
 }
 
 TEST_F(DailyPage, TheIdleShakeSkipsOpenChests) {

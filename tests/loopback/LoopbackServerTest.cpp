@@ -256,6 +256,26 @@ TEST(LoopbackServer, CannedAnswersOfEveryExchange) {
     EXPECT_NE(image.headers.find("ETag: \"img-two\""), std::string::npos);
 }
 
+TEST(LoopbackServer, AnyPromotedImageAnswersWithoutAScriptUnlessOneTakesIt) {
+    Server server;
+    const Reply first = exchange(server.caFile(), "GET", server.tlsUrl("/img/anything.png"));
+    EXPECT_EQ(first.status, 200);
+    EXPECT_EQ(first.body, loopback::promotedImage("anything"));
+    EXPECT_EQ(first.body.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+    EXPECT_NE(first.body, loopback::promotedImage("other")) << "each name has an image of its own";
+    EXPECT_NE(first.headers.find("ETag: \"img-anything\""), std::string::npos);
+    const Reply again = exchange(server.caFile(), "GET", server.plainUrl("/img/anything.png"),
+                                 {"If-None-Match: \"img-anything\""});
+    EXPECT_EQ(again.status, 304);
+    EXPECT_EQ(again.body, "");
+    for (const char* other : {"/img/.png", "/img/a/b.png", "/img/a.jpg", "/other/a.png"}) {
+        EXPECT_EQ(exchange(server.caFile(), "GET", server.plainUrl(other)).status, 404) << other;
+    }
+    EXPECT_EQ(exchange(server.caFile(), "POST", server.plainUrl("/img/a.png"), {}, "x").status, 404);
+    server.script("GET", "/img/anything.png", {text("", 404)});
+    EXPECT_EQ(exchange(server.caFile(), "GET", server.plainUrl("/img/anything.png")).status, 404);
+}
+
 TEST(LoopbackServer, TellsWhetherRequestsOverlapped) {
     Server server;
     Answer slow = text("slow");

@@ -37,9 +37,10 @@ protected:
         data()->setStarPreNum(0);
         data()->setOpenStarBoxTimes(0);
     }
-    UI_FinishLayer* open(int score, bool allBest = false, bool dayBest = false, bool win = false) {
+    UI_FinishLayer* open(int score, bool allBest = false, bool dayBest = false, bool win = false,
+                         int coins = 0) {
         UI_FinishLayer* layer =
-            show<UI_FinishLayer>(score, 0, allBest, dayBest, 75.0f, 0.0, model()->getIsChallenge(), win,
+            show<UI_FinishLayer>(score, coins, allBest, dayBest, 75.0f, 0.0, model()->getIsChallenge(), win,
                                  model()->getChallengeYear(), model()->getChallengeMonth(),
                                  model()->getChallengeDay(), model()->getChallengeTarget());
         if (layer) {
@@ -135,6 +136,7 @@ TEST_F(ResultLayer, AMissingBonusVideoAndAFailedFlipLoadAreCountedAsTheLayerOpen
     } cases[] = {{2, 1, true, 1, 0, 1}, {1, 1, true, 1, 1, 1}, {0, 0, true, 0, 0, 0}, {1, 2, false, 1, 1, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.bonusGrade << " " << c.flipsLeft << " " << c.flipFailed);
+        startNormalGame();  // each case ends a game of its own
         data()->setcurrentBounsVideoType(c.bonusGrade);
         data()->resetBounsVideoFailTimes();
         data()->setcurrentFlipInterType(1);
@@ -149,6 +151,59 @@ TEST_F(ResultLayer, AMissingBonusVideoAndAFailedFlipLoadAreCountedAsTheLayerOpen
             layer->removeFromParent();
         }
     }
+}
+
+TEST_F(ResultLayer, ALayerBuiltAgainForTheSameGameEndGrantsNothingMore) {
+    // No video is ready and a flip load failed: each settled game end counts one failure of each.
+    data()->setcurrentBounsVideoType(1);
+    data()->resetBounsVideoFailTimes();
+    data()->setcurrentFlipInterType(1);
+    data()->setFlipInterTodayLastTimes(1);
+    data()->setCurrentLevelFlipLoadFailed(true);
+    data()->resetFlipInterFailTimes();
+    const int coins = data()->getCurrentCoins();
+    struct Granted {
+        int coins, stars, videoFailures, flipFailures;
+    };
+    const auto granted = [&] {
+        return Granted{data()->getCurrentCoins() - coins, data()->getStarPreNum(),
+                       data()->getCurrentBounsVideoFailTimes(), data()->getCurrentFlipInterFailTimes()};
+    };
+    const auto expectGranted = [&](const Granted& want) {
+        const Granted got = granted();
+        EXPECT_EQ(got.coins, want.coins);
+        EXPECT_EQ(got.stars, want.stars);
+        EXPECT_EQ(got.videoFailures, want.videoFailures);
+        EXPECT_EQ(got.flipFailures, want.flipFailures);
+    };
+
+    UI_FinishLayer* first = open(864, false, false, false, 40);
+    ASSERT_TRUE(first);
+    expectGranted({40, 1, 1, 1});
+    step(0.3);
+    EXPECT_TRUE(screenShows("864")) << screen();
+    EXPECT_TRUE(screenShows("0/2"));
+    first->removeFromParent();
+    step();
+
+    {
+        SCOPED_TRACE("built again for the same end");
+        UI_FinishLayer* again = open(864, false, false, false, 40);
+        ASSERT_TRUE(again);
+        expectGranted({40, 1, 1, 1});
+        step(0.3);
+        EXPECT_TRUE(screenShows("864")) << "the same result\n" << screen();
+        EXPECT_TRUE(screenShows("0/2"));
+        step(1.8);
+        EXPECT_TRUE(screenShows("1/2")) << "the star already stored lands as before\n" << screen();
+        again->removeFromParent();
+        step();
+    }
+
+    SCOPED_TRACE("the next game's end");
+    startNormalGame();
+    ASSERT_TRUE(open(864, false, false, false, 40));
+    expectGranted({80, 2, 2, 2});
 }
 
 TEST_F(ResultLayer, StatisticsOpenOnlyAfterTwoSeconds) {
@@ -179,6 +234,7 @@ TEST_F(ResultLayer, EachLayerStoresOneStarAndTheFullBarOpensTheStarBox) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.before);
+        startNormalGame();  // each case ends a game of its own
         data()->setStarPreNum(c.stored);
         data()->setOpenStarBoxTimes(c.openings);
         Scene scene;

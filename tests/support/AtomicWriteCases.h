@@ -16,7 +16,8 @@ namespace testsupport {
 
 // The cases both atomic-write helpers run (the engine's and the SDK's each keep their own, since the
 // SDK depends on nothing of ours; one table keeps them from drifting apart). `Helper` is either
-// class: write(path, data, size), temporariesOf(path) and removeLeftovers(path).
+// class: write(path, data, size), temporariesOf(path), removeLeftovers(path) and
+// failNextWriteAfter(bytes).
 template <class Helper>
 void runAtomicWriteCases() {
     namespace fs = std::filesystem;
@@ -55,6 +56,21 @@ void runAtomicWriteCases() {
         if (c.written || !fs::is_directory(path)) {
             EXPECT_TRUE(Helper::temporariesOf(path).empty());
         }
+    }
+
+    // A disk that fills after half the bytes (the seam): the write fails, the old file stays whole,
+    // nothing is left beside it, and the seam is used up by that one write.
+    {
+        SCOPED_TRACE("disk full half-way");
+        TempDir dir;
+        const std::string path = dir.write("a.txt", old);
+        const std::string fresh = "new content that is longer than the old one";
+        Helper::failNextWriteAfter(fresh.size() / 2);
+        EXPECT_FALSE(Helper::write(path, fresh.data(), fresh.size()));
+        EXPECT_EQ(TempDir::read(path), old);
+        EXPECT_TRUE(Helper::temporariesOf(path).empty());
+        EXPECT_TRUE(Helper::write(path, fresh.data(), fresh.size()));
+        EXPECT_EQ(TempDir::read(path), fresh);
     }
 
     // Writers of one path on several threads each use a temporary file of their own: every write

@@ -16,6 +16,7 @@
 #include "engine/widgets/Sprite.h"
 #include "tests/support/Backdrop.h"
 #include "tests/support/GameFixture.h"
+#include "toolkit/DialogShell.h"
 #include "toolkit/UIConstants.h"
 #include "toolkit/VoDialog.h"
 #include "toolkit/ZTPopLayer.h"
@@ -202,6 +203,68 @@ TEST_F(DialogKit, TheSemiBlackBackgroundCoversTheWindowAtOnceOrFadingIn) {
     step(0.25);
     EXPECT_EQ(fading->getOpacity(), 180);
     EXPECT_EQ(dialog->getChildrenCount(), 2u);
+}
+
+TEST_F(DialogKit, TheShellPutsTheBackgroundAndTheKeptPopLayerUnderTheDialog) {
+    const struct {
+        const char* name;
+        DialogShell::Backdrop backdrop;
+        int opacityAtOnce;  // -1: no background
+        int popLayerZ;
+    } cases[] = {
+        {"usual", DialogShell::Backdrop(), 220, 0},
+        {"opaque", {255.0f}, 255, 0},
+        {"fading in, pop layer below", {220.0f, true, -1}, 0, -1},
+        {"over its own background", {DialogShell::kNoBackground, false, -1}, -1, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Node* dialog = engine::Node::create();
+        scene()->addChild(dialog);
+        ZTPopLayer* pop = DialogShell::open(dialog, c.backdrop);
+        ASSERT_TRUE(pop);
+        EXPECT_EQ(dialog->getChildByName("popLayer"), pop);
+        EXPECT_FALSE(pop->getIsSelfDismiss());
+        EXPECT_EQ(pop->getLocalZOrder(), c.popLayerZ);
+        const std::vector<engine::Node*> children = dialog->getChildren();
+        EXPECT_EQ(children.size(), c.opacityAtOnce < 0 ? 1u : 2u);
+        for (engine::Node* child : children) {
+            if (child != pop) {
+                EXPECT_EQ(child->getOpacity(), c.opacityAtOnce);
+            }
+        }
+        dialog->removeFromParent();
+    }
+}
+
+TEST_F(DialogKit, TheShellClosesOnceWhateverIsTappedWhileTheDialogFades) {
+    engine::Node* dialog = engine::Node::create();
+    scene()->addChild(dialog);
+    engine::ControlButton* first =
+        engine::ControlButton::create(engine::NineSliceSprite::create(UI_RES_CLOSE));
+    engine::ControlButton* second =
+        engine::ControlButton::create(engine::NineSliceSprite::create(UI_RES_CLOSE));
+    dialog->addChild(first);
+    dialog->addChild(second);
+    DialogShell shell;
+    std::vector<std::string> calls;
+    EXPECT_TRUE(shell.close(dialog, first, "sound/close_button.mp3", [&] {
+        calls.push_back(dialog->getParent() ? "first, on the scene" : "first, gone");
+    }));
+    EXPECT_FALSE(shell.close(dialog, second, "sound/button.mp3", [&] { calls.push_back("second"); }));
+    EXPECT_FALSE(shell.beginClose());
+    EXPECT_TRUE(shell.isClosing());
+    EXPECT_FALSE(first->isEnabled()) << "the tapped button";
+    EXPECT_TRUE(second->isEnabled());
+    EXPECT_EQ(sounds("sound/close_button.mp3"), 1u);
+    EXPECT_EQ(sounds("sound/button.mp3"), 0u);
+    engine::RefPtr<engine::Node> keep(dialog);
+    step(0.25);
+    EXPECT_TRUE(calls.empty());
+    step(0.1);
+    EXPECT_EQ(calls, std::vector<std::string>{"first, on the scene"})
+        << "the callback runs before the dialog leaves";
+    EXPECT_EQ(dialog->getParent(), nullptr);
 }
 
 }  // namespace

@@ -149,17 +149,35 @@ void Server::installCannedDefaults(const CannedOptions& options) {
         proxied.scrambleKey = options.scrambleKey;
         script("GET", "/op/s3_res?url=" + tlsUrl(appConfigPath), {proxied});
     }
+    // Promoted-app images need no script: "/img/<name>.png" serves `promotedImage(name)`.
+}
 
-    // Promoted-app images.
+std::string promotedImage(const std::string& name) {
+    // The seed makes each name's image its own.
     unsigned char seed = 1;
-    for (const auto& name : options.imageNames) {
-        Answer image;
-        image.headers = {"Content-Type: image/png"};
-        image.body = smallPng(seed);
-        image.etag = "img-" + name;
-        script("GET", "/img/" + name + ".png", {image});
-        seed = static_cast<unsigned char>(seed + 40);
+    for (char c : name) {
+        seed = static_cast<unsigned char>(seed * 31 + static_cast<unsigned char>(c));
     }
+    return smallPng(seed);
+}
+
+std::optional<Answer> promotedImageAnswer(const std::string& method, const std::string& path) {
+    static const std::string kFolder = "/img/";
+    static const std::string kSuffix = ".png";
+    if (method != "GET" || path.size() <= kFolder.size() + kSuffix.size() ||
+        path.compare(0, kFolder.size(), kFolder) != 0 ||
+        path.compare(path.size() - kSuffix.size(), kSuffix.size(), kSuffix) != 0) {
+        return std::nullopt;
+    }
+    const std::string name = path.substr(kFolder.size(), path.size() - kFolder.size() - kSuffix.size());
+    if (name.find('/') != std::string::npos) {
+        return std::nullopt;
+    }
+    Answer image;
+    image.headers = {"Content-Type: image/png"};
+    image.body = promotedImage(name);
+    image.etag = "img-" + name;
+    return image;
 }
 
 }  // namespace loopback

@@ -602,6 +602,8 @@ void Server::Impl::answer(Connection& connection, Request& request, std::uint64_
             if (best->next + 1 < best->answers.size()) {
                 ++best->next;
             }
+        } else if (std::optional<Answer> image = promotedImageAnswer(request.method, request.path())) {
+            chosen = std::move(*image);
         }
     }
     if (chosen.delayBeforeStatus.count() > 0 && !pause(chosen.delayBeforeStatus)) {

@@ -90,7 +90,6 @@ struct CannedOptions {
     // The bodies of the two configuration files; empty: the copies packaged with the app.
     std::string appConfigDocument;
     std::string remoteConfigDocument;
-    std::vector<std::string> imageNames = {"one", "two", "three"};
 };
 
 // The loopback HTTP server of the tests and the desktop host: a plain and a TLS listener on
@@ -144,6 +143,11 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
+
+// The image "/img/<name>.png" answers when no script takes it: a small valid PNG of that name's own.
+std::string promotedImage(const std::string& name);
+// That answer (entity tag "img-<name>") for a GET of such a path; nothing for any other request.
+std::optional<Answer> promotedImageAnswer(const std::string& method, const std::string& path);
 
 // Checks for tests.
 // Whether no two of the requests were in flight at the same time; a request not answered yet counts

@@ -1,0 +1,113 @@
+// The downloaders' lookups and the presenters, called from other threads while the SDK loop replaces
+// lists, reports presentations and fires timers: the thread sanitizer's case. Without Java the
+// writable folder is unknown, so every fetch fails to be written and is retried.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "sdk/config/AppBannerItem.h"
+#include "sdk/config/AppMoreItem.h"
+#include "sdk/config/AppScreenItem.h"
+#include "sdk/config/AppStickeeItem.h"
+#include "sdk/core/Schedule.h"
+#include "sdk/promo/BannerShower.h"
+#include "sdk/promo/DownloadManager.h"
+#include "sdk/promo/MoreShower.h"
+#include "sdk/promo/ScreenShower.h"
+#include "sdk/promo/StickeeShower.h"
+#include "tests/sdk/SdkTestSupport.h"
+
+namespace {
+
+using nimbo::AppMoreItem;
+
+TEST(PromoThreads, LookupsAndPresenterCallsRunAgainstTheLoop) {
+    loopback::Server& server = sdktest::server();
+    std::vector<AppMoreItem> list;
+    for (std::uint32_t tag = 1; tag <= 20; ++tag) {
+        AppMoreItem item;
+        item.setTag(tag);
+        item.setPackage("com.example.t" + std::to_string(tag));
+        item.setImageURL(server.tlsUrl("/img/t" + std::to_string(tag) + ".png"));
+        list.push_back(item);
+    }
+    nimbo::DownloadManager<AppMoreItem>* downloads = nimbo::DownloadManager<AppMoreItem>::getInstance();
+    downloads->setCache(-1);
+    downloads->setUseCacheIfFails(true);
+
+    nimbo::AppBannerItem banner;
+    banner.setPackage("com.example.banner");
+    banner.setDescriptions({"a", "b", "c"});
+    banner.setDescriptionInterval(0.6f);
+    nimbo::AppScreenItem screen;
+    screen.setPackage("com.example.screen");
+    screen.setFrame(nimbo::ScreenShower::kStartFrame);
+    screen.setStartFullDelayTime(1.0f);
+
+    std::atomic<bool> stop{false};
+    std::thread lookups([&] {
+        while (!stop) {
+            for (const AppMoreItem& item : list) {
+                EXPECT_EQ(item.getLocalImagePath(), "");
+                downloads->getAppIsDownloaded(item);
+                downloads->getAppIsDownloading(item);
+                downloads->getLocalImagePathOfApp(item);
+            }
+        }
+    });
+    std::thread presenters([&] {
+        nimbo::BannerShower* bannerShower = nimbo::BannerShower::getInstance();
+        nimbo::ScreenShower* screenShower = nimbo::ScreenShower::getInstance();
+        nimbo::MoreShower* more = nimbo::MoreShower::getInstance();
+        nimbo::StickeeShower* stickee = nimbo::StickeeShower::getInstance();
+        int shown = 0;
+        bannerShower->setDidShowCallBack([&shown](const nimbo::AppBannerItem&) { ++shown; });
+        while (!stop) {
+            bannerShower->setItem(banner);
+            bannerShower->show();
+            bannerShower->isVisible();
+            screenShower->setAppScreenItem(screen);
+            screenShower->show();
+            more->setAppMoreItems(list);
+            EXPECT_EQ(more->getAppMoreItems().size(), list.size());
+            stickee->setAppStickeeItem(nimbo::AppStickeeItem());
+            stickee->setPosition(stickee->getPosition());
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            bannerShower->hide(false);
+        }
+        bannerShower->hide(true);
+        EXPECT_GT(shown, 0);
+    });
+
+    nimbo::Schedule* loop = nimbo::Schedule::getInstance();
+    for (int round = 0; round < 300; ++round) {
+        if (round % 50 == 0) {
+            downloads->setApps(list);
+        }
+        downloads->onAppPresented(list[static_cast<size_t>(round) % list.size()]);
+        loop->update(0.4f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    stop = true;
+    lookups.join();
+    presenters.join();
+
+    downloads->setApps({});
+    loop->unschedule("doDownload");
+    loop->unschedule("ScreenShowerDoShow");
+    // Nothing of this case stays in flight.
+    EXPECT_TRUE(sdktest::pumpUntil([&server] {
+        for (const loopback::Request& request : server.requests()) {
+            if (request.finished == std::chrono::steady_clock::time_point()) {
+                return false;
+            }
+        }
+        return true;
+    }));
+}
+
+}  // namespace
