@@ -322,8 +322,8 @@ CHECKS = {
 # The start-up options of a script's run, beside --fresh; HERE is the scripts' folder.
 OPTIONS = {"ads.script": ["--player", "PLAY_TIMES=3"],
            "prize-wheel.script": ["--tutorial-done", "--player", "PLAY_TIMES=3"],
-           # A player who is not new keeps the coins given (a first launch sets them to 0).
-           "buy-hints.script": ["--tutorial-done", "--player", "App_first_launch=1", "--player", "My_Coins=120",
+           # A new player has the coins given: the first launch's bookkeeping (0 coins) comes before them.
+           "buy-hints.script": ["--tutorial-done", "--player", "My_Coins=120",
                                 "--player", "GAME_PROP_TIPS_NUM=0", "--player", "PLAY_TIMES=3"],
            "buy-hints-short.script": ["--player", "My_Coins=119", "--player", "GAME_PROP_TIPS_NUM=0"],
            "tutorial-layers-replay.script": ["--player", "GAME_GUIDED=false"],
@@ -332,7 +332,7 @@ OPTIONS = {"ads.script": ["--player", "PLAY_TIMES=3"],
            "pause-resume.script": ["--tutorial-done", "--seed", "7"],
            "exit-back-key.script": ["--tutorial-done", "--seed", "7"],
            "ingame-hud.script": ["--tutorial-done", "--seed", "7", "--player", "BEST_SCORE=100000", "--player",
-                                 "My_Coins=250", "--player", "App_first_launch=1"],
+                                 "My_Coins=250"],
            "ingame-hud-relaunch.script": ["--saved-game", "HERE/saved-one-pair.json"],
            "loading_hall.script": ["--tutorial-done"],
            "loading_hall-continue.script": ["--saved-game", "HERE/saved-one-pair.json"],
