@@ -48,6 +48,12 @@ StopPlan planStop(float rotation, int index) {
     return plan;
 }
 
+void recordVideo(GameDataService& player) {
+    player.resetBounsVideoType();
+    player.resetBounsVideoFailTimes();
+    player.setDailyGoalsPlayVideoTimes(player.getDailyGoalsPlayVideoTimes() + 1);
+}
+
 void recordOpening(GameDataService& player) {
     player.setBonusOpenTime();
     player.setTodayBonusOpenNO(player.getTodayBonusOpenNO() + 1);

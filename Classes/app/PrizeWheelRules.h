@@ -64,6 +64,9 @@ struct StopPlan {
 };
 StopPlan planStop(float rotation, int index);
 
+// The wheel's rewarded video was watched: the bonus video's grade and failures reset, and the day's
+// watched videos counted.
+void recordVideo(GameDataService& player);
 // The wheel was opened: the time of its opening and today's count of openings.
 void recordOpening(GameDataService& player);
 // Its prize was claimed: the opening as above, then the time of the prize and today's count of prizes,

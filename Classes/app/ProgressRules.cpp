@@ -25,6 +25,7 @@ namespace {
 
 constexpr int kStages = 13;
 constexpr int kTopLevel = 800;
+constexpr double kOneDay = 86400.0;
 constexpr int kStarBoxThresholds[] = {2, 4};
 constexpr int kAchievementStages = 7;
 // Per achievement: what its counter must gain per stage, then the coin reward.
@@ -151,6 +152,32 @@ bool flipIsNewday() {
 bool OcbInterIsNewday() {
     const double last = GameDataService::getGameInstance()->getOcbInterPlayTime();
     return last == 0.0 || !ZTUtils::IsSameDay(last, now());
+}
+
+void recordFlipInterstitial(double now) {
+    GameDataService* data = GameDataService::getGameInstance();
+    data->setFlipInterPlayTime(now);
+    data->setFlipInterTodayLastTimes(data->getFlipInterTodayLastTimes() - 1);
+    data->resetFlipInterType();
+    data->resetFlipInterFailTimes();
+}
+
+void recordLaunch(double now) {
+    GameDataService* data = GameDataService::getGameInstance();
+    data->setTodayLoadGame();
+    if (data->getLastLoadGameTime() == 0.0) {
+        data->setLastLoadGameTime(data->ShouldGuide() ? now : now - kOneDay);
+    }
+    if (data->getStartChallengeTime() == 0.0) {
+        data->setStartChallengeTime(now);
+    }
+}
+
+void initDailyLevelSwitch() {
+    GameDataService* data = GameDataService::getGameInstance();
+    if (data->getDailyLevelOpen() == -1) {
+        data->setDailyLevelOpen(data->ShouldGuide() ? 0 : 1);
+    }
 }
 
 int getUpgradeNeedEx(int level) {

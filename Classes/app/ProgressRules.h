@@ -16,6 +16,18 @@ void ClearDailyData();
 // Whether no such interstitial was played yet, or the last one on another day.
 bool flipIsNewday();
 bool OcbInterIsNewday();
+// A flip-card interstitial was played at `now`: its time, one fewer left for today, and its grade and
+// load failures reset.
+void recordFlipInterstitial(double now);
+
+// --- The launch ----------------------------------------------------------------------------------
+// The launch as the player data counts it: today's load and the total, and on the first launch the
+// time of the last load (a returning player who meets no tutorial counts as having last played a day
+// ago) and the start of the challenge history, both at `now`.
+void recordLaunch(double now);
+// The daily level's switch as the first run finds it: off while the tutorial is due, else on; a
+// stored switch stays.
+void initDailyLevelSwitch();
 
 // --- Experience and levels -----------------------------------------------------------------------
 // Experience needed to reach a level (the next one for a level below 1).

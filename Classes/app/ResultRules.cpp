@@ -147,6 +147,16 @@ void payEndChest(GameDataService& player, int coins) {
     player.resetBounsVideoFailTimes();
 }
 
+void recordFinishInterstitial(GameDataService& player, double now) {
+    player.setFinishADLatestLoadTime(now);
+    player.setShowInterLevel(player.getGameStartTimes());
+}
+
+void recordCrossPromotionInterstitial(GameDataService& player, double now) {
+    player.setOcbInterPlayTime(now);
+    player.setOcbInterTodayLastTimes(player.getOcbInterTodayLastTimes() - 1);
+}
+
 bool showsBigBanner(int played, int bannerStart, bool interstitialAtOpening, bool bannerAllowed,
                     int bannerType) {
     return played >= bannerStart && !interstitialAtOpening && bannerAllowed && bannerType != -1;

@@ -12,10 +12,11 @@ class GameToolsMgr;
 
 // The rules of the result screen of a finished game: its title draw, the star progress toward the star
 // box, the box's rewards, the decisions about the video bonus and the end-of-game ads, and the layout
-// of the more-games row. Plain rules over plain values, but for the star box's opening and tripling,
-// which apply what they decide to the player data; the result layer (postgame/UI_FinishLayer) and the
-// star box (postgame/UI_StarBoxDialog) call these and draw what they answer. Random draws use the
-// engine's random engine.
+// of the more-games row. Plain rules over plain values, and beside them the effects they decide (the
+// star box's opening and tripling, the video payments, the records of the end-of-game interstitials),
+// which apply themselves to the player data; the result layer (postgame/UI_FinishLayer), the star box
+// (postgame/UI_StarBoxDialog), the end chest and the finish interstitial's popup task call these and
+// draw what they answer. Random draws use the engine's random engine.
 namespace resultrules {
 
 // --- Title -----------------------------------------------------------------------------------------
@@ -74,6 +75,10 @@ void payVideoBonus(GameDataService& player, int coins);
 // The end-of-game chest's video paid: its coins credited at once (reason 1, sub-reason 4), the day's
 // watched videos counted, the bonus video's level stored and its grade and failures reset.
 void payEndChest(GameDataService& player, int coins);
+// An end-of-game interstitial was shown at `now`: its time, and the game it came at.
+void recordFinishInterstitial(GameDataService& player, double now);
+// A cross-promotion interstitial is shown at `now`: its time, and one fewer left for today.
+void recordCrossPromotionInterstitial(GameDataService& player, double now);
 // Whether the big banner (or native ad) takes the space under the panel.
 bool showsBigBanner(int played, int bannerStart, bool interstitialAtOpening, bool bannerAllowed,
                     int bannerType);

@@ -3,6 +3,7 @@
 #include "activity/ActivityManager.h"
 #include "analytics/TAData.h"
 #include "app/GameDataService.h"
+#include "app/ProgressRules.h"
 #include "bridge/QXAD.h"
 #include "bridge/QXPlugin.h"
 #include "engine/actions/Call.h"
@@ -34,7 +35,6 @@ constexpr float kFirstFillSeconds = 1.0f;
 constexpr float kFirstFillPercent = 90.0f;
 // Seconds the last fill takes for the whole bar; it covers only what is left.
 constexpr float kLastFillSeconds = 1.2f;
-constexpr double kOneDay = 86400.0;
 constexpr float kPreloadDelay = 0.3f;
 // Without a country yet the consent waits a little for the location lookup; longer on a first start.
 constexpr float kConsentDelayNewPlayer = 1.5f;
@@ -65,21 +65,12 @@ bool UI_LoadingScene::init() {
     }
     // The launch, as the player's data and analytics count it.
     TAData::getInstance()->Launch();
-    GameDataService* data = GameDataService::getGameInstance();
-    data->setTodayLoadGame();
+    progress::recordLaunch(nimbo::Sta::getTimeSinceEpoch());
     ZTUtilities::SetResourcePath();
     QXAD::hideBanner();
     UITaskSpecialBuy::toDayHasTip = false;
     UITaskFinish::bHaveFinish = false;
-    const bool guide = data->ShouldGuide();
-    const double now = nimbo::Sta::getTimeSinceEpoch();
-    if (data->getLastLoadGameTime() == 0.0) {
-        // A returning player who meets no tutorial counts as having last played a day ago.
-        data->setLastLoadGameTime(guide ? now : now - kOneDay);
-    }
-    if (data->getStartChallengeTime() == 0.0) {
-        data->setStartChallengeTime(now);
-    }
+    const bool guide = GameDataService::getGameInstance()->ShouldGuide();
     runAction(engine::Sequence::create({engine::Delay::create(kPreloadDelay),
                                         engine::Call::create([] { ZTUtilities::PreloadResources(); })}));
     pollClock_ = 0.0;
@@ -142,7 +133,6 @@ void UI_LoadingScene::onEnter() {
 }
 
 void UI_LoadingScene::continueLoading() {
-    GameDataService* data = GameDataService::getGameInstance();
     ZTUtilities::showBannerOrHide(kLoadingBannerToken);
     if (bar_) {
         bar_->runAction(
@@ -153,9 +143,7 @@ void UI_LoadingScene::continueLoading() {
         scheduleOnce([this](float) { startToGetTime(); }, kFirstFillSeconds, "startToGetTime");
     }
     scheduleUpdate();
-    if (data->getDailyLevelOpen() == -1) {
-        data->setDailyLevelOpen(data->ShouldGuide() ? 0 : 1);
-    }
+    progress::initDailyLevelSwitch();
 }
 
 bool UI_LoadingScene::serverTimeKnown() {

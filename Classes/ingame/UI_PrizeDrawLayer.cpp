@@ -314,10 +314,7 @@ void UI_PrizeDrawLayer::onVideoClose(AdTypes kind) {
         closeSelf(true);
         return;
     }
-    GameDataService* player = GameDataService::getGameInstance();
-    player->resetBounsVideoType();
-    player->resetBounsVideoFailTimes();
-    player->setDailyGoalsPlayVideoTimes(player->getDailyGoalsPlayVideoTimes() + 1);
+    prizewheel::recordVideo(*GameDataService::getGameInstance());
     engine::NotificationCenter::getInstance()->postNotification(NOTIFICATION_DAILYGOALSCOMPLETE);
     startSlowing();
 }

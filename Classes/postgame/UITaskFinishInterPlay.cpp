@@ -1,6 +1,7 @@
 #include "postgame/UITaskFinishInterPlay.h"
 
 #include "app/GameDataService.h"
+#include "app/ResultRules.h"
 #include "app/TestSwitches.h"
 #include "bridge/QXAD.h"
 #include "eventExSubscription.h"
@@ -58,14 +59,11 @@ bool UITaskFinishInterPlay::ShowFinishInterAD() {
                 [this](AdTypes type, std::string a, std::string b) { OnInterstitialDidClose(type, a, b); });
         }
         AdMgr::showInterstitialOnly(token, 0.0f);
-        data->setFinishADLatestLoadTime(now);
-        data->setShowInterLevel(data->getGameStartTimes());
+        resultrules::recordFinishInterstitial(*data, now);
         return true;
     }
-    const int crossLeft = data->getOcbInterTodayLastTimes();
-    if (crossLeft >= 1 && OcbMgr::hasInterstitial()) {
-        data->setOcbInterPlayTime(now);
-        data->setOcbInterTodayLastTimes(crossLeft - 1);
+    if (data->getOcbInterTodayLastTimes() >= 1 && OcbMgr::hasInterstitial()) {
+        resultrules::recordCrossPromotionInterstitial(*data, now);
         OcbMgr::showInterstitial([] {});
         // The queue does not wait for the cross-promotion interstitial.
         TaskUIEnd();

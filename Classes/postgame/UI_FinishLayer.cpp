@@ -689,15 +689,13 @@ void UI_FinishLayer::ShowAD() {
     if (interAtOpening_) {
         const double now = nimbo::Sta::getTimeSinceEpoch();
         if (interMode_ == 3) {
-            player->setOcbInterPlayTime(now);
-            player->setOcbInterTodayLastTimes(player->getOcbInterTodayLastTimes() - 1);
+            resultrules::recordCrossPromotionInterstitial(*player, now);
             OcbMgr::showInterstitial([] {});
         } else if (interMode_ == 2) {
             AdMgr::showInterstitialOnly(QXAD::getToken(kInterstitialToken, level()), 0.0f);
         }
         adKind_ = 1;
-        player->setFinishADLatestLoadTime(now);
-        player->setShowInterLevel(player->getGameStartTimes());
+        resultrules::recordFinishInterstitial(*player, now);
     } else if (showBigBanner_) {
         const float h = resultrules::bigBannerHeight(panelBottom_, ZTUtilities::GetSafeHeightBottom());
         engine::NineSliceSprite* holder = engine::NineSliceSprite::create("UI/common/dk.png");

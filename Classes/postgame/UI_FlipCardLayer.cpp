@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/GameDataService.h"
+#include "app/ProgressRules.h"
 #include "engine/base/Create.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/scene/Director.h"
@@ -97,10 +98,7 @@ void UI_FlipCardLayer::OnDrawCard(engine::Ref* sender, engine::ControlEvent even
     }
     ZTUtilities::DoAppearAnim(doneButton_, 0.0f, 0.3f, 1.0f);
     doneButton_->setVisible(true);
-    data->setFlipInterPlayTime(nimbo::Sta::getTimeSinceEpoch());
-    data->setFlipInterTodayLastTimes(data->getFlipInterTodayLastTimes() - 1);
-    data->resetFlipInterType();
-    data->resetFlipInterFailTimes();
+    progress::recordFlipInterstitial(nimbo::Sta::getTimeSinceEpoch());
 }
 
 void UI_FlipCardLayer::OnDone(engine::Ref* sender, engine::ControlEvent event) {

@@ -11,17 +11,14 @@
 
 namespace nimbo {
 
-// What the start and more-games answers of the ad server share: the server time, the format's restart
-// and track intervals and store jump action, the "/err" rule, and the promoted apps of "/apps" read one
-// element at a time into the format's record, split into the apps not installed on the device (array
-// order, duplicates kept) and the installed ones (one per package, the later element winning, in
-// package order).
+// What every answer of the ad server that lists promoted apps shares (start, catch and more-games
+// answers): the server time, the format's store jump action, the "/err" rule, and the promoted apps
+// of "/apps" read one element at a time into the format's record, split into the apps not installed
+// on the device (array order, duplicates kept) and the installed ones (one per package, the later
+// element winning, in package order). A reading empties the first list and adds to the second.
 template <typename Item>
 class AppsRespond : public RespondItem {
 public:
-    // The format's restart constant, truncated, until an answer gives "/time_interval".
-    explicit AppsRespond(float restartInterval) : restartInterval_(static_cast<int>(restartInterval)) {}
-
     virtual const std::vector<Item>& getApps() const { return apps_; }
     virtual void setApps(const std::vector<Item>& apps) { apps_ = apps; }
     virtual const std::vector<Item>& getInstalledApps() const { return installedApps_; }
@@ -29,10 +26,6 @@ public:
 
     virtual const double& getTime() const { return time_; }
     virtual void setTime(const double& time) { time_ = time; }
-    virtual int getRestartInterval() const { return restartInterval_; }
-    virtual void setRestartInterval(int interval) { restartInterval_ = interval; }
-    virtual int getTrackInterval() const { return trackInterval_; }
-    virtual void setTrackInterval(int interval) { trackInterval_ = interval; }
     virtual StoreJumpAction getStoreJumpAction() const { return storeJumpAction_; }
     virtual void setStoreJumpAction(StoreJumpAction action) { storeJumpAction_ = action; }
 
@@ -94,8 +87,6 @@ private:
 
 protected:
     double time_ = 0.0;
-    int restartInterval_;
-    int trackInterval_ = 0;
     StoreJumpAction storeJumpAction_ = static_cast<StoreJumpAction>(1);
 };
 

@@ -56,10 +56,11 @@ enum class ReadStep : unsigned char { Next, Failed, Stopped };
 template <typename R>
 class FieldTable {
 public:
-    using Member = std::variant<bool R::*, int R::*, std::uint32_t R::*, std::uint64_t R::*, float R::*,
-                                double R::*, std::string R::*, std::vector<std::string> R::*, FrameType R::*,
-                                StoreJumpAction R::*, StoreMode R::*, DownloadMode R::*,
-                                StartFullShowMode R::*, DeviceType R::*, Platform R::*, DeviceDirection R::*>;
+    using Member =
+        std::variant<bool R::*, int R::*, std::uint32_t R::*, std::uint64_t R::*, float R::*, double R::*,
+                     std::string R::*, std::vector<std::string> R::*, FrameType R::*, StoreJumpAction R::*,
+                     StoreMode R::*, DownloadMode R::*, StartFullShowMode R::*, DeviceType R::*,
+                     Platform R::*, DeviceDirection R::*, Mode R::*, UserMode R::*>;
     // A reading step of its own: the root, the record and the table's event.
     using Step = ReadStep (*)(R& record, const nbjson::Value& root, const char* event);
     // A written member computed from the record.
@@ -146,6 +147,20 @@ public:
     // The record as a compact JSON object of the written members; "" after a "Serialize Error".
     std::string serialize(const R& record) const {
         return RecordText::object(event_, [&](JsonWriter& writer) { return write(record, writer); });
+    }
+
+    // The record as one object of the written members, into an open writer (an element of a list).
+    bool writeObject(const R& record, JsonWriter& writer) const {
+        bool ok = writer.StartObject();
+        ok = ok && write(record, writer);
+        return ok && writer.EndObject();
+    }
+
+    // Parses the text as one document (reporting a null root or a parser error) and runs the
+    // reading steps on it.
+    bool parseAndRead(R& record, const std::string& text) const {
+        nbjson::Document document;
+        return RecordText::parse(text, event_, document) && read(record, document);
     }
 
 private:
@@ -238,9 +253,29 @@ private:
             }
         } else if constexpr (std::is_same_v<T, StartFullShowMode>) {
             target = TypeConvert::toStartFullShowMode(JsonUtil::stringValue(pointer, root).c_str());
+        } else if constexpr (std::is_same_v<T, DeviceType> || std::is_same_v<T, Platform> ||
+                             std::is_same_v<T, Mode> || std::is_same_v<T, UserMode>) {
+            if (row.as == As::WireName) {
+                target = fromWireName<T>(JsonUtil::stringValue(pointer, root).c_str());
+            } else {
+                target = static_cast<T>(JsonUtil::intValue(pointer, root));
+            }
         } else {
             static_assert(std::is_enum_v<T>);
             target = static_cast<T>(JsonUtil::intValue(pointer, root));
+        }
+    }
+
+    template <typename T>
+    static T fromWireName(const char* text) {
+        if constexpr (std::is_same_v<T, DeviceType>) {
+            return TypeConvert::toDeviceType(text);
+        } else if constexpr (std::is_same_v<T, Platform>) {
+            return TypeConvert::toPlatform(text);
+        } else if constexpr (std::is_same_v<T, Mode>) {
+            return TypeConvert::toMode(text);
+        } else {
+            return TypeConvert::toUserMode(text);
         }
     }
 
@@ -270,7 +305,8 @@ private:
         } else {
             static_assert(std::is_enum_v<T>);
             if constexpr (std::is_same_v<T, DeviceType> || std::is_same_v<T, Platform> ||
-                          std::is_same_v<T, DeviceDirection> || std::is_same_v<T, StartFullShowMode>) {
+                          std::is_same_v<T, DeviceDirection> || std::is_same_v<T, StartFullShowMode> ||
+                          std::is_same_v<T, Mode> || std::is_same_v<T, UserMode>) {
                 if (row.as == As::WireName) {
                     return writer.String(TypeConvert::toString(value));
                 }

@@ -4,13 +4,11 @@
 
 namespace nimbo {
 
-// The answers to the five format start requests: the apps' answer and the format's method and cache
-// (how many images the format's downloader fetches ahead).
+// The answers of the five formats, start and catch alike: the apps' answer and the format's method
+// and cache (how many images the format's downloader fetches ahead).
 template <typename Item>
 class FormatRespond : public AppsRespond<Item> {
 public:
-    using AppsRespond<Item>::AppsRespond;
-
     virtual float getMethod() const { return method_; }
     virtual void setMethod(float method) { method_ = method; }
     virtual int getCache() const { return cache_; }

@@ -29,20 +29,28 @@ public:
     // A JsonError report under the record's event.
     static void report(const char* event, const std::string& reason);
 
-    // The compact JSON object whose members `writeMembers(writer)` writes (false when a write failed);
-    // "" after a "Serialize Error" report when any write failed.
-    template <typename WriteMembers>
-    static std::string object(const char* event, WriteMembers writeMembers) {
+    // The compact JSON text that `writeValue(writer)` writes whole (false when a write failed); ""
+    // after a "Serialize Error" report when any write failed or the value is not complete.
+    template <typename WriteValue>
+    static std::string value(const char* event, WriteValue writeValue) {
         nbjson::StringBuffer buffer;
         JsonWriter writer(buffer);
-        bool ok = writer.StartObject();
-        ok = writeMembers(writer) && ok;
-        ok = ok && writer.EndObject();
-        if (!ok) {
+        const bool ok = writeValue(writer);
+        if (!ok || !writer.IsComplete()) {
             report(event, "Serialize Error");
             return "";
         }
         return std::string(buffer.GetString(), buffer.GetSize());
+    }
+
+    // The compact JSON object whose members `writeMembers(writer)` writes, as `value` reports it.
+    template <typename WriteMembers>
+    static std::string object(const char* event, WriteMembers writeMembers) {
+        return value(event, [&writeMembers](JsonWriter& writer) {
+            bool ok = writer.StartObject();
+            ok = writeMembers(writer) && ok;
+            return ok && writer.EndObject();
+        });
     }
 
     // Whether the text parses to a JSON object (a configuration of any other shape is refused).

@@ -2,17 +2,16 @@
 
 #include <string>
 
-#include "sdk/config/AppAlertItem.h"
 #include "sdk/config/ConfigConstants.h"
-#include "sdk/config/Enumerations.h"
-#include "sdk/config/FormatRespond.h"
+#include "sdk/config/RespondItemAlertCatch.h"
+#include "sdk/config/RestartRespond.h"
 
 namespace nimbo {
 
-// The ad server's answer to the popup start request.
-class RespondItemAlertStart : public FormatRespond<AppAlertItem> {
+// The ad server's answer to the popup start request: the catch answer and the two intervals.
+class RespondItemAlertStart : public RestartRespond<RespondItemAlertCatch> {
 public:
-    RespondItemAlertStart() : FormatRespond(kAlertRestartInterval) {}
+    RespondItemAlertStart() : RestartRespond(kAlertRestartInterval) {}
 
     // True when the answer was read and gave at least one app, or an empty "/apps".
     bool deserialize(const std::string& text) override;

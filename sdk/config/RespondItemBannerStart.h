@@ -2,31 +2,21 @@
 
 #include <string>
 
-#include "sdk/config/AppBannerItem.h"
 #include "sdk/config/ConfigConstants.h"
-#include "sdk/config/Enumerations.h"
-#include "sdk/config/FormatRespond.h"
+#include "sdk/config/RespondItemBannerCatch.h"
+#include "sdk/config/RestartRespond.h"
 
 namespace nimbo {
 
-// The ad server's answer to the banner start request.
-class RespondItemBannerStart : public FormatRespond<AppBannerItem> {
+// The ad server's answer to the banner start request: the catch answer and the two intervals.
+class RespondItemBannerStart : public RestartRespond<RespondItemBannerCatch> {
 public:
-    RespondItemBannerStart() : FormatRespond(kBannerRestartInterval) {}
+    RespondItemBannerStart() : RestartRespond(kBannerRestartInterval) {}
 
     // True when the answer was read and gave at least one app, or an empty "/apps".
     bool deserialize(const std::string& text) override;
 
-    virtual int getRefreshInterval() const { return refreshInterval_; }
-    virtual void setRefreshInterval(int value) { refreshInterval_ = value; }
-    virtual float getDescriptionInterval() const { return descriptionInterval_; }
-    virtual void setDescriptionInterval(float value) { descriptionInterval_ = value; }
-
     static const FieldTable<RespondItemBannerStart>& fields();
-
-private:
-    int refreshInterval_ = static_cast<int>(kBannerRefreshInterval);
-    float descriptionInterval_ = kBannerDescriptionInterval;
 };
 
 }  // namespace nimbo

@@ -6,13 +6,14 @@
 #include "sdk/config/AppsRespond.h"
 #include "sdk/config/ConfigConstants.h"
 #include "sdk/config/Enumerations.h"
+#include "sdk/config/RestartRespond.h"
 
 namespace nimbo {
 
 // The ad server's answer to the more-games request.
-class RespondItemMore : public AppsRespond<AppMoreItem> {
+class RespondItemMore : public RestartRespond<AppsRespond<AppMoreItem>> {
 public:
-    RespondItemMore() : AppsRespond(kAlertRestartInterval) {}
+    RespondItemMore() : RestartRespond(kAlertRestartInterval) {}
 
     // True when the answer was read and gave at least one app, or an empty "/apps".
     bool deserialize(const std::string& text) override;

@@ -31,11 +31,4 @@ bool RespondItemScreenStart::deserialize(const std::string& text) {
     return readAnswer(*this, text, fields());
 }
 
-void RespondItemScreenStart::adopt(AppScreenItem& app) const {
-    FormatRespond::adopt(app);
-    app.setFrame(frame_);
-    app.setStartFullDelayTime(startFullDelayTime_);
-    app.setStoreMode(storeMode_);
-}
-
 }  // namespace nimbo

@@ -2,45 +2,21 @@
 
 #include <string>
 
-#include "sdk/config/AppScreenItem.h"
 #include "sdk/config/ConfigConstants.h"
-#include "sdk/config/Enumerations.h"
-#include "sdk/config/FormatRespond.h"
+#include "sdk/config/RespondItemScreenCatch.h"
+#include "sdk/config/RestartRespond.h"
 
 namespace nimbo {
 
-// The ad server's answer to the interstitial start request.
-class RespondItemScreenStart : public FormatRespond<AppScreenItem> {
+// The ad server's answer to the interstitial start request: the catch answer and the two intervals.
+class RespondItemScreenStart : public RestartRespond<RespondItemScreenCatch> {
 public:
-    RespondItemScreenStart() : FormatRespond(kScreenRestartInterval) {}
+    RespondItemScreenStart() : RestartRespond(kScreenRestartInterval) {}
 
     // True when the answer was read and gave at least one app, or an empty "/apps".
     bool deserialize(const std::string& text) override;
 
-    virtual FrameType getFrame() const { return frame_; }
-    virtual void setFrame(FrameType value) { frame_ = value; }
-    virtual float getStartFullDelayTime() const { return startFullDelayTime_; }
-    virtual void setStartFullDelayTime(float value) { startFullDelayTime_ = value; }
-    virtual StoreMode getStoreMode() const { return storeMode_; }
-    virtual void setStoreMode(StoreMode value) { storeMode_ = value; }
-    virtual StartFullShowMode getStartFullShowMode() const { return startFullShowMode_; }
-    virtual void setStartFullShowMode(StartFullShowMode value) { startFullShowMode_ = value; }
-    virtual bool getCheckEnable() const { return checkEnable_; }
-    virtual void setCheckEnable(bool value) { checkEnable_ = value; }
-    virtual DownloadMode getDownloadMode() const { return downloadMode_; }
-    virtual void setDownloadMode(DownloadMode value) { downloadMode_ = value; }
-
     static const FieldTable<RespondItemScreenStart>& fields();
-
-private:
-    void adopt(AppScreenItem& app) const override;
-
-    FrameType frame_ = static_cast<FrameType>(0);
-    float startFullDelayTime_ = 0.0f;
-    StoreMode storeMode_ = static_cast<StoreMode>(0);
-    StartFullShowMode startFullShowMode_ = kStartFullShowModeOnce;
-    bool checkEnable_ = false;
-    DownloadMode downloadMode_ = static_cast<DownloadMode>(0);
 };
 
 }  // namespace nimbo

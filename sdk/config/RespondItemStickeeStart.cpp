@@ -23,9 +23,4 @@ bool RespondItemStickeeStart::deserialize(const std::string& text) {
     return readAnswer(*this, text, fields());
 }
 
-void RespondItemStickeeStart::adopt(AppStickeeItem& app) const {
-    FormatRespond::adopt(app);
-    app.setShowClose(showClose_);
-}
-
 }  // namespace nimbo

@@ -9,6 +9,7 @@
 #include "sdk/config/AppBannerItem.h"
 #include "sdk/config/AppNativeItem.h"
 #include "sdk/config/RespondItemMore.h"
+#include "sdk/config/RespondItemNativeCatch.h"
 #include "tests/sdk_config_jvm/ConfigTestSupport.h"
 #include "tests/support/jvm/JavaHarness.h"
 
@@ -40,6 +41,24 @@ TEST(PromotedAppsJava, InstalledAppsAreKeptOncePerPackageTheLaterWinningInPackag
     const auto asked = jvm::callsOf(jvm::take(), "NBHelper", "getAppIsInstalled");
     ASSERT_EQ(asked.size(), 6u);
     EXPECT_EQ(asked[1].args, (jvm::JavaArgs{"z"}));
+}
+
+TEST(PromotedAppsJava, ACatchAnswerAddsItsInstalledAppsToThoseOfEarlierReadings) {
+    const auto app = [](const char* package, const char* name) {
+        return std::string(R"({"package":")") + package + R"(","store_url":"s","name":")" + name +
+               R"(","native_desc":"d","native_img_url":"u","button":"b"})";
+    };
+    const std::string keys = R"({"time":1,"method":1,"cache":1,"ios_jump_mode":1,"apps":[)";
+    jvm::answer("NBHelper", "getAppIsInstalled", "true");
+    nimbo::RespondItemNativeCatch answer;
+    ASSERT_TRUE(answer.deserialize(keys + app("z", "1") + "," + app("b", "2") + "," + app("z", "3") + "]}"));
+    ASSERT_TRUE(answer.deserialize(keys + app("a", "4") + "]}"));
+    std::vector<std::string> installed;
+    for (const auto& item : answer.getInstalledApps()) {
+        installed.push_back(item.getPackage() + "/" + item.getName());
+    }
+    EXPECT_EQ(installed, (std::vector<std::string>{"b/2", "z/3", "a/4"}));
+    EXPECT_TRUE(answer.getApps().empty());
 }
 
 TEST(PromotedAppsJava, EmptyTextsTakeTheirLocalizedDefaults) {
