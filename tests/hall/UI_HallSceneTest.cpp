@@ -68,7 +68,7 @@ protected:
     static TabView* tabs() { return must(hall()->getTabView()); }
     static UI_HallTabNode* bar() { return must(dynamic_cast<UI_HallTabNode*>(tabs()->getTabNode())); }
     static UI_HallPageStart* startPage() { return must(dynamic_cast<UI_HallPageStart*>(tabs()->getPage(1))); }
-    void setSavedGame() { store()->setString("GAME_DATA", R"({"score":1234})"); }
+    static void setSavedGame() { storeSavedGame(R"("score":1234)"); }
 };
 
 TEST_F(HallTest, TheHallLiesOverItsBackgroundAndLetsGoOfItsInstance) {

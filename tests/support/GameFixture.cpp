@@ -222,6 +222,14 @@ void GameFixture::setGameSettings(const std::string& gameSettings) {
     nimbo::AppConfigManagerAux::getInstance().install(item);
 }
 
+void GameFixture::storeSavedGame(const std::string& members) {
+    std::string text = R"({"cubeMap":[[{"cubeNum":4,"cubeEnabled":true},{"cubeNum":4,"cubeEnabled":true}]])";
+    if (!members.empty()) {
+        text += "," + members;
+    }
+    store()->setString("GAME_DATA", text + "}");
+}
+
 void GameFixture::startNormalGame() {
     data()->SetGuided(true);
     model()->initGameData();

@@ -126,6 +126,9 @@ protected:
     // --- The board ----------------------------------------------------------------------------------
     // A player past the tutorial starting a normal game.
     static void startNormalGame();
+    // A saved game to continue under "GAME_DATA": a normal game's board of one live pair of 4s, then
+    // these members of the model (`"score":120.0,"stageLevel":3`), none by default.
+    static void storeSavedGame(const std::string& members = std::string());
     // A player past the tutorial starting the daily challenge of a date.
     static void startChallenge(int year, int month, int day);
     // A player past the tutorial starting a postcard game on the collect board of a 0-based entry

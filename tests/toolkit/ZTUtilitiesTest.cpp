@@ -144,6 +144,8 @@ TEST_F(ZTUtilitiesSwitches, ResourcesBackgroundsAndTheSavedGame) {
 
     EXPECT_FALSE(ZTUtilities::CanContinueGame());
     store()->setString("GAME_DATA", "{\"cubeMap\": []}");
+    EXPECT_FALSE(ZTUtilities::CanContinueGame()) << "a board without a live cell is no game to continue";
+    storeSavedGame();
     EXPECT_TRUE(ZTUtilities::CanContinueGame());
 
     EXPECT_EQ(ZTUtilities::getUIBgName(true), "bg/bg0.jpg");
