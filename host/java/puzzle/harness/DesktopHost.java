@@ -53,6 +53,9 @@ public final class DesktopHost {
     private LoopbackProcess loopback;
     private long serverSecond = Long.MIN_VALUE;
     private boolean toldUnsettled;
+    /** A cloud command waiting for its result, and the frames it has waited. */
+    private HostCommand cloudAwaited;
+    private int cloudWaited;
 
     private DesktopHost() {}
 
@@ -472,7 +475,7 @@ public final class DesktopHost {
         boolean quitting = false;
         long quitFrames = 0;
         while (!ended) {
-            if (waitFrames == 0 && !playing && tapping == null && !quitting) {
+            if (waitFrames == 0 && !playing && tapping == null && cloudAwaited == null && !quitting) {
                 HostCommand command = commands.poll();
                 if (command != null) {
                     System.out.println("> " + command.text);
@@ -487,7 +490,7 @@ public final class DesktopHost {
                             tapping = command;
                             tapWaited = 0;
                         }
-                        if (waitFrames == 0 && !playing && tapping == null) {
+                        if (waitFrames == 0 && !playing && tapping == null && cloudAwaited == null) {
                             show();
                         }
                     }
@@ -508,6 +511,14 @@ public final class DesktopHost {
                 if (!tap[0].equals("waiting")) {
                     told(tapping, tap[0].equals("taken"), tap[1]);
                     tapping = null;
+                    show();
+                }
+            }
+            if (cloudAwaited != null) {
+                String said = CloudSandbox.awaited(cloudAwaited, cloudWaited++);
+                if (said != null) {
+                    System.out.print(said);
+                    cloudAwaited = null;
                     show();
                 }
             }
@@ -675,9 +686,17 @@ public final class DesktopHost {
             case "notifications":
                 System.out.print(Notifications.list());
                 return 0;
-            case "cloud":
-                System.out.print(CloudSandbox.run(c));
+            case "cloud": {
+                // One that waits for its result is awaited frame by frame.
+                String said = CloudSandbox.start(c);
+                if (said != null) {
+                    System.out.print(said);
+                } else {
+                    cloudAwaited = c;
+                    cloudWaited = 0;
+                }
                 return 0;
+            }
             case "help":
                 System.out.print(HostCommand.usage());
                 return 0;
