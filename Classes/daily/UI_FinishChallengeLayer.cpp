@@ -6,18 +6,15 @@
 UI_FinishChallengeLayer* UI_FinishChallengeLayer::create(int year, int month, int day,
                                                          UI_FinishChallengeDelegate* delegate, int mode,
                                                          bool newCrown, int trophyTier) {
-    UI_FinishChallengeLayer* made =
-        engine::createObject<UI_FinishChallengeLayer>(year, month, day, mode, newCrown, trophyTier);
-    if (made) {
-        made->delegate_ = delegate;
-    }
-    return made;
+    return engine::createObject<UI_FinishChallengeLayer>(year, month, day, delegate, mode, newCrown,
+                                                         trophyTier);
 }
 
-bool UI_FinishChallengeLayer::init(int, int, int, int, bool, int) {
+bool UI_FinishChallengeLayer::init(int, int, int, UI_FinishChallengeDelegate* delegate, int, bool, int) {
     if (!Layer::init()) {
         return false;
     }
+    delegate_ = delegate;
     setContentSize(kSizeDevice);
     return true;
 }

@@ -13,7 +13,7 @@ public:
     static UI_FinishChallengeLayer* create(int year, int month, int day, UI_FinishChallengeDelegate* delegate,
                                            int mode, bool newCrown, int trophyTier);
     using Layer::init;
-    virtual bool init(int, int, int, int, bool, int);
+    virtual bool init(int, int, int, UI_FinishChallengeDelegate* delegate, int, bool, int);
     const char* kindName() const override { return "UI_FinishChallengeLayer"; }
 
     UI_FinishChallengeDelegate* getDelegate() const { return delegate_; }

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <map>
 
+#include "sdk/config/RecordText.h"
 #include "sdk/config/TypeConvert.h"
 #include "sdk/core/AsyncTask.h"
 #include "sdk/core/Clock.h"
@@ -12,6 +13,7 @@
 #include "sdk/core/DeviceInfoManager.h"
 #include "sdk/core/Error.h"
 #include "sdk/core/FileManager.h"
+#include "sdk/core/JsonUtil.h"
 #include "sdk/core/Schedule.h"
 #include "sdk/core/SdkSettings.h"
 #include "sdk/core/StringUtil.h"

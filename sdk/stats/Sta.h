@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "sdk/config/RecordText.h"
-#include "sdk/core/JsonUtil.h"
+#include "sdk/core/JsonFwd.h"
 #include "sdk/core/Singleton.h"
 #include "sdk/stats/SqlDatabase.h"
 
@@ -28,6 +27,9 @@ class HttpResponse;
 // on the SDK worker. The upload state (the flags and the loaded rows) belongs to the SDK loop:
 // `start`, `pause`, `resume` and `sendEvent` post their part there, and every completion, the reply
 // and the retry timer run there.
+//
+// The whole game reads its clock and dates here, so this header names the JSON types without
+// including the library (sdk/core/JsonFwd.h).
 class Sta : public Singleton<Sta> {
 public:
     // A calendar date and time of day: month 1 to 12, weekday 0 = Sunday.

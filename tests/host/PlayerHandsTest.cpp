@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/GameConstants.h"
+#include "board/GameModel.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/TouchListener.h"
 #include "engine/scene/Director.h"

@@ -329,9 +329,39 @@ CHECKS = {
         ("wait 1", ["sound: sound/number_shake.mp3", "|   0 (6) (6)  9   3   7   4   7   1   5",
                     'ImageLabel pos=(365.19,48) size=40x56 z=1 text="1"'], ["number_merge", "[7]"]),
     ],
+    # Each dialog operation of the factory puts its screen on the hall's scene.
+    "open_rows.script": [
+        ("wait 4", ["UI_HallScene"], []),
+        ("open createLevelUpDialog", ["opened UI_LevelUpDialog on the running scene"], []),
+        ("open createRateDialog", ["opened UI_RateDialog on the running scene"], []),
+        ("open createFreeCoinsDialog 8 -1", ["opened UI_FreeCoinsDialog on the running scene"], []),
+        ("open createFinishLayer 120 0 0", ["opened UI_FinishLayer on the running scene"], []),
+        ("open createFinishGetStarDialog", ["opened UI_FinishGetStarDialog on the running scene"], []),
+        ("open createPrizeDrawLayer 9 2 0", ["opened UI_PrizeDrawLayer on the running scene"], []),
+        ("open createPrizeRewardLayer 1 30", ["opened UI_PrizeReward on the running scene"], []),
+        ("open createBuyChangeDialog 0", ["opened BuyChangeCntDialog on the running scene"], []),
+        ("open createFinishChallengeLayer 2024 3 5 1 0 0", ["opened UI_FinishChallengeLayer on the running scene"], []),
+        ("open createDailyBonusDialog", ["opened UI_DailyBonusDialog on the running scene"], []),
+        ("open createDailyBonusReward 1 100 3", ["opened UI_DailyBonusReward on the running scene"], []),
+        ("open createSettingDialog 0 0", ["opened UI_SettingDialog on the running scene"], []),
+        ("open createStarBoxDialog 1", ["opened UI_StarBoxDialog on the running scene"], []),
+        ("open createStatisticsDialog", ["opened UI_StatisticsDialog on the running scene"], []),
+        ("open createLanguageDialog", ["opened UI_SettingLanguageDialog on the running scene"], []),
+        ("open createShareDialog", ["opened UI_ShareDialog on the running scene"], []),
+        ("open createVideoReward 1 100", ["opened UI_VideoReward on the running scene"], []),
+        ("open createEndShowReward", ["opened UI_EndShowReward on the running scene"], []),
+        ("open createCommonTipDialog 0", ["opened UI_CommonTipDialog on the running scene"], []),
+        ("open createResueLayerLayer", ["opened UI_ResueLayer on the running scene"], []),
+        ("open createPauseLayer 0", ["opened UI_PauseLayer on the running scene"], []),
+        ("open createUpdateTipDialog 0", ["opened UI_UpdateTipDialog on the running scene"], []),
+        ("open createUpdateReward", ["opened UI_UpdateReward on the running scene"], []),
+        ("open createCountDownFreeVideo 1", ["opened ZTCountDownFreeVideo on the running scene"], []),
+        ("open createZTCountDownFlip 0", ["opened ZTCountDownFlip on the running scene"], []),
+    ],
 }
 # The start-up options of a script's run, beside --fresh; HERE is the scripts' folder.
-OPTIONS = {"ads.script": ["--player", "PLAY_TIMES=3"],
+OPTIONS = {"open_rows.script": ["--tutorial-done"],
+           "ads.script": ["--player", "PLAY_TIMES=3"],
            "prize-wheel.script": ["--tutorial-done", "--player", "PLAY_TIMES=3"],
            # A new player has the coins given: the first launch's bookkeeping (0 coins) comes before them.
            "buy-hints.script": ["--tutorial-done", "--player", "My_Coins=120",
@@ -388,7 +418,8 @@ def app_config_with(settings, folder):
 
 
 # After the last command: what the end of the run shows.
-FINAL = {"cloud.script": ([], []), "cloud-relaunch.script": ([], []),
+FINAL = {"open_rows.script": (["UI_HallScene", "ZTCountDownFlip"], []),
+         "cloud.script": ([], []), "cloud-relaunch.script": ([], []),
          "tip_dialog.script": ([], ["UI_CommonTipDialog"]), "dialogs.script": ([], ["UI_CommonTipDialog"]), "attribution.script": ([], []),
          "notifications.script": ([], []), "ads.script": ([], ["AdLoading"]),
          "prize-wheel.script": ([], ["UI_PrizeDrawLayer"]), "buy-hints.script": (["GameScene"], ["BuyChangeCntDialog"]),
