@@ -51,6 +51,8 @@ public final class Sandbox {
     }
 
     private static volatile AppLife appLife;
+    /** The host's sandbox loads a kind asked for again; a test's ad layer alone never does. */
+    private static volatile boolean loadsOnItsOwn;
     /** The device's wall clock in milliseconds, for the store's purchase times. */
     private static volatile LongSupplier deviceMillis = System::currentTimeMillis;
     /** The ways the next full-screen ad or purchase can go wrong ("" for none). */
@@ -217,6 +219,7 @@ public final class Sandbox {
     /** The desktop host's sandbox: ads and store, the share, the responder and the views. */
     public static void install(String dataDir, boolean consent) {
         needConsent = consent;
+        loadsOnItsOwn = true;
         Notifications.install();
         CloudSandbox.install();
         ownershipFile = Paths.get(dataDir, "sandbox-purchases.txt");
@@ -264,7 +267,7 @@ public final class Sandbox {
             "QXJni", "cacheCountWithGrades", (m, a) -> (gradeOf(kindOfType(a[0])) & mask(a[1])) != 0 ? 1 : 0);
         Script.setBehaviour("QXJni", "enablePlacementSubs", (m, a) -> {
             String kind = kindOf(a[0]);
-            if (gradeOf(kind) == 0) {
+            if (loadsOnItsOwn && gradeOf(kind) == 0) {
                 HostTime.schedule(5 * STEP_MS, () -> setReady(kind, 1));
             }
             return null;
