@@ -5,8 +5,7 @@
 
 #include <rapidjson/document.h>
 
-// The SDK reads and writes JSON with RapidJSON under a name of its own.
-namespace nbjson = rapidjson;
+#include "sdk/core/JsonFwd.h"
 
 namespace nimbo {
 

@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "analytics/TAData.h"
+#include "app/BrProp.h"
+#include "app/GameDataService.h"
 #include "board/GameDelegate.h"
 #include "engine/events/CustomEvent.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/NotificationCenter.h"
+#include "engine/platform/KeyValueStore.h"
 #include "engine/scene/Director.h"
 #include "tests/support/GameFixture.h"
 

@@ -9,6 +9,7 @@
 #include "app/GameDataService.h"
 #include "board/GameModel.h"
 #include "daily/UI_FinishChallengeLayer.h"
+#include "engine/platform/KeyValueStore.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/textview/ScreenText.h"

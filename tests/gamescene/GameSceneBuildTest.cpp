@@ -11,9 +11,12 @@
 
 #include "activity/ActivityManager.h"
 #include "app/GameConstants.h"
+#include "app/GameDataService.h"
 #include "board/GameDelegate.h"
+#include "board/GameModel.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/NotificationCenter.h"
+#include "engine/platform/KeyValueStore.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/View.h"
 #include "engine/textview/ScreenText.h"

@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "activity/ActivityManager.h"
+#include "app/GameDataService.h"
 #include "board/GameDelegate.h"
+#include "board/GameModel.h"
 #include "board/SavedGame.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
+#include "engine/platform/KeyValueStore.h"
 #include "engine/scene/Director.h"
 #include "gamescene/GameMapLayer.h"
 #include "gamescene/GameScene.h"

@@ -12,10 +12,12 @@
 
 #include "activities/UI_ActivityEndDialog.h"
 #include "app/GameConstants.h"
+#include "app/GameDataService.h"
 #include "app/TestSwitches.h"
 #include "daily/UI_DailyChallengeScene.h"
 #include "daily/UI_badgeTableViewScene.h"
 #include "engine/events/NotificationCenter.h"
+#include "engine/platform/KeyValueStore.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/FadeTransition.h"

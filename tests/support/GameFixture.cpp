@@ -16,6 +16,7 @@
 #include "board/GameDelegate.h"
 #include "board/GameModel.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/platform/AudioPlayer.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
@@ -81,6 +82,14 @@ double GameFixture::utc(int year, int month, int day, int hour, int minute, int 
     tm.tm_min = minute;
     tm.tm_sec = second;
     return static_cast<double>(timegm(&tm));
+}
+
+uint32_t GameFixture::randomSeed() const {
+    return engine::Random::kDefaultSeed;
+}
+
+std::vector<engine::Node*> GameFixture::runningSceneChildren() {
+    return engine::Director::getInstance()->getRunningScene()->getChildren();
 }
 
 void GameFixture::SetUp() {

@@ -7,21 +7,22 @@
 #include <utility>
 #include <vector>
 
-#include "app/GameDataService.h"
-#include "board/GameModel.h"
-#include "engine/base/Log.h"
-#include "engine/base/Random.h"
-#include "engine/platform/AudioPlayer.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/KeyValueStore.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "sdk/stats/Sta.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempDir.h"
 
+// Every test of the game includes this header: it names the game's classes without including them, so
+// that a change in one rebuilds only the tests that include it themselves.
+class GameDataService;
 class GameMapLayer;
+class GameModel;
 class GameScene;
+
+namespace engine {
+class AudioPlayer;
+class KeyValueStore;
+class Node;
+}  // namespace engine
 
 namespace testsupport {
 
@@ -58,8 +59,9 @@ protected:
     // setTimeZone changes it within a test.
     virtual std::string timeZone() const { return "UTC"; }
     static void setTimeZone(const std::string& zone);
-    // The seed of the engine's random generator and of rand().
-    virtual uint32_t randomSeed() const { return engine::Random::kDefaultSeed; }
+    // The seed of the engine's random generator and of rand(): engine::Random::kDefaultSeed unless a test
+    // class chooses another.
+    virtual uint32_t randomSeed() const;
 
     // Whether the generated assets are there under the test's own. A test of a reader that must see a
     // file missing turns them off: then only what the test writes exists.
@@ -87,13 +89,15 @@ protected:
     // The first node of that kind added directly to the running scene (a dialog, a layer), or null.
     template <typename T>
     static T* onRunningScene() {
-        for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren()) {
+        for (engine::Node* child : runningSceneChildren()) {
             if (auto* found = dynamic_cast<T*>(child)) {
                 return found;
             }
         }
         return nullptr;
     }
+    // The nodes added directly to the running scene, in its order.
+    static std::vector<engine::Node*> runningSceneChildren();
     // Whether a visible node on screen shows a text that contains this one.
     static bool screenShows(const std::string& text);
     // Taps the topmost visible node showing this text (exactly, else containing it) through the

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "app/GameDataService.h"
 #include "engine/base/Random.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/KeyValueStore.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/LogLines.h"
 #include "toolkit/ZTUtilities.h"
