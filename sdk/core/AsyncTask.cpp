@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "sdk/core/Console.h"
+#include "sdk/core/PendingWork.h"
 #include "sdk/core/ProcessState.h"
 #include "sdk/core/Schedule.h"
 
@@ -41,6 +42,7 @@ Worker& worker() {
         Worker& w = worker();
         std::lock_guard<std::mutex> startLock(w.startMutex);
         std::lock_guard<std::mutex> queueLock(w.queueMutex);
+        PendingWork::end(static_cast<long>(w.queue.size()));
         w.queue.clear();
         if (w.stopping && !w.thread.joinable()) {
             w.stopping = false;
@@ -79,6 +81,7 @@ void taskThread() {
             w.queue.pop_front();
         }
         if (!task.work) {
+            PendingWork::end();
             continue;
         }
         const bool result = runWork(task.work);
@@ -86,6 +89,7 @@ void taskThread() {
             Schedule::getInstance()->performFunctionInMainThread(
                 [done = std::move(task.done), result] { done(result); });
         }
+        PendingWork::end();
     }
 }
 
@@ -112,6 +116,7 @@ void addAsyncTask(const std::function<bool()>& work, const std::function<void(bo
             return;
         }
         w.queue.push_back(AsyncTask{work, done});
+        PendingWork::begin();
     }
     w.wake.notify_one();
 }
@@ -131,6 +136,7 @@ void stopAsyncTaskWorker() {
     {
         std::lock_guard<std::mutex> lock(w.queueMutex);
         w.stopping = true;
+        PendingWork::end(static_cast<long>(w.queue.size()));
         w.queue.clear();
     }
     w.wake.notify_all();

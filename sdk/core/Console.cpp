@@ -34,7 +34,7 @@ ListenerSlot& listenerSlot() {
 [[maybe_unused]] const bool kRegistered = ProcessState::add("nimbo::Console", ProcessState::Stage::Registries,
                                                             [] { Console::setListener(nullptr); });
 
-std::string formatLine(const char* format, va_list args) {
+__attribute__((format(printf, 1, 0))) std::string formatLine(const char* format, va_list args) {
     va_list again;
     va_copy(again, args);
     const int length = std::vsnprintf(nullptr, 0, format, args);
