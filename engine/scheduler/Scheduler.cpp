@@ -203,10 +203,6 @@ void Scheduler::describePending(std::vector<std::string>& lines) const {
             lines.push_back("per-frame update (" + callableName(update->callback) + ")");
         }
     }
-    std::lock_guard<std::mutex> lock(queueMutex_);
-    for (const auto& function : queue_) {
-        lines.push_back("function posted to the engine thread (" + callableName(function) + ")");
-    }
 }
 
 void Scheduler::reset() {

@@ -4,6 +4,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/ProcessState.h"
+#include "engine/base/RefPtr.h"
+#include "engine/events/CustomListener.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/platform/AudioPlayer.h"
@@ -73,6 +75,10 @@ void EngineFixture::startUp() {
 }
 
 void EngineFixture::TearDown() {
+    endCase();
+}
+
+void EngineFixture::endCase() {
     using engine::ProcessState;
     // The running scene ends, the pool is drained and the managers go, as when the process ends:
     // whatever is still registered or alive after that was left by the case.
@@ -83,7 +89,8 @@ void EngineFixture::TearDown() {
     }
     // The rest goes too, so that what this case left cannot reach the next one.
     ProcessState::reset(ProcessState::Stage::Registries, ProcessState::Stage::Records);
-    if (!left.empty() && checkLeftovers_) {
+    serialBefore_ = engine::Node::lastSerial();
+    if (!left.empty()) {
         std::string lines;
         for (const std::string& line : left) {
             lines += "\n  " + line;
@@ -117,6 +124,22 @@ uint64_t EngineFixture::frame() const {
 
 void EngineFixture::postCustomEvent(const std::string& name, void* data) {
     Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(name, data);
+}
+
+engine::Subscription EngineFixture::listenFixed(engine::EventListener* listener, int priority) {
+    Director::getInstance()->getEventDispatcher()->addListenerWithFixedPriority(listener, priority);
+    return heldListener(listener);
+}
+
+engine::Subscription EngineFixture::heldListener(engine::EventListener* listener) {
+    return engine::Subscription([kept = engine::RefPtr<engine::EventListener>(listener)] {
+        Director::getInstance()->getEventDispatcher()->removeListener(kept.get());
+    });
+}
+
+engine::Subscription EngineFixture::listenCustom(const std::string& name,
+                                                 std::function<void(engine::CustomEvent*)> callback) {
+    return listenFixed(engine::CustomListener::create(name, std::move(callback)), 1);
 }
 
 std::vector<std::string> EngineFixture::notificationsPosted() const {
