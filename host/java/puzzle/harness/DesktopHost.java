@@ -124,7 +124,8 @@ public final class DesktopHost {
         System.out.println("data folder: " + dataDir);
         for (Map.Entry<String, Path> file : options.dataFiles.entrySet()) {
             try {
-                Files.copy(file.getValue(), dataDir.resolve(file.getKey()), StandardCopyOption.REPLACE_EXISTING);
+                Files.copy(
+                    file.getValue(), dataDir.resolve(file.getKey()), StandardCopyOption.REPLACE_EXISTING);
             } catch (IOException e) {
                 throw new BadInput("--data-file " + file.getKey() + ": cannot copy " + file.getValue()
                     + " into the data folder (" + e.getMessage() + ")");
@@ -617,7 +618,8 @@ public final class DesktopHost {
                 // Made frame by frame, once the board takes input.
                 return 0;
             case "drag":
-                System.out.println(EngineHost.nativeDrag((float) c.x, (float) c.y, (float) c.toX, (float) c.toY));
+                System.out.println(
+                    EngineHost.nativeDrag((float) c.x, (float) c.y, (float) c.toX, (float) c.toY));
                 return 0;
             case "play-pair":
                 EngineHost.nativePlayPair(c.first);

@@ -169,7 +169,8 @@ final class HostOptions {
             throw new BadInput("--data-file takes NAME=FILE, not " + value);
         }
         String name = value.substring(0, equals);
-        if (name.isEmpty() || name.equals(".") || name.contains("/") || name.contains("\\") || name.contains("..")) {
+        if (name.isEmpty() || name.equals(".") || name.contains("/") || name.contains("\\")
+            || name.contains("..")) {
             throw new BadInput("--data-file: " + (name.isEmpty() ? "an empty name" : "the name " + name)
                 + " is not a plain file name of the data folder (no /, no ..)");
         }
