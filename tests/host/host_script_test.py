@@ -393,7 +393,8 @@ CHECKS = {
         ("expect 650", ["GameScene", 'text="April 29"', 'text="650"'], ["UI_DailyChallengeScene", "AdLoading"]),
         ("open createBadgeTableViewScene", ["opened UI_badgeTableViewScene on the running scene at z 198",
                                             "sound: sound/popDialog.mp3"], []),
-        ("expect Badges", ["GameScene", "UI_badgeTableViewScene"], []),
+        # Only the hands open it over the game: the bar's badge button stays hidden.
+        ("expect Badges", ["GameScene", "UI_badgeTableViewScene", 'hidden tex="kolibo/cao2.png"'], []),
         ("expect-gone Badges", ["GameScene"], ["UI_badgeTableViewScene"]),
         ("play-pair 3000", ["game over after"], ["won: game over"]),
         ("expect Challenge failed", ["UI_FinishChallengeLayer", 'text="Challenge failed"'], []),
