@@ -43,7 +43,7 @@ ROLES = {
 # Settings that feed the stand-ins' default answers ("@name" in a default column).
 FACT_SETTINGS = ("appPackageName", "appVersionName", "appVersionCode")
 # Defaults answered by a behaviour of the Java harness rather than by a fixed value.
-BEHAVIOURS = {"writablePath", "timeZoneOffset", "metaData", "localizedString", "userDefault"}
+BEHAVIOURS = {"writablePath", "timeZoneOffset", "metaData", "localizedString", "userDefault", "installedApps"}
 HARNESS_PACKAGE = "puzzle.harness"
 JAVA_KEYWORDS = set(
     """abstract assert boolean break byte case catch char class const continue default do double else enum

@@ -65,6 +65,7 @@ public final class Environment {
         Script.reset();
         Calls.clear();
         Device.clearMetaData();
+        Device.clearInstalled();
         AppClassLoader.instance().restore();
     }
 
