@@ -3,6 +3,13 @@ set(PUZZLE_SETTINGS_FILE "${PROJECT_SOURCE_DIR}/settings/development.conf"
     CACHE FILEPATH "Build settings file (hosts, keys, Java packages)")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${PUZZLE_SETTINGS_FILE}")
 
+# Appends a text setting's line to the generated header's body.
+function(_puzzle_text_setting name value)
+    string(REPLACE "\\" "\\\\" _escaped "${value}")
+    string(REPLACE "\"" "\\\"" _escaped "${_escaped}")
+    set(_header_body "${_header_body}inline constexpr char ${name}[] = \"${_escaped}\";\n" PARENT_SCOPE)
+endfunction()
+
 file(STRINGS "${PUZZLE_SETTINGS_FILE}" _setting_lines ENCODING UTF-8)
 set(_header_body "")
 set(PUZZLE_SETTING_NAMES "")
@@ -35,11 +42,20 @@ foreach(_line IN LISTS _setting_lines)
         endif()
         string(APPEND _header_body "inline constexpr long long ${_name} = ${_value};\n")
     else()
-        string(REPLACE "\\" "\\\\" _escaped "${_value}")
-        string(REPLACE "\"" "\\\"" _escaped "${_escaped}")
-        string(APPEND _header_body "inline constexpr char ${_name}[] = \"${_escaped}\";\n")
+        _puzzle_text_setting(${_name} "${_value}")
     endif()
 endforeach()
+
+# Settings a profile may leave out, each taking the value of another setting then (name, source).
+set(_setting_defaults kCloudSignKey kS3EncryptedResKey)
+while(_setting_defaults)
+    list(POP_FRONT _setting_defaults _name _source)
+    if(NOT _name IN_LIST PUZZLE_SETTING_NAMES AND _source IN_LIST PUZZLE_SETTING_NAMES)
+        list(APPEND PUZZLE_SETTING_NAMES "${_name}")
+        set(SETTING_${_name} "${SETTING_${_source}}")
+        _puzzle_text_setting(${_name} "${SETTING_${_source}}")
+    endif()
+endwhile()
 
 set(PUZZLE_GENERATED_DIR "${PROJECT_BINARY_DIR}/generated")
 file(CONFIGURE OUTPUT "${PUZZLE_GENERATED_DIR}/BuildSettings.h" CONTENT

@@ -1,5 +1,13 @@
 include(GoogleTest)
 
+# Test code builds for a short build rather than for speed: -O1 and line tables only in the optimised
+# build types (Debug stays as it is). The product, the benchmarks and the libraries they link keep the
+# build type's flags; the compile options come last, so these win over CMAKE_CXX_FLAGS_<CONFIG>.
+function(puzzle_test_code target)
+    target_compile_options(${target} PRIVATE "$<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-O1>"
+                                             "$<$<CONFIG:RelWithDebInfo>:-g1>")
+endfunction()
+
 # puzzle_test(<name> SOURCES <files...> [LIBS <targets...>] [ENV <VAR=value...>] [PROPERTIES <prop value...>])
 # One test program; CTest runs each test case in a process of its own, so process-lifetime
 # singletons start fresh in every case. Every case runs under a fixed time zone and locale.
@@ -8,6 +16,7 @@ function(puzzle_test name)
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
     puzzle_warnings(${name})
+    puzzle_test_code(${name})
     set(_env "TZ=UTC" "LC_ALL=C" ${T_ENV})
     if(PUZZLE_SANITIZER_ENV)
         list(APPEND _env "${PUZZLE_SANITIZER_ENV}")

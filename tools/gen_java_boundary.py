@@ -6,6 +6,8 @@ the top of each table) and the Java package settings, and writes into the output
 
   java/<package>/<Class>.java            the recording Java stand-ins of every class of the tables
   java/puzzle/harness/hollow/<Class>.java  their hollow twins: the same method names, other descriptors
+  java/puzzle/harness/older/<Class>.java   older twins of the classes some of whose methods a later
+                                         release added: the stand-in without those methods
   java/puzzle/harness/StandIns.java      the registry of stand-ins and their default answers
   java-sources.txt                       the list of generated Java sources, for javac
   java-sources.stamp                     a digest of them, changed whenever one changes
@@ -43,7 +45,8 @@ ROLES = {
 # Settings that feed the stand-ins' default answers ("@name" in a default column).
 FACT_SETTINGS = ("appPackageName", "appVersionName", "appVersionCode")
 # Defaults answered by a behaviour of the Java harness rather than by a fixed value.
-BEHAVIOURS = {"writablePath", "timeZoneOffset", "metaData", "localizedString", "userDefault", "installedApps"}
+BEHAVIOURS = {"writablePath", "timeZoneOffset", "metaData", "localizedString", "userDefault",
+              "secureUserDefault", "installedApps"}
 HARNESS_PACKAGE = "puzzle.harness"
 JAVA_KEYWORDS = set(
     """abstract assert boolean break byte case catch char class const continue default do double else enum
@@ -219,10 +222,12 @@ def parse_args(row, text, params):
                 raise TableError("%s: %s for a parameter of type %s" % (row.where(), expr, t))
             args.append(("fixed", expr, t, None))
         else:
-            m = re.fullmatch(r"([a-z][A-Za-z0-9]*)(?::(u32|adtype))?", expr)
+            m = re.fullmatch(r"([a-z][A-Za-z0-9]*)(?::(u32|adtype|secret))?", expr)
             if not m or m.group(1) in CPP_KEYWORDS:
                 raise TableError("%s: bad argument %s" % (row.where(), expr))
-            if m.group(2) and t != "J":
+            if m.group(2) == "secret" and t != STRING:
+                raise TableError("%s: %s applies only to a text parameter" % (row.where(), expr))
+            if m.group(2) in ("u32", "adtype") and t != "J":
                 raise TableError("%s: %s applies only to a long parameter" % (row.where(), expr))
             args.append(("param", m.group(1), t, m.group(2)))
     names = [a[1] for a in args if a[0] == "param"]
@@ -283,6 +288,11 @@ def read_table(path, settings, label):
             expected = {"call": 10, "native": 7, "nocall": 10}.get(row.kind)
             if expected is None:
                 raise TableError("%s: unknown row kind %r" % (row.where(), row.kind))
+            added = None
+            if row.kind == "call" and len(cells) == expected + 1:
+                added = cells.pop()
+                if not re.fullmatch(r"[a-z][a-z0-9-]*", added):
+                    raise TableError("%s: bad release name %s" % (row.where(), added))
             if len(cells) != expected:
                 raise TableError("%s: %d columns, a %s row has %d" % (row.where(), len(cells), row.kind, expected))
             if row.kind == "nocall":
@@ -319,6 +329,7 @@ def read_table(path, settings, label):
                     raise TableError("%s: bad log mode %s" % (row.where(), log))
                 c.log = log
                 c.default = check_default(row, default, ret, settings)
+                c.added = added
                 calls.append(c)
             else:
                 target, thread = cells[5:7]
@@ -381,6 +392,8 @@ class Boundary:
             first = self.methods.setdefault((c.cls, c.method), c)
             if first.default != c.default:
                 raise TableError("%s: %s.%s has two default answers" % (c.row.where(), c.cls, c.method))
+            if first.added != c.added:
+                raise TableError("%s: %s.%s is added by two releases" % (c.row.where(), c.cls, c.method))
         seen = {}
         for item in [c for c in self.calls if c.side == "bridge"] + self.nocalls:
             if not re.fullmatch(r"[A-Za-z][A-Za-z0-9]*", item.caller):
@@ -423,12 +436,17 @@ def java_params(params):
     return ", ".join("%s a%d" % (java_type(t), i) for i, t in enumerate(params))
 
 
-def stand_in(b, cls):
+def stand_in(b, cls, older=False):
+    """The recording stand-in; `older`: its twin as a Java side before the later releases, without the
+    methods they added and without natives."""
     pkg = b.class_path(cls).rsplit("/", 1)[0].replace("/", ".")
-    out = [JAVA_HEADER, "package %s;\n\n" % pkg, "import %s.Host;\n\n" % HARNESS_PACKAGE,
-           "public final class %s {\n" % cls, "    private %s() {}\n" % cls]
+    head = [JAVA_HEADER, "package %s;\n\n" % pkg, "import %s.Host;\n\n" % HARNESS_PACKAGE]
+    if older:
+        head = [JAVA_HEADER, "package %s.older;\n\n" % HARNESS_PACKAGE, "import %s.Host;\n\n" % HARNESS_PACKAGE,
+                "// Older twin of %s: the methods of later releases are missing.\n" % b.class_path(cls)]
+    out = head + ["public final class %s {\n" % cls, "    private %s() {}\n" % cls]
     for (c_cls, method), c in sorted(b.methods.items(), key=lambda kv: kv[1].row.line):
-        if c_cls != cls:
+        if c_cls != cls or (older and c.added):
             continue
         helper = HOST_CALL.get(c.ret)
         if helper is None:
@@ -437,7 +455,7 @@ def stand_in(b, cls):
         call = 'Host.%s("%s", "%s", "%s", new Object[] {%s})' % (helper, cls, method, c.desc, args)
         out.append("\n    public static %s %s(%s) {\n" % (java_type(c.ret), method, java_params(c.params)))
         out.append("        %s%s;\n    }\n" % ("" if c.ret == "V" else "return ", call))
-    natives = [n for n in b.natives if n.cls == cls]
+    natives = [] if older else [n for n in b.natives if n.cls == cls]
     if natives:
         out.append("\n")
     for n in natives:
@@ -475,6 +493,12 @@ def registry(b):
         if c.default is not None:
             out.append("        {%s, %s, %s, %s},\n" % (java_string(cls), java_string(method), java_string(c.desc),
                                                        java_string(c.default)))
+    out.append("    };\n\n    /** Class, method, index of an argument whose value the records mask. */\n")
+    out.append("    public static final String[][] SECRETS = {\n")
+    for (cls, method), c in sorted(b.methods.items()):
+        for index, (_, _, _, qual) in enumerate(c.args):
+            if qual == "secret":
+                out.append("        {%s, %s, \"%d\"},\n" % (java_string(cls), java_string(method), index))
     out.append("    };\n}\n")
     return "".join(out)
 
@@ -866,6 +890,10 @@ def main():
         if any(c_cls == cls for c_cls, _ in b.methods):
             path = os.path.join(out, "java", HARNESS_PACKAGE.replace(".", "/"), "hollow", cls + ".java")
             write_if_changed(path, hollow_twin(b, cls))
+            java_files.append(path)
+        if any(c_cls == cls and c.added for (c_cls, _), c in b.methods.items()):
+            path = os.path.join(out, "java", HARNESS_PACKAGE.replace(".", "/"), "older", cls + ".java")
+            write_if_changed(path, stand_in(b, cls, older=True))
             java_files.append(path)
     path = os.path.join(out, "java", HARNESS_PACKAGE.replace(".", "/"), "StandIns.java")
     write_if_changed(path, registry(b))

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake ninja-build pkg-config git python3
+    build-essential cmake ninja-build lld pkg-config git python3
     rapidjson-dev libfmt-dev libsqlite3-dev libcurl4-openssl-dev libssl-dev zlib1g-dev libexpat1-dev openssl
     libgtest-dev libgmock-dev libbenchmark-dev
     openjdk-17-jdk-headless

@@ -85,6 +85,8 @@ SdkSettings build(const Holder& h) {
     s.kS3EncryptedResKey = buildsettings::kS3EncryptedResKey;
     s.kStaBaseURL = fill(h, buildsettings::kStaBaseURL);
     s.kCloudBaseURL = fill(h, buildsettings::kCloudBaseURL);
+    const auto signKey = h.provided.find("kCloudSignKey");
+    s.kCloudSignKey = signKey != h.provided.end() ? signKey->second : buildsettings::kCloudSignKey;
     s.kTimeHost0 = fill(h, buildsettings::kTimeHost0);
     s.kTimeHost1 = fill(h, buildsettings::kTimeHost1);
     s.kTimeHost2 = fill(h, buildsettings::kTimeHost2);

@@ -9,7 +9,8 @@ namespace nimbo {
 // that whoever starts the loopback server fills in before the first SDK call, through `provide`,
 // or else through the environment variables PUZZLE_LOOPBACK_PLAIN, PUZZLE_LOOPBACK_TLS and
 // PUZZLE_LOOPBACK_CA. A placeholder may name alternatives ("{time0|tls}"): the first one given wins,
-// so a test can point one host elsewhere. A release profile has no placeholders.
+// so a test can point one host elsewhere. A release profile has no placeholders. The cloud-save
+// signing key is given whole the same way, under its own name, by a test that needs another key.
 struct SdkSettings {
     std::string kHttp;
     std::string kNimboBaseURL;
@@ -20,6 +21,8 @@ struct SdkSettings {
     std::string kS3EncryptedResKey;
     std::string kStaBaseURL;
     std::string kCloudBaseURL;
+    // The key of the cloud-save device signature; empty: no device request is sent. Never logged.
+    std::string kCloudSignKey;
     std::string kTimeHost0;
     std::string kTimeHost1;
     std::string kTimeHost2;
@@ -31,7 +34,8 @@ struct SdkSettings {
 
     static const SdkSettings& get();
 
-    // Gives a placeholder its value; false once the settings are fixed (after the first `get`).
+    // Gives a placeholder its value, or "kCloudSignKey" its own (the empty one included); false once
+    // the settings are fixed (after the first `get`).
     static bool provide(const std::string& placeholder, const std::string& value);
 };
 

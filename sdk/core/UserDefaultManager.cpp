@@ -1,6 +1,7 @@
 #include "sdk/core/UserDefaultManager.h"
 
 #include "sdk/android/JavaBoundary.h"
+#include "sdk/android/JavaCall.h"
 #include "sdk/android/JavaStaticCall.h"
 
 namespace nimbo {
@@ -84,5 +85,41 @@ void UserDefaultManager::setStringForKey(const char* key, const std::string& val
 }
 
 void UserDefaultManager::flush() {}
+
+std::string UserDefaultManager::getSecureStringForKey(const char* key, const std::string& defaultValue) {
+    if (!key) {
+        return defaultValue;
+    }
+    JavaCall call(store::getSecureStringForKey.className, store::getSecureStringForKey.name,
+                  store::getSecureStringForKey.signature);
+    secureFound_ = static_cast<bool>(call);
+    if (!call) {
+        std::lock_guard<std::mutex> lock(memoryMutex_);
+        const auto it = secureMemory_.find(key);
+        return it != secureMemory_.end() ? it->second : defaultValue;
+    }
+    jvalue args[2];
+    args[0].l = call.text(key);
+    args[1].l = call.text(defaultValue.c_str());
+    return call.callString(args, defaultValue);
+}
+
+void UserDefaultManager::setSecureStringForKey(const char* key, const std::string& value) {
+    if (!key) {
+        return;
+    }
+    JavaCall call(store::setSecureStringForKey.className, store::setSecureStringForKey.name,
+                  store::setSecureStringForKey.signature);
+    secureFound_ = static_cast<bool>(call);
+    if (!call) {
+        std::lock_guard<std::mutex> lock(memoryMutex_);
+        secureMemory_[key] = value;
+        return;
+    }
+    jvalue args[2];
+    args[0].l = call.text(key);
+    args[1].l = call.text(value.c_str());
+    call.callVoid(args);
+}
 
 }  // namespace nimbo

@@ -73,7 +73,10 @@ TEST_F(GameModelDeal, TheFirstGameStartsOnOneOfTheFirstFiveTablesOfLibraryOne) {
     model()->updateMapLib();
     EXPECT_EQ(model()->getMapLibId(), 4);
     const std::vector<int32_t> digits = model()->getInitTables();
-    EXPECT_EQ(digits, findTable(library(4), model()->getInitTableId())->digits);
+    const std::vector<InitMapTableData> fourth = library(4);
+    const InitMapTableData* drawn = findTable(fourth, model()->getInitTableId());
+    ASSERT_NE(drawn, nullptr) << model()->getInitTableId();
+    EXPECT_EQ(digits, drawn->digits);
 }
 
 TEST_F(GameModelDeal, ALeafBoardJoinsThreeTablesOfTheCollectLibrary) {

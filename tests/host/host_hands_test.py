@@ -23,7 +23,7 @@ PACKAGED = re.compile(r"^app configuration of this run: .* \(packaged as (.+)\)$
 COMMANDS = ["tap", "tap-text", "tap-picture", "tap-cell", "play-pair", "expect", "expect-gone", "open", "show", "back",
             "wait", "frames", "background", "foreground", "dump", "play-ad", "buy", "ad-ready", "ad-fail",
             "purchase-fail", "prices", "consent", "more-refresh", "noads-clear", "ads", "attribution", "notifications",
-            "help", "quit"]
+            "cloud", "help", "quit"]
 
 
 def stack_trace(text):
@@ -165,6 +165,10 @@ REFUSALS = [
     ("play-ad of no kind", [], "play-ad\n", 2, "line 1: play-ad: takes 1 argument, not 0"),
     ("notifications of something", [], "notifications all\n", 2, "line 1: notifications: takes no arguments"),
     ("show of an unknown aid", [], "show wheel\n", 2, "line 1: show: takes video-reward, not wheel"),
+    ("cloud of no operation", [], "cloud\n", 2, "line 1: cloud: which operation?"),
+    ("cloud of an unknown operation", [], "cloud sync\n", 2, "line 1: cloud: takes start, login, push, pull"),
+    ("cloud start without its app id", [], "cloud start\n", 2, "line 1: cloud: start takes the app id"),
+    ("cloud push of nothing", [], "cloud push\n", 2, "line 1: cloud: push takes the text to save"),
     ("failing expect", [], "frames 1\n# nothing shows it\nexpect PLAY\n", 1, 'line 3: expect "PLAY" failed'),
     ("failing expect-gone", [], "open createCommonTipDialog 1\nwait 0.4\nexpect-gone Tips\n", 1,
      'line 3: expect-gone "Tips" failed'),

@@ -29,6 +29,17 @@ CHECKS = {
                                   "sound: sound/popDialog.mp3"], []),
         ("tap-text OK", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
     ],
+    "cloud.script": [
+        ("cloud start app1", ["cloud started with the app id app1"], []),
+        ("cloud pull", ['cloud pull: {"errcode":-2, "err":"not authorized!"}'], []),
+        ("cloud login fb1 tok1", ['cloud login: {"userid":"u1","token":"t1"}'], []),
+        ("cloud push hello", ["cloud push: {}"], []),
+        ("cloud pull", ['cloud pull: {"data":"hello"}'], []),
+    ],
+    # A new run: its server has no save yet, but the login is still held.
+    "cloud-relaunch.script": [
+        ("cloud pull", ['cloud pull: {"data":{}}'], ["not authorized!"]),
+    ],
     "attribution.script": [
         ('attribution {"adid":"host1","network":"Organic"}', ['attribution reported as "attr"'], []),
     ],
@@ -349,7 +360,7 @@ OPTIONS = {"ads.script": ["--player", "PLAY_TIMES=3"],
                                     "HERE/saved-one-pair.json"]}
 # A script whose run is followed by a second launch of the host on the same data folder, running this
 # script: what the player meets when they come back to the app.
-RELAUNCH = {"language.script": "language-relaunch.script", "ingame-hud.script": "ingame-hud-relaunch.script",
+RELAUNCH = {"cloud.script": "cloud-relaunch.script", "language.script": "language-relaunch.script", "ingame-hud.script": "ingame-hud-relaunch.script",
             "exit-back-key.script": "exit-back-key-relaunch.script", "buy-hints.script": "buy-hints-short.script",
             "tutorial-layers.script": "tutorial-layers-replay.script",
             "loading_hall.script": "loading_hall-continue.script", "result.script": "result-second.script"}
@@ -372,7 +383,8 @@ def app_config_with(settings, folder):
 
 
 # After the last command: what the end of the run shows.
-FINAL = {"tip_dialog.script": ([], ["UI_CommonTipDialog"]), "dialogs.script": ([], ["UI_CommonTipDialog"]), "attribution.script": ([], []),
+FINAL = {"cloud.script": ([], []), "cloud-relaunch.script": ([], []),
+         "tip_dialog.script": ([], ["UI_CommonTipDialog"]), "dialogs.script": ([], ["UI_CommonTipDialog"]), "attribution.script": ([], []),
          "notifications.script": ([], []), "ads.script": ([], ["AdLoading"]),
          "prize-wheel.script": ([], ["UI_PrizeDrawLayer"]), "buy-hints.script": (["GameScene"], ["BuyChangeCntDialog"]),
          "buy-hints-short.script": (["UI_FreeCoinsDialog"], ["BuyChangeCntDialog"]),

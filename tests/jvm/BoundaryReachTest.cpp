@@ -24,7 +24,7 @@ TEST(BoundaryReach, EveryCalledMethodIsFoundExactlyWhenTheStandInsAreThere) {
         EXPECT_EQ(found, PUZZLE_JVM_STANDINS == 1) << e.className << "." << e.method << e.signature;
         EXPECT_FALSE(jvm::pendingJavaException()) << e.className << "." << e.method;
     }
-    EXPECT_EQ(calls, 149u + 84u);
+    EXPECT_EQ(calls, 149u + 86u);
 }
 
 }  // namespace

@@ -36,12 +36,12 @@ bool isStub(void* address) {
     return ELF64_ST_BIND(symbol->st_info) == STB_WEAK;
 }
 
-// The natives whose entry points come with the cross-promotion managers and with cloud save: the
+// The natives whose entry points come with the cross-promotion managers: the
 // cross-promotion natives of OrvaneGameShow (its loop, pause, resume and context natives belong to
-// the SDK core), the four view classes and OrvaneCloud. Every other native has its real body.
+// the SDK core) and the four view classes. Every other native has its real body.
 bool outstanding(const harness::BoundaryEntry& e) {
     static const std::set<std::string> laterClasses = {"NBScreenShower", "NBStickeeShower", "NBBannerShower",
-                                                       "NBMoreShower", "OrvaneCloud"};
+                                                       "NBMoreShower"};
     static const std::set<std::string> coreNatives = {"nativeMainLoop", "nativeOnPause", "nativeOnResume",
                                                       "nativeSetContext"};
     if (laterClasses.count(e.simpleName) != 0) {

@@ -56,6 +56,9 @@ class Refusals(unittest.TestCase):
         ("thread policy", GOOD_BRIDGE + "native\tbridge\tPubShareService\tendDirector\t()V\tlog\tui\n", "thread"),
         ("wrapper twice", GOOD_BRIDGE + GOOD_BRIDGE.replace("QXJni\thasAd", "QXJni\thasAdToo"), "twice"),
         ("wrapper fallback from the caller", GOOD_BRIDGE.replace("\tfalse\tlog", "\tdefault\tlog"), "fixed value"),
+        ("a secret that is no text", GOOD_BRIDGE.replace("(Ljava/lang/String;)Z", "(I)Z").replace(
+            "\tplacement\t", "\tlevel:secret\t"), "text parameter"),
+        ("release name", GOOD_BRIDGE.replace("\tfalse\n", "\tfalse\tNew Release\n"), "bad release name"),
     ]
 
     def test_malformed_rows_stop_the_build_with_their_line(self):
@@ -72,6 +75,34 @@ class Refusals(unittest.TestCase):
                 result, _ = run(GOOD_BRIDGE, javaPackageBridge=value)
                 self.assertNotEqual(result.returncode, 0)
                 self.assertIn("not a valid Java package", result.stderr)
+
+
+class Twins(unittest.TestCase):
+    def test_the_older_twin_lacks_the_methods_of_later_releases_and_secrets_are_listed(self):
+        sdk = (GOOD_SDK
+               + "call\tsdk\tNBUserDefault\tgetStringForKey\t(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;"
+               "\tget\tkey,fallback\tdefault\tconsole\t\"\"\n"
+               + "call\tsdk\tNBUserDefault\tsetSecretForKey\t(Ljava/lang/String;Ljava/lang/String;)V"
+               "\tset\tkey,value:secret\t-\tconsole\t-\tsecure-store\n")
+        with tempfile.TemporaryDirectory() as tmp:
+            paths = []
+            for name, text in (("bridge.tsv", GOOD_BRIDGE), ("sdk.tsv", sdk)):
+                paths.append(os.path.join(tmp, name))
+                with open(paths[-1], "w") as f:
+                    f.write(text)
+            out = os.path.join(tmp, "out")
+            args = [sys.executable, GENERATOR, "--bridge", paths[0], "--sdk", paths[1], "--out", out, "--quiet"]
+            for k, v in PACKAGES.items():
+                args += ["--setting", "%s=%s" % (k, v)]
+            result = subprocess.run(args, capture_output=True, text=True)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            with open(os.path.join(out, "java", "puzzle", "harness", "older", "NBUserDefault.java")) as f:
+                older = f.read()
+            self.assertIn("getStringForKey(", older)
+            self.assertNotIn("setSecretForKey", older)
+            self.assertFalse(os.path.exists(os.path.join(out, "java", "puzzle", "harness", "older", "QXJni.java")))
+            with open(os.path.join(out, "java", "puzzle", "harness", "StandIns.java")) as f:
+                self.assertIn('{"NBUserDefault", "setSecretForKey", "1"}', f.read())
 
 
 class Symbols(unittest.TestCase):

@@ -44,6 +44,15 @@ TEST(CoreFallbacks, EveryJavaCallGivesItsNeutralValue) {
              return store->getStringForKey("k", "default");
          },
          "default"},
+        // Without the Java side's secure store a secret is held in this process's memory only.
+        {"setSecureStringForKey",
+         [&] {
+             const std::string before = store->getSecureStringForKey("secret", "default");
+             store->setSecureStringForKey("secret", "held");
+             return before + " " + store->getSecureStringForKey("secret", "default") + " " +
+                    text(store->hasSecureStore());
+         },
+         "default held false"},
         {"getIDFA", [&] { return device->getIDFA(); }, ""},
         {"getUUID", [&] { return device->getUUID(); }, ""},
         {"getDeviceId", [&] { return device->getDeviceId(); }, ""},

@@ -5,6 +5,7 @@
 #include <pthread.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -302,6 +303,36 @@ std::string readFile(const std::string& path) {
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
+}
+
+TEST(UserDefaultManager, SecretsAreKeptEncryptedUnderAKeyOfTheirOwnAndMaskedInTheRecords) {
+    nimbo::UserDefaultManager* store = nimbo::UserDefaultManager::getInstance();
+    const std::string secret = "secret-value-\U0001F600-of-the-case";
+    store->setSecureStringForKey("cloud_token", secret);
+    EXPECT_TRUE(store->hasSecureStore());
+    EXPECT_EQ(store->getSecureStringForKey("cloud_token", ""), secret);
+    EXPECT_EQ(store->getSecureStringForKey("absent", "dflt"), "dflt");
+    const std::string folder = jvm::writableDir() + "/";
+    for (const char* file : {"NBUserDefault.secure.json", "NBUserDefault.key", "NBUserDefault.json"}) {
+        EXPECT_EQ(readFile(folder + file).find("secret-value"), std::string::npos) << file;
+    }
+    EXPECT_FALSE(readFile(folder + "NBUserDefault.secure.json").empty());
+    EXPECT_EQ(
+        std::filesystem::status(folder + "NBUserDefault.key").permissions() & std::filesystem::perms::all,
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    const auto writes = jvm::callsOf(jvm::take(), "NBUserDefault", "setSecureStringForKey");
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_EQ(writes[0].args, (jvm::JavaArgs{"cloud_token", "(secret)"}));
+
+    const auto reopen = [&folder] {
+        jvm::callStaticVoid("puzzle/harness/SecureUserDefaults", "open", "(Ljava/lang/String;)V", {folder});
+    };
+    reopen();
+    EXPECT_EQ(store->getSecureStringForKey("cloud_token", ""), secret) << "the next start reads it back";
+    std::filesystem::remove(folder + "NBUserDefault.key");
+    reopen();
+    EXPECT_EQ(store->getSecureStringForKey("cloud_token", "gone"), "gone")
+        << "without its key nothing decrypts";
 }
 
 TEST(FileManager, WritablePathAndAssetsThroughTheJavaSide) {

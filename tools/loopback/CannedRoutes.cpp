@@ -3,9 +3,13 @@
 #include <cstdint>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 #include <zlib.h>
 
 #include "tools/loopback/LoopbackServer.h"
@@ -71,6 +75,37 @@ Answer json(const std::string& body) {
     return json([body](const Request&) { return body; });
 }
 
+// The text member of a request's JSON body, or nothing.
+std::optional<std::string> textMember(const Request& request, const char* name) {
+    if (!request.json || !request.json->IsObject()) {
+        return std::nullopt;
+    }
+    const auto member = request.json->FindMember(name);
+    if (member == request.json->MemberEnd() || !member->value.IsString()) {
+        return std::nullopt;
+    }
+    return std::string(member->value.GetString(), member->value.GetStringLength());
+}
+
+// A pull's answer: the data of the last push of the same user (or device) that the server answered
+// with success, as a JSON text; {"data":{}} before any.
+std::string pulledData(const std::vector<Request>& pushes, const Request& pull, const char* idMember) {
+    const std::optional<std::string> id = textMember(pull, idMember);
+    for (auto push = pushes.rbegin(); id && push != pushes.rend(); ++push) {
+        const std::optional<std::string> data = textMember(*push, "data");
+        if (push->status >= 200 && push->status < 300 && data && textMember(*push, idMember) == id) {
+            rapidjson::StringBuffer buffer;
+            rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+            writer.StartObject();
+            writer.Key("data");
+            writer.String(data->data(), static_cast<rapidjson::SizeType>(data->size()));
+            writer.EndObject();
+            return std::string(buffer.GetString(), buffer.GetSize());
+        }
+    }
+    return "{\"data\":{}}";
+}
+
 }  // namespace
 
 void Server::installCannedDefaults(const CannedOptions& options) {
@@ -94,10 +129,15 @@ void Server::installCannedDefaults(const CannedOptions& options) {
     script("GET", "/json", {json("{\"countryCode\":\"US\",\"query\":\"203.0.113.5\"}")});
     script("GET", "/json/", {json("{\"country_code\":\"US\",\"ip\":\"203.0.113.5\"}")});
 
-    // Cloud save: a login, two data pulls and two pushes that succeed.
+    // Cloud save: a login, and pushes that succeed with an empty answer; a pull answers the data of
+    // the user's (or the device's) last successful push in the server's record.
     script("POST", "/cloud/auth_facebook", {json("{\"userid\":\"u1\",\"token\":\"t1\"}")});
-    script("POST", "/cloud/pull_data", {json("{\"data\":{}}")});
-    script("POST", "/cloud/device_pull_data", {json("{\"data\":{}}")});
+    script("POST", "/cloud/pull_data", {json([this](const Request& pull) {
+               return pulledData(requests("POST", "/cloud/push_data"), pull, "userid");
+           })});
+    script("POST", "/cloud/device_pull_data", {json([this](const Request& pull) {
+               return pulledData(requests("POST", "/cloud/device_push_data"), pull, "device_id");
+           })});
     script("POST", "/cloud/push_data", {Answer()});
     script("POST", "/cloud/device_push_data", {Answer()});
 

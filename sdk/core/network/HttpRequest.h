@@ -29,6 +29,10 @@ public:
 
     void setRequestData(const char* data, size_t size) { data_.assign(data, data + size); }
     void setRequestData(const std::vector<char>& data) { data_ = data; }
+    // The text gzip-compressed whole as the body, with exactly "Content-Encoding: gzip" and
+    // "Content-Length: <compressed bytes>" as the headers; false, and nothing changed, when the
+    // compression fails (an empty text among others).
+    bool setGzipBody(const std::string& text);
     const std::vector<char>& getRequestData() const { return data_; }
 
     void setResponseCallback(ResponseCallback callback) { callback_ = std::move(callback); }

@@ -313,6 +313,11 @@ void redirectToHollow(Role role, const std::string& simpleName) {
                {classPath(role, simpleName), "puzzle/harness/hollow/" + simpleName});
 }
 
+void redirectToOlder(Role role, const std::string& simpleName) {
+    loaderCall("redirect", "(Ljava/lang/String;Ljava/lang/String;)V",
+               {classPath(role, simpleName), "puzzle/harness/older/" + simpleName});
+}
+
 void restoreClasses() {
     loaderCall("restore", "()V", {});
 }

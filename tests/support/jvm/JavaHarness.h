@@ -54,10 +54,12 @@ bool pendingJavaException();
 
 // "a/b/Name" of a stand-in, from the package settings.
 std::string classPath(Role role, const std::string& simpleName);
-// The app's class loader stops finding the class, or finds its hollow twin (every method missing);
-// restoreClasses() undoes both. The engine's utility and the SDK both see the change.
+// The app's class loader stops finding the class, or finds its hollow twin (every method missing), or
+// its older twin (the methods of later releases missing; only for the classes that have such
+// methods); restoreClasses() undoes them. The engine's utility and the SDK both see the change.
 void hideClass(Role role, const std::string& simpleName);
 void redirectToHollow(Role role, const std::string& simpleName);
+void redirectToOlder(Role role, const std::string& simpleName);
 void restoreClasses();
 
 // The SDK's Java-side key-value store: seed it (a JSON object of key to {"type", "value"}), or read

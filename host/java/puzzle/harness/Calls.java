@@ -21,11 +21,23 @@ public final class Calls {
         r.put("method", method);
         r.put("desc", desc);
         r.put("thread", Thread.currentThread().getName());
-        r.put("args", Values.record(args));
+        r.put("args", masked(cls, method, Values.record(args)));
         records.add(r);
         if (trace || printed.contains(cls)) {
             System.err.println("[java] " + cls + "." + method + Json.write(r.get("args")));
         }
+    }
+
+    /** A secret argument (a value of the secure store) shows as its mask; a null or empty one as it is. */
+    static final String MASK = "(secret)";
+
+    private static java.util.List<Object> masked(String cls, String method, java.util.List<Object> args) {
+        for (int index : StandInRegistry.secretArguments(cls, method)) {
+            if (index < args.size() && args.get(index) != null && !"".equals(args.get(index))) {
+                args.set(index, MASK);
+            }
+        }
+        return args;
     }
 
     /** Every call since the last drain, and forgets them. */

@@ -478,6 +478,9 @@ public final class DesktopHost {
             case "notifications":
                 System.out.print(Notifications.list());
                 return 0;
+            case "cloud":
+                System.out.print(CloudSandbox.run(c));
+                return 0;
             case "help":
                 System.out.print(HostCommand.usage());
                 return 0;

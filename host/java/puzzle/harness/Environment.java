@@ -25,11 +25,12 @@ public final class Environment {
         return assets;
     }
 
-    /** Creates the context over an asset root and a writable directory, and opens the SDK store. */
+    /** Creates the context over an asset root and a writable directory, and opens the SDK's stores. */
     public static Context createContext(String assetRoot, String writableDir) {
         Device.setAssetRoot(assetRoot);
         Device.setWritablePath(writableDir);
         UserDefaults.open(writableDir);
+        SecureUserDefaults.open(writableDir);
         assets = new AssetManager(assetRoot);
         context = new Context(assets, writableDir);
         return context;

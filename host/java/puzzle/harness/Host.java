@@ -15,6 +15,7 @@ public final class Host {
     static {
         Device.install();
         UserDefaults.install();
+        SecureUserDefaults.install();
     }
 
     private Host() {}

@@ -53,6 +53,8 @@ final class HostCommand {
         {"ads", "", "prints the ready grades and the state of each ad slot"},
         {"attribution", "JSON", "the attribution service learns the install's attribution late"},
         {"notifications", "", "lists the local notifications the app has scheduled and not cancelled"},
+        {"cloud", "start ID|login USER TOKEN|push TEXT [manual]|pull|device-push ID TEXT|device-pull ID",
+            "drives cloud save as the app's Java part does and prints each result"},
         {"help", "", "lists the commands"},
         {"quit", "", "ends the app"},
     };
@@ -77,6 +79,11 @@ final class HostCommand {
     long count;
     long secondCount;
     double seconds;
+    /** A "cloud" command: its operation, its id (app, Facebook user or device), its text and flag. */
+    String cloudOperation;
+    String cloudId = "";
+    String cloudText = "";
+    boolean cloudManual;
 
     private HostCommand(String name, String text, String where, String rest) {
         this.name = name;
@@ -206,6 +213,9 @@ final class HostCommand {
                     throw bad("give the price list, for example prices {\"kolibo.coin1\":\"$0.99\"}");
                 }
                 break;
+            case "cloud":
+                checkCloud(words);
+                break;
             case "more-refresh":
                 needWords(words, 2);
                 count = count(words[0], "A");
@@ -216,6 +226,55 @@ final class HostCommand {
                     throw bad("takes no arguments");
                 }
                 break;
+        }
+    }
+
+    private void checkCloud(String[] words) throws BadInput {
+        if (words.length == 0) {
+            throw bad("which operation?");
+        }
+        cloudOperation = words[0];
+        // The text is the rest of the line as typed, after the operation (and the device id).
+        String afterOperation = rest.substring(words[0].length()).trim();
+        switch (cloudOperation) {
+            case "start":
+            case "device-pull":
+                cloudWords(words, 2, cloudOperation.equals("start") ? "the app id" : "the device id");
+                cloudId = words[1];
+                break;
+            case "login":
+                cloudWords(words, 3, "the Facebook user id and token");
+                cloudId = words[1];
+                cloudText = words[2];
+                break;
+            case "pull":
+                cloudWords(words, 1, "nothing more");
+                break;
+            case "push":
+                if (words.length < 2) {
+                    throw bad("push takes the text to save");
+                }
+                cloudManual = words.length > 2 && words[words.length - 1].equals("manual");
+                cloudText = cloudManual
+                    ? afterOperation.substring(0, afterOperation.length() - "manual".length()).trim()
+                    : afterOperation;
+                break;
+            case "device-push":
+                if (words.length < 3) {
+                    throw bad("device-push takes the device id and the text to save");
+                }
+                cloudId = words[1];
+                cloudText = afterOperation.substring(words[1].length()).trim();
+                break;
+            default:
+                throw bad(
+                    "takes start, login, push, pull, device-push or device-pull, not " + cloudOperation);
+        }
+    }
+
+    private void cloudWords(String[] words, int count, String what) throws BadInput {
+        if (words.length != count) {
+            throw bad(words[0] + " takes " + what);
         }
     }
 

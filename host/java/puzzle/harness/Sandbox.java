@@ -21,8 +21,8 @@ import java.util.concurrent.TimeUnit;
 
 /**
  * The desktop host's Java side: an ad layer and a store that behave like a sandbox, a share that
- * succeeds, the responder and views that print what they are told, and a notification service that
- * keeps what is scheduled.
+ * succeeds, the responder and views that print what they are told, a notification service that keeps
+ * what is scheduled, and the cloud save's Java part (CloudSandbox).
  *
  * <p>Ads: each of the four kinds (interstitial, rewarded video, big banner, native) is ready at a grade
  * (1 best, 2, 4) or not at all; all load at grade 1 shortly after the start, and a kind asked for
@@ -189,6 +189,7 @@ public final class Sandbox {
     public static void install(String dataDir, boolean consent) {
         needConsent = consent;
         Notifications.install();
+        CloudSandbox.install();
         ownershipFile = Paths.get(dataDir, "sandbox-purchases.txt");
         loadOwnership();
         installAds();
