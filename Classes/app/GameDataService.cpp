@@ -150,7 +150,7 @@ public:
 
     // Writes by the row's rule; true when the value was written.
     bool set(const Value& value) const {
-        if (text_.empty()) {
+        if (text_.empty() || !storable(value)) {
             return false;
         }
         if (key_.rule == Rule::OnChange && get() == value) {
@@ -187,12 +187,25 @@ public:
     // Stores without the row's rule, flush or analytics, for operations that write several keys and
     // flush once.
     void put(const Value& value) const {
-        if (!text_.empty()) {
+        if (!text_.empty() && storable(value)) {
             Traits<T>::save(text_, value);
         }
     }
 
 private:
+    // A real that is not finite is never stored: an infinity would win every upward comparison for
+    // good, and a NaN none.
+    bool storable(const Value& value) const {
+        if constexpr (std::is_floating_point_v<Value>) {
+            if (!std::isfinite(value)) {
+                engine::Log::error("GameDataService: \"%s\" refuses %f", text_.c_str(),
+                                   static_cast<double>(value));
+                return false;
+            }
+        }
+        return true;
+    }
+
     const Key<T>& key_;
     std::string text_;
 };
@@ -331,6 +344,10 @@ float GameDataService::getGameBestScoreByType(int type) {
 }
 
 void GameDataService::setGameBestScoreByType(int type, float score) {
+    if (!(score >= 0.0f && static_cast<double>(score) <= kMostScore)) {
+        engine::Log::error("GameDataService: a best score of %f is out of range", static_cast<double>(score));
+        return;
+    }
     if (period(BestScorePeriod, type).set(score)) {
         TAData* analytics = TAData::getInstance();
         analytics->user.setGroup.best_point.setValue(score);

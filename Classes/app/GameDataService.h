@@ -28,7 +28,10 @@ public:
     int getCurrentCoins();
     int getEarnedCoins();
 
-    // Best scores, break-best counts and best times per calendar period.
+    // Best scores, break-best counts and best times per calendar period. A best lies between 0 and
+    // kMostScore (what the whole-number best holds); a score outside is refused, as is a number that is
+    // not finite by every setter of a real number.
+    static constexpr double kMostScore = 2147483647.0;
     std::string getGameBestScoreTypeKey(int type);
     std::string getBreakBestTypeKey(int type);
     float getGameBestScoreByType(int type);

@@ -15,6 +15,7 @@
 #include "board/CollectBoards.h"
 #include "board/GameDelegate.h"
 #include "board/MapLibrary.h"
+#include "board/TutorialBoard.h"
 #include "engine/base/Random.h"
 #include "engine/widgets/SkeletonNode.h"
 #include "remote/VoGameConfig.h"
@@ -648,11 +649,11 @@ void GameModel::setComboShow(int index, int value) {
 }
 
 int GameModel::getRowCfg() const {
-    return ShouldGuide_ ? 3 : 96;
+    return ShouldGuide_ ? board::kTutorialRows : kRows;
 }
 
 int GameModel::getColCfg() const {
-    return ShouldGuide_ ? 5 : 9;
+    return ShouldGuide_ ? board::kTutorialColumns : kColumns;
 }
 
 int GameModel::getMapInitRowCfg() const {

@@ -184,6 +184,9 @@ public:
     // Board geometry.
     static constexpr float kCubeWidth = 72.666664f;
     static constexpr float kCubeHeight = 72.5f;
+    // The grid of every game but the tutorial.
+    static constexpr int kRows = 96;
+    static constexpr int kColumns = 9;
     int getRowCfg() const;
     int getColCfg() const;
     int getMapInitRowCfg() const;

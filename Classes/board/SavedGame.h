@@ -17,7 +17,9 @@ class GameModel;
 //
 // Reading treats the document as outside input: only an object root is a saved game, a member of
 // another JSON type reads as missing (the model keeps the value the deal gave it), a boolean is true
-// only when it is JSON true, and nothing on the board is written outside its grid.
+// only when it is JSON true, and nothing on the board is written outside its grid. A stored game is
+// continued only when it reads as a game the rules allow (`damage`): anything else is dropped, so that
+// a damaged text can neither poison the player's bests nor lead to a board that never ends.
 class SavedGame {
 public:
     static constexpr const char* kKey = directkeys::kSavedGame.text;
@@ -25,12 +27,18 @@ public:
 
     // The JSON type of a model member.
     enum class Type { Boolean, Number, Integer, Text };
+    // The values a number or integer member may hold, both ends included.
+    struct Range {
+        double low;
+        double high;
+    };
     // One row of the model's members, in the order they are written; `readOrder` is the member's
     // place in the reader's order (from 1), 0 for a member that is written but never read.
     struct Field {
         const char* name;
         Type type;
         int readOrder;
+        Range range;
         // Adds the member to the document; false when it has no value in this game (nothing added).
         bool (*write)(const GameModel& model, rapidjson::Value& value,
                       rapidjson::Document::AllocatorType& alloc);
@@ -56,21 +64,34 @@ public:
     // cell is live only for "cubeEnabled" true; a star or box applies only to an occupied cell.
     static board::DigitGrid readBoard(const rapidjson::Value& document, int rows, int columns);
 
+    // What keeps a parsed document from being a saved game the rules allow, or "" when nothing does:
+    // the root is an object; "cubeMap" holds at most `rows` rows of at most `columns` cells, each an
+    // object with a "cubeNum" digit 1 to 9 and a boolean "cubeEnabled", and at least one live cell; a
+    // star or box names an occupied cell; and every number or integer member of the table lies in its
+    // field's range (a member of another type reads as missing and is no damage).
+    static std::string damage(const rapidjson::Value& document, int rows, int columns);
+    // The stored saved game of a normal game's grid, parsed into `document`, when there is one to
+    // continue. A stored text that is damaged (unparsable, or `damage` finds a fault) is deleted with
+    // one log line naming the fault, and false is returned as for no saved game.
+    static bool load(rapidjson::Document& document);
+
     // The model's members, in table order.
     static void writeModel(const GameModel& model, rapidjson::Value& document,
                            rapidjson::Document::AllocatorType& alloc);
     // The members present in the document, in the reader's order, and the rules of the best-score
-    // period and the combo flags.
+    // period and the combo flags. A number outside its field's range reads as missing.
     static void readModel(const rapidjson::Value& document, GameModel& model);
 
     // The document as stored: compact, integers as integers, and every other number as the shortest
-    // decimal that reads back to the same double, a whole value keeping ".0".
+    // decimal that reads back to the same double, a whole value keeping ".0". A number that is not
+    // finite has no JSON form: the text is then empty.
     static std::string toText(const rapidjson::Value& document);
     // Parses a stored text. The root is an object only for a saved game that can be restored; any other
     // text (empty, unparsable, another root) leaves a document that is not an object.
     static void parse(const std::string& text, rapidjson::Document& document);
 
-    // Stores the document's text and the day's date, then flushes the store.
+    // Stores the document's text and the day's date, then flushes the store. A document without a
+    // text (a number that is not finite) is not stored, with one log line: the last save stays.
     static void store(const rapidjson::Value& document);
     // The stored text, empty when none.
     static std::string storedText();

@@ -1,5 +1,6 @@
 #include "daily/bgShake.h"
 
+#include "engine/base/Create.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Node.h"
 
@@ -9,13 +10,8 @@ const engine::Vec2 kOffsets[10] = {{-2, -2}, {-1, -2}, {1, 2},  {2, 2}, {2, -2},
 }  // namespace
 
 bgShake* bgShake::create(float duration, const engine::Vec2& origin) {
-    auto* action = new bgShake();
-    if (!action->initWithDuration(duration, origin)) {
-        delete action;
-        return nullptr;
-    }
-    action->autorelease();
-    return action;
+    return engine::createObjectBuiltBy<bgShake>(
+        [&](bgShake& action) { return action.initWithDuration(duration, origin); });
 }
 
 bgShake* bgShake::createWithStrength(float duration, const engine::Vec2& origin) {

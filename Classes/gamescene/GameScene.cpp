@@ -249,11 +249,10 @@ void GameScene::dealOrRestore(float topMinY) {
         board_->initMap(0);
         return;
     }
-    // A normal or ranking-match game goes on from its saved game: a stored JSON object. Anything else
-    // stored there is not a saved game; a fresh board is dealt and the text stays until the first save.
+    // A normal or ranking-match game goes on from its saved game when there is one the rules allow; a
+    // damaged one is dropped and a fresh board dealt.
     rapidjson::Document document;
-    SavedGame::parse(SavedGame::storedText(), document);
-    if (document.IsObject()) {
+    if (SavedGame::load(document)) {
         restored_ = true;
         restoreGame(document);
         checkGameOver();

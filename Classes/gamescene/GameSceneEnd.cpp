@@ -32,6 +32,7 @@
 #include "sdk/stats/Sta.h"
 #include "shop/AdMgr.h"
 #include "shop/OcbMgr.h"
+#include "toolkit/DialogShell.h"
 #include "toolkit/LocalizedMgr.h"
 #include "toolkit/UIConstants.h"
 #include "toolkit/UIResMgr.h"
@@ -163,7 +164,7 @@ void GameScene::closeAfterAWhile(engine::Node* layer, int z, std::function<void(
     runAction(
         engine::Sequence::create({engine::Delay::create(kResultSeconds), engine::Call::create([shown, then] {
                                       if (engine::Node* node = shown.get()) {
-                                          ZTUtilities::DoCloseDialogAnim(node, then, 0.0f, true);
+                                          DialogShell::runClose(node, nullptr, nullptr, then);
                                       } else {
                                           then();
                                       }

@@ -19,10 +19,10 @@
 #include "engine/scene/Director.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "toolkit/DialogShell.h"
 #include "toolkit/LocalizedMgr.h"
 #include "toolkit/UIConstants.h"
 #include "toolkit/UIResMgr.h"
-#include "toolkit/ZTPopLayer.h"
 #include "toolkit/ZTUtilities.h"
 
 namespace {
@@ -60,9 +60,7 @@ bool GameScoreTargetTipLayer::init(int target, bool isStart, const engine::Vec2&
     const bool roundTarget = game->getIsStageTargetStage();
     highScore_ = !game->getIsScoreTargetStage() && !game->isCollectTargetScore() && !roundTarget;
 
-    ZTUI::ZTPopLayer* pop = ZTUI::ZTPopLayer::create();
-    pop->setIsSelfDismiss(false);
-    addChild(pop, 0, "popLayer");
+    DialogShell::open(this, {DialogShell::kNoBackground});
 
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     ribbon_ = picture("hengtiao.png");

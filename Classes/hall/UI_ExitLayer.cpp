@@ -13,11 +13,11 @@
 #include "engine/widgets/Sprite.h"
 #include "gameflow/GameInterface.h"
 #include "services/VoPush.h"
+#include "toolkit/DialogShell.h"
 #include "toolkit/LocalizedMgr.h"
 #include "toolkit/UIConstants.h"
 #include "toolkit/UIResMgr.h"
 #include "toolkit/ZTBgLayer.h"
-#include "toolkit/ZTPopLayer.h"
 #include "toolkit/ZTUtilities.h"
 
 UI_ExitLayer* UI_ExitLayer::instance = nullptr;
@@ -46,12 +46,12 @@ UI_ExitLayer::~UI_ExitLayer() {
     }
     engine::NotificationCenter::getInstance()->postNotification(EVENT_DIALOG_CLOSE, this);
     middle_.leave();
-    middle_.stopListening();
 }
 
 void UI_ExitLayer::listenToPurchases() {
-    middle_.listen(
-        [this](OVPurchase purchase, const char* error) { productPurchaseCall(std::move(purchase), error); });
+    middle_.listen(this, [this](OVPurchase purchase, const char* error) {
+        productPurchaseCall(std::move(purchase), error);
+    });
 }
 
 bool UI_ExitLayer::init() {
@@ -61,10 +61,8 @@ bool UI_ExitLayer::init() {
     const float w = screen_.width;
     const float h = screen_.height;
     setContentSize(screen_);
-    ZTUI::ZTPopLayer* pop = ZTUI::ZTPopLayer::create();
-    pop->setIsSelfDismiss(false);
-    addChild(pop, -1, "popLayer");
-    closing_ = false;
+    // Its own background covers the window.
+    DialogShell::open(this, {DialogShell::kNoBackground, false, -1});
     listenToPurchases();
 
     if (ZTBgLayer* background = ZTBgLayer::layerWithFile(ZTUtilities::getUIBgName(false))) {
@@ -146,11 +144,13 @@ void UI_ExitLayer::showADWithDelay() {
 }
 
 void UI_ExitLayer::ShowAD(float) {
-    middle_.showAd(this, closing_);
+    middle_.showAd(this, shell_.isClosing());
 }
 
 void UI_ExitLayer::close(bool click, bool dropListener) {
-    closing_ = true;
+    if (!shell_.beginClose()) {
+        return;
+    }
     if (click) {
         ZTUtilities::playEffect("sound/button.mp3");
     }
@@ -162,22 +162,18 @@ void UI_ExitLayer::close(bool click, bool dropListener) {
 }
 
 void UI_ExitLayer::toContinueMenuItem(engine::Ref* sender, engine::ControlEvent event) {
-    if (event != engine::ControlEvent::TouchUpInside || closing_) {
+    if (event != engine::ControlEvent::TouchUpInside) {
         return;
     }
     close(sender != nullptr, true);
 }
 
 void UI_ExitLayer::removeSp(engine::Ref*) {
-    if (!closing_) {
-        close(false, true);
-    }
+    close(false, true);
 }
 
 void UI_ExitLayer::removeLayer() {
-    if (!closing_) {
-        close(false, false);
-    }
+    close(false, false);
 }
 
 void UI_ExitLayer::toExitMenuItem(engine::Ref*, engine::ControlEvent event) {

@@ -5,6 +5,7 @@
 #include "engine/widgets/ControlButton.h"
 #include "ingame/PauseMiddle.h"
 #include "shop/OVPurchase.h"
+#include "toolkit/DialogShell.h"
 
 namespace engine {
 class Label;
@@ -54,7 +55,8 @@ private:
 
     engine::Size screen_;
     int gamesPlayed_ = 0;  // games played + 1
-    bool closing_ = false;
+    // It leaves at once; the shell only lets the first close act.
+    DialogShell shell_;
     bool exiting_ = false;
     float titleY_ = PauseMiddle::kTitleY;
     PauseMiddle middle_;

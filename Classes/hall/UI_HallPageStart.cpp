@@ -47,6 +47,10 @@
 
 namespace {
 
+// The notifications the page hears while it is the chosen page, each kept under its own name.
+constexpr const char* kPageObservers[] = {EVENT_MORE_LOADFINISH, EVENT_ACTIVITY_START, EVENT_ACTIVITY_END,
+                                          EVENT_MATCHCLOSE};
+
 constexpr int kButtonsZ = 5;
 constexpr float kIconScale = 0.8f;
 constexpr float kIconSeconds = 0.3f;
@@ -131,10 +135,6 @@ std::string matchScoreText() {
 }
 
 }  // namespace
-
-UI_HallPageStart::~UI_HallPageStart() {
-    engine::NotificationCenter::getInstance()->removeAllObservers(this);
-}
 
 UI_HallPageStart* UI_HallPageStart::create(const engine::Size& size) {
     return engine::createObject<UI_HallPageStart>(size);
@@ -493,16 +493,29 @@ void UI_HallPageStart::update(float dt) {
     }
 }
 
+// What the page hears while it is the chosen page: kept by name, so that leaving the page ends them.
 void UI_HallPageStart::onPageEnter() {
+    const struct {
+        const char* name;
+        void (UI_HallPageStart::*handler)();
+    } observers[] = {
+        {EVENT_MORE_LOADFINISH, &UI_HallPageStart::loadFinishEventCall},
+        {EVENT_ACTIVITY_START, &UI_HallPageStart::activityStartTip},
+        {EVENT_ACTIVITY_END, &UI_HallPageStart::activityEndTip},
+        {EVENT_MATCHCLOSE, &UI_HallPageStart::matchDialogClose},
+    };
     engine::NotificationCenter* centre = engine::NotificationCenter::getInstance();
-    centre->addObserver(this, EVENT_MORE_LOADFINISH, [this](void*) { loadFinishEventCall(); });
-    centre->addObserver(this, EVENT_ACTIVITY_START, [this](void*) { activityStartTip(); });
-    centre->addObserver(this, EVENT_ACTIVITY_END, [this](void*) { activityEndTip(); });
-    centre->addObserver(this, EVENT_MATCHCLOSE, [this](void*) { matchDialogClose(); });
+    for (const auto& observer : observers) {
+        auto handler = observer.handler;
+        keepUntilExit(observer.name,
+                      centre->subscribe(observer.name, [this, handler](void*) { (this->*handler)(); }));
+    }
 }
 
 void UI_HallPageStart::onPageExit() {
-    engine::NotificationCenter::getInstance()->removeAllObservers(this);
+    for (const char* name : kPageObservers) {
+        endSubscription(name);
+    }
 }
 
 void UI_HallPageStart::loadFinishEventCall() {

@@ -18,7 +18,7 @@ class Sprite;
 class UI_HallPageStart : public PageNode, public UI_ShareSuccessDelegate {
 public:
     UI_HallPageStart() = default;
-    ~UI_HallPageStart() override;
+    ~UI_HallPageStart() override = default;
 
     // Null when init fails.
     static UI_HallPageStart* create(const engine::Size& size);

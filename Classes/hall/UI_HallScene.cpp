@@ -70,7 +70,6 @@ UI_HallScene::UI_HallScene() {
 }
 
 UI_HallScene::~UI_HallScene() {
-    engine::NotificationCenter::getInstance()->removeAllObservers(this);
     if (instance == this) {
         instance = nullptr;
     }
@@ -121,8 +120,8 @@ bool UI_HallScene::init(int tab) {
 }
 
 void UI_HallScene::observe(const char* name, void (UI_HallScene::*handler)()) {
-    engine::NotificationCenter::getInstance()->addObserver(this, name,
-                                                           [this, handler](void*) { (this->*handler)(); });
+    keepUntilExit(engine::NotificationCenter::getInstance()->subscribe(
+        name, [this, handler](void*) { (this->*handler)(); }));
 }
 
 void UI_HallScene::onEnter() {

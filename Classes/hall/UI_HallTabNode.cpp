@@ -29,10 +29,6 @@ std::string iconOf(int tab, bool chosen) {
 
 }  // namespace
 
-UI_HallTabNode::~UI_HallTabNode() {
-    engine::NotificationCenter::getInstance()->removeAllObservers(this);
-}
-
 UI_HallTabNode* UI_HallTabNode::create(int count, int chosen) {
     return engine::createObject<UI_HallTabNode>(count, chosen);
 }
@@ -126,9 +122,10 @@ bool UI_HallTabNode::init(int count, int chosen) {
         }
     }
     engine::NotificationCenter* centre = engine::NotificationCenter::getInstance();
-    centre->addObserver(this, NOTIFICATION_DAILYGOALSCOMPLETE, [this](void*) { RefreshDailyGoal(); });
-    centre->addObserver(this, NOTIFICATION_DAILYGOALSREWARDCLAIMED, [this](void*) { RefreshDailyGoal(); });
-    centre->addObserver(this, EVENT_ACTIVITY_TIPSCAHNGE, [this](void*) { RefreshCollectionSign(); });
+    keepUntilExit(centre->subscribe(NOTIFICATION_DAILYGOALSCOMPLETE, [this](void*) { RefreshDailyGoal(); }));
+    keepUntilExit(
+        centre->subscribe(NOTIFICATION_DAILYGOALSREWARDCLAIMED, [this](void*) { RefreshDailyGoal(); }));
+    keepUntilExit(centre->subscribe(EVENT_ACTIVITY_TIPSCAHNGE, [this](void*) { RefreshCollectionSign(); }));
     return true;
 }
 

@@ -20,7 +20,7 @@ public:
     static constexpr int kTabs = 3;
 
     UI_HallTabNode() = default;
-    ~UI_HallTabNode() override;
+    ~UI_HallTabNode() override = default;
 
     // Null when init fails.
     static UI_HallTabNode* create(int count, int chosen);

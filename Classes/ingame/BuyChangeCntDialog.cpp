@@ -13,14 +13,18 @@
 #include "eventExSubscription.h"
 #include "ingame/BuyChangeCntDelegate.h"
 #include "shop/AdMgr.h"
+#include "toolkit/DialogShell.h"
 #include "toolkit/UIConstants.h"
 #include "toolkit/UIResMgr.h"
 #include "toolkit/UI_CommonSpineIcon.h"
 #include "toolkit/UI_Creator.h"
-#include "toolkit/ZTPopLayer.h"
 #include "toolkit/ZTUtilities.h"
 
 namespace {
+
+// The dialog's listeners of one showing of its video.
+constexpr const char* kRewardListener = "videoReward";
+constexpr const char* kCloseListener = "videoClose";
 
 constexpr engine::Color4B kTipsColour(135, 69, 21, 255);
 // The money-flow reason of a hint purchase.
@@ -48,10 +52,7 @@ bool BuyChangeCntDialog::init(int) {
     setContentSize(window);
     videoReady_ = AdMgr::hasRewardedVideoOnly(true);
     price_ = kPrice;
-    ZTUtilities::AddSemiBlackBg(this, false, 220);
-    ZTUI::ZTPopLayer* pop = ZTUI::ZTPopLayer::create();
-    pop->setIsSelfDismiss(false);
-    addChild(pop, 0, "popLayer");
+    DialogShell::open(this);
 
     frame_ = engine::NineSliceSprite::create(UI_RES_DIALOG_MID);
     frame_->setPreferredSize(engine::Size(frame_->getContentSize().width, videoReady_ ? 990.0f : 860.0f));
@@ -112,7 +113,7 @@ bool BuyChangeCntDialog::init(int) {
     freeButton_->addChild(video);
     frame_->addChild(freeButton_);
 
-    ZTUtilities::DoPopDialogAnim(this, nullptr);
+    DialogShell::popIn(this);
     return true;
 }
 
@@ -155,7 +156,7 @@ void BuyChangeCntDialog::buildBuyRow(engine::ControlButton* button) {
 }
 
 void BuyChangeCntDialog::close() {
-    ZTUtilities::DoCloseDialogAnim(this, nullptr, 0.0f, true);
+    shell_.close(this, nullptr, nullptr);
 }
 
 void BuyChangeCntDialog::OnBuy(engine::Ref*, engine::ControlEvent event) {
@@ -192,24 +193,26 @@ void BuyChangeCntDialog::OnVideo(engine::Ref*, engine::ControlEvent event) {
         close();
         return;
     }
-    rewardListener_ = eventExSubscription<AdMgr::AdEvent::Listener>(
-        AdMgr::sEventAdDidReward, [this](AdTypes kind, std::string first, std::string second) {
-            OnVideoDidReward(kind, first, second);
-        });
-    closeListener_ = eventExSubscription<AdMgr::AdEvent::Listener>(
-        AdMgr::sEventAdDidClose, [this](AdTypes kind, std::string first, std::string second) {
-            OnVideoDidClose(kind, first, second);
-        });
+    keepUntilExit(kRewardListener,
+                  eventExSubscription<AdMgr::AdEvent::Listener>(
+                      AdMgr::sEventAdDidReward, [this](AdTypes kind, std::string first, std::string second) {
+                          OnVideoDidReward(kind, first, second);
+                      }));
+    keepUntilExit(kCloseListener,
+                  eventExSubscription<AdMgr::AdEvent::Listener>(
+                      AdMgr::sEventAdDidClose, [this](AdTypes kind, std::string first, std::string second) {
+                          OnVideoDidClose(kind, first, second);
+                      }));
 }
 
 // Any kind of ad: only one full-screen ad runs at a time, and only a video rewards.
 void BuyChangeCntDialog::OnVideoDidReward(AdTypes, const std::string&, const std::string&) {
     rewarded_ = true;
-    rewardListener_.reset();
+    endSubscription(kRewardListener);
 }
 
 void BuyChangeCntDialog::OnVideoDidClose(AdTypes kind, const std::string&, const std::string&) {
-    closeListener_.reset();
+    endSubscription(kCloseListener);
     if (kind == AdTypes::RewardedVideo && rewarded_ && delegate_) {
         delegate_->onRewardChangeCntVByVideo();
         GameDataService* player = GameDataService::getGameInstance();
@@ -223,16 +226,8 @@ void BuyChangeCntDialog::OnClose(engine::Ref*, engine::ControlEvent event) {
     if (event != engine::ControlEvent::TouchUpInside) {
         return;
     }
-    ZTUtilities::playEffect("sound/close_button.mp3");
     // Closing: neither offer may start while the dialog fades.
     buyAllowed_ = false;
     videoAllowed_ = false;
-    closeButton_->setEnabled(false);
-    close();
-}
-
-void BuyChangeCntDialog::onExit() {
-    rewardListener_.reset();
-    closeListener_.reset();
-    VoDialog::onExit();
+    shell_.close(this, closeButton_, "sound/close_button.mp3");
 }

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "bridge/AdTypes.h"
-#include "engine/events/Subscription.h"
 #include "engine/widgets/ControlButton.h"
+#include "toolkit/DialogShell.h"
 #include "toolkit/VoDialog.h"
 
 class BuyChangeCntDelegate;
@@ -31,8 +31,6 @@ public:
     // Not owned; may be null.
     virtual void setDelegate(BuyChangeCntDelegate* delegate) { delegate_ = delegate; }
     const char* kindName() const override { return "BuyChangeCntDialog"; }
-    // Ends the ad subscriptions that are still on.
-    void onExit() override;
 
     void OnBuy(engine::Ref* sender, engine::ControlEvent event);
     void OnVideo(engine::Ref* sender, engine::ControlEvent event);
@@ -53,8 +51,7 @@ private:
     bool videoAllowed_ = true;
     bool rewarded_ = false;
     BuyChangeCntDelegate* delegate_ = nullptr;
-    engine::Subscription rewardListener_;
-    engine::Subscription closeListener_;
+    DialogShell shell_;
 
     engine::NineSliceSprite* frame_ = nullptr;
     engine::ControlButton* buyButton_ = nullptr;

@@ -7,6 +7,7 @@
 #include "app/SafeNumbers.h"
 #include "bridge/QXAD.h"
 #include "bridge/QXIAP.h"
+#include "engine/scene/Node.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/NineSliceSprite.h"
 #include "engine/widgets/Sprite.h"
@@ -214,22 +215,44 @@ void PauseMiddle::refreshTimeLabel() {
     }
 }
 
-void PauseMiddle::listen(PurchaseListener listener) {
+namespace {
+
+constexpr const char* kPurchaseListener = "purchase";
+
+}  // namespace
+
+void PauseMiddle::listen(engine::Node* layer, PurchaseListener listener) {
+    layer_ = layer;
     listener_ = std::move(listener);
-    purchase_ = eventExSubscription<PurchaseListener>(IapMgr::sEventPurchase, listener_);
+    hear();
+}
+
+void PauseMiddle::hear() {
+    layer_->keepUntilExit(kPurchaseListener,
+                          eventExSubscription<PurchaseListener>(IapMgr::sEventPurchase, listener_));
+}
+
+void PauseMiddle::stopListening() {
+    if (layer_) {
+        layer_->endSubscription(kPurchaseListener);
+    }
+}
+
+bool PauseMiddle::isListening() const {
+    return layer_ && layer_->keepsSubscription(kPurchaseListener);
 }
 
 void PauseMiddle::buy(engine::Ref* sender) {
     UIResMgr::disableButton(sender);
     ZTUtilities::playEffect("sound/button.mp3");
-    if (!purchase_.isActive() && listener_) {
-        purchase_ = eventExSubscription<PurchaseListener>(IapMgr::sEventPurchase, listener_);
+    if (!isListening() && listener_) {
+        hear();
     }
     QXIAP::startPurchase(kOfferProduct);
 }
 
 bool PauseMiddle::takePurchase(const OVPurchase& purchase, const char* error) {
-    purchase_.reset();
+    stopListening();
     if (error) {
         if (buyButton_) {
             buyButton_->setEnabled(true);

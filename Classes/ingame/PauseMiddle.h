@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "engine/events/Subscription.h"
 #include "engine/math/Size.h"
 #include "engine/widgets/ControlButton.h"
 #include "shop/OVPurchase.h"
@@ -19,7 +18,7 @@ class Sprite;
 // ("kolibo.funpack") while it runs, else the title picture already there. It remembers which large ad
 // it asked for, so that the layer hides that one as it closes and, when it asked for none, gives back
 // the ads it paused; and it keeps the layer's purchase listener, which hears every purchase result of
-// the app while it is subscribed. Engine thread only.
+// the app while it is subscribed, on the layer until the layer exits. Engine thread only.
 class PauseMiddle {
 public:
     using PurchaseListener = std::function<void(OVPurchase, const char*)>;
@@ -55,9 +54,9 @@ public:
     bool hasOffer() const { return panel_ != nullptr; }
 
     // The layer's purchase listener: subscribed, dropped (when subscribed), and whether it is.
-    void listen(PurchaseListener listener);
-    void stopListening() { purchase_.reset(); }
-    bool isListening() const { return purchase_.isActive(); }
+    void listen(engine::Node* layer, PurchaseListener listener);
+    void stopListening();
+    bool isListening() const;
     // The buy button: off until a failure, the click, the listener again when it was dropped, and the
     // store's purchase of the offer.
     void buy(engine::Ref* sender);
@@ -76,8 +75,10 @@ private:
 
     engine::Size screen_;
     Choice choice_{};
+    void hear();
+
+    engine::Node* layer_ = nullptr;
     PurchaseListener listener_;
-    engine::Subscription purchase_;
     bool bigBannerShown_ = false;
     bool nativeShown_ = false;
     float accumulator_ = 0.0f;

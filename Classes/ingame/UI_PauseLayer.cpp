@@ -19,10 +19,10 @@
 #include "sdk/stats/OrvaneSta.h"
 #include "shop/AdMgr.h"
 #include "toolkit/ADType.h"
+#include "toolkit/DialogShell.h"
 #include "toolkit/UIConstants.h"
 #include "toolkit/UIResMgr.h"
 #include "toolkit/ZTBgLayer.h"
-#include "toolkit/ZTPopLayer.h"
 #include "toolkit/ZTUtilities.h"
 
 UI_PauseLayer* UI_PauseLayer::instance = nullptr;
@@ -58,34 +58,29 @@ UI_PauseLayer::~UI_PauseLayer() {
         instance = nullptr;
     }
     middle_.leave();
-    middle_.stopListening();
 }
 
 UI_PauseLayer* UI_PauseLayer::create(bool withInterstitial) {
-    UI_PauseLayer* made = engine::createObject<UI_PauseLayer>();
-    if (made) {
-        made->withInterstitial_ = withInterstitial;
-    }
-    return made;
+    return engine::createObject<UI_PauseLayer>(withInterstitial);
 }
 
 void UI_PauseLayer::listenToPurchases() {
-    middle_.listen(
-        [this](OVPurchase purchase, const char* error) { productPurchaseCall(std::move(purchase), error); });
+    middle_.listen(this, [this](OVPurchase purchase, const char* error) {
+        productPurchaseCall(std::move(purchase), error);
+    });
 }
 
-bool UI_PauseLayer::init() {
+bool UI_PauseLayer::init(bool withInterstitial) {
     if (!VoDialog::init()) {
         return false;
     }
+    withInterstitial_ = withInterstitial;
     const float w = screen_.width;
     const float h = screen_.height;
     setContentSize(screen_);
-    ZTUI::ZTPopLayer* pop = ZTUI::ZTPopLayer::create();
-    pop->setIsSelfDismiss(false);
-    addChild(pop, -1, "popLayer");
+    // Its own background covers the window.
+    DialogShell::open(this, {DialogShell::kNoBackground, false, -1});
     listenToPurchases();
-    closing_ = false;
 
     if (ZTBgLayer* background = ZTBgLayer::layerWithFile(ZTUtilities::getUIBgName(false))) {
         addChild(background, -1);
@@ -155,7 +150,7 @@ void UI_PauseLayer::showADWithDelay() {
 }
 
 void UI_PauseLayer::ShowAD(float) {
-    middle_.showAd(this, closing_);
+    middle_.showAd(this, shell_.isClosing());
 }
 
 void UI_PauseLayer::toSoundMenuItem(engine::Ref*) {
@@ -171,14 +166,14 @@ void UI_PauseLayer::toSoundMenuItem(engine::Ref*) {
 }
 
 void UI_PauseLayer::toContinueMenuItem(engine::Ref* sender, engine::ControlEvent event) {
-    if (event != engine::ControlEvent::TouchUpInside || closing_) {
+    if (event != engine::ControlEvent::TouchUpInside || shell_.isClosing()) {
         return;
     }
     if (sender) {
         ZTUtilities::playEffect("sound/button.mp3");
     }
     middle_.stopListening();
-    closing_ = true;
+    shell_.beginClose();
     middle_.hideAskedAd();
 
     const int played = GameDataService::getGameInstance()->getPlayTimes();

@@ -4,6 +4,7 @@
 #include "engine/widgets/ControlButton.h"
 #include "ingame/PauseMiddle.h"
 #include "shop/OVPurchase.h"
+#include "toolkit/DialogShell.h"
 #include "toolkit/VoDialog.h"
 
 namespace engine {
@@ -29,7 +30,8 @@ public:
 
     // Null when init fails.
     static UI_PauseLayer* create(bool withInterstitial);
-    bool init() override;
+    using VoDialog::init;
+    virtual bool init(bool withInterstitial);
     const char* kindName() const override { return "UI_PauseLayer"; }
     // The offer's count-down, scheduled only while the offer shows.
     void update(float dt) override;
@@ -54,7 +56,8 @@ private:
 
     engine::Size screen_;
     int gamesPlayed_ = 0;  // games played + 1
-    bool closing_ = false;
+    // It leaves at once; the shell only tells whether it has begun to.
+    DialogShell shell_;
     float titleY_ = PauseMiddle::kTitleY;
     bool withInterstitial_ = false;
     PauseMiddle middle_;

@@ -27,14 +27,18 @@
 #include "gameflow/GameInterface.h"
 #include "ingame/UI_PrizeReward.h"
 #include "shop/AdMgr.h"
+#include "toolkit/DialogShell.h"
 #include "toolkit/UIConstants.h"
 #include "toolkit/UIResMgr.h"
 #include "toolkit/UI_CommonSpineIcon.h"
 #include "toolkit/UI_Creator.h"
-#include "toolkit/ZTPopLayer.h"
 #include "toolkit/ZTUtilities.h"
 
 namespace {
+
+// The wheel's listeners of one showing of its video.
+constexpr const char* kRewardListener = "videoReward";
+constexpr const char* kCloseListener = "videoClose";
 
 constexpr float kRimScale = 0.9f;
 constexpr float kHolderScale = 1.0f / kRimScale;
@@ -59,13 +63,7 @@ engine::ControlButton* buttonOn(const char* picture,
 UI_PrizeDrawLayer* UI_PrizeDrawLayer::create(int source, int level, UI_PrizeDrawLayerDelegate* delegate,
                                              const engine::Vec2& coinIcon, const engine::Vec2& launch,
                                              bool guide) {
-    UI_PrizeDrawLayer* made = engine::createObject<UI_PrizeDrawLayer>(coinIcon, launch, guide);
-    if (made) {
-        made->source_ = source;
-        made->level_ = level;
-        made->delegate_ = delegate;
-    }
-    return made;
+    return engine::createObject<UI_PrizeDrawLayer>(source, level, delegate, coinIcon, launch, guide);
 }
 
 void UI_PrizeDrawLayer::initPara() {
@@ -75,10 +73,14 @@ void UI_PrizeDrawLayer::initPara() {
     centre_ = engine::Vec2(kSizeDevice.width / 2.0f, kSizeDevice.height / 2.0f);
 }
 
-bool UI_PrizeDrawLayer::init(const engine::Vec2& coinIcon, const engine::Vec2& launch, bool guide) {
+bool UI_PrizeDrawLayer::init(int source, int level, UI_PrizeDrawLayerDelegate* delegate,
+                             const engine::Vec2& coinIcon, const engine::Vec2& launch, bool guide) {
     if (!VoDialog::init()) {
         return false;
     }
+    source_ = source;
+    level_ = level;
+    delegate_ = delegate;
     setContentSize(kSizeDevice);
     coinIcon_ = coinIcon;
     launch_ = launch;
@@ -87,16 +89,13 @@ bool UI_PrizeDrawLayer::init(const engine::Vec2& coinIcon, const engine::Vec2& l
     initPara();
     bonusGotCount_ = GameDataService::getGameInstance()->getTodayBonusGotNO();
 
-    ZTUtilities::AddSemiBlackBg(this, false, 220);
-    ZTUI::ZTPopLayer* pop = ZTUI::ZTPopLayer::create();
-    pop->setIsSelfDismiss(false);
-    addChild(pop, 0, "popLayer");
+    DialogShell::open(this);
     buildWheel();
 
     scheduleUpdate();
     const engine::Vec2 rimAt = centre_ + engine::Vec2(0.0f, 200.0f);
     if (launch_ == engine::Vec2()) {
-        ZTUtilities::DoPopDialogAnim(this, nullptr);
+        DialogShell::popIn(this);
     } else {
         rim_->setPosition(launch_);
         rim_->setScale(0.0f);
@@ -273,7 +272,7 @@ void UI_PrizeDrawLayer::wobblePointer() {
 
 void UI_PrizeDrawLayer::onTapToStop(engine::Ref*, engine::ControlEvent event) {
     // A closing wheel starts no video: its subscriptions would go with it before the reward.
-    if (event != engine::ControlEvent::TouchUpInside || stopPressed_ || closing_) {
+    if (event != engine::ControlEvent::TouchUpInside || stopPressed_ || shell_.isClosing()) {
         return;
     }
     GameInterface::GetInstance()->HideBonus();
@@ -285,14 +284,17 @@ void UI_PrizeDrawLayer::onTapToStop(engine::Ref*, engine::ControlEvent event) {
     tickOn_ = false;
     stopButton_->setEnabled(false);
     videoRewarded_ = false;
-    if (!rewardListener_.isActive()) {
-        rewardListener_ = eventExSubscription<AdMgr::AdEvent::Listener>(
-            AdMgr::sEventAdDidReward,
-            [this](AdTypes kind, std::string, std::string) { onVideoReward(kind); });
+    if (!keepsSubscription(kRewardListener)) {
+        keepUntilExit(kRewardListener,
+                      eventExSubscription<AdMgr::AdEvent::Listener>(
+                          AdMgr::sEventAdDidReward,
+                          [this](AdTypes kind, std::string, std::string) { onVideoReward(kind); }));
     }
-    if (!closeListener_.isActive()) {
-        closeListener_ = eventExSubscription<AdMgr::AdEvent::Listener>(
-            AdMgr::sEventAdDidClose, [this](AdTypes kind, std::string, std::string) { onVideoClose(kind); });
+    if (!keepsSubscription(kCloseListener)) {
+        keepUntilExit(kCloseListener,
+                      eventExSubscription<AdMgr::AdEvent::Listener>(
+                          AdMgr::sEventAdDidClose,
+                          [this](AdTypes kind, std::string, std::string) { onVideoClose(kind); }));
     }
 }
 
@@ -300,7 +302,7 @@ void UI_PrizeDrawLayer::onVideoReward(AdTypes kind) {
     if (kind != AdTypes::RewardedVideo) {
         return;
     }
-    rewardListener_.reset();
+    endSubscription(kRewardListener);
     videoRewarded_ = true;
 }
 
@@ -308,7 +310,7 @@ void UI_PrizeDrawLayer::onVideoClose(AdTypes kind) {
     if (kind != AdTypes::RewardedVideo) {
         return;
     }
-    closeListener_.reset();
+    endSubscription(kCloseListener);
     tickOn_ = true;
     if (!videoRewarded_) {
         closeSelf(true);
@@ -346,7 +348,7 @@ void UI_PrizeDrawLayer::openClaim() {
 }
 
 void UI_PrizeDrawLayer::onClose(engine::Ref*, engine::ControlEvent event) {
-    if (event != engine::ControlEvent::TouchUpInside || closing_) {
+    if (event != engine::ControlEvent::TouchUpInside || shell_.isClosing()) {
         return;
     }
     closeButton_->setEnabled(false);
@@ -380,17 +382,15 @@ void UI_PrizeDrawLayer::ClaimPrizeCall() {
 }
 
 void UI_PrizeDrawLayer::closeSelf(bool animate) {
-    if (closing_) {
+    if (!shell_.beginClose()) {
         return;
     }
-    closing_ = true;
     engine::NotificationCenter::getInstance()->postNotification(EVENT_CLOSE_PRIZE_DIAL);
     if (!animate) {
         removeFromParent();
         return;
     }
-    ZTUtilities::DoCloseDialogAnim(
-        this, [this] { endCall(); }, 0.0f, true);
+    DialogShell::runClose(this, nullptr, nullptr, [this] { endCall(); });
 }
 
 void UI_PrizeDrawLayer::endCall() {

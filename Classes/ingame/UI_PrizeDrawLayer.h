@@ -4,11 +4,11 @@
 
 #include "bridge/AdTypes.h"
 #include "engine/base/RefVector.h"
-#include "engine/events/Subscription.h"
 #include "engine/math/Vec2.h"
 #include "engine/widgets/ControlButton.h"
 #include "ingame/UI_PrizeDrawLayerDelegate.h"
 #include "ingame/UI_PrizeRewardDelegate.h"
+#include "toolkit/DialogShell.h"
 #include "toolkit/VoDialog.h"
 
 namespace engine {
@@ -35,7 +35,8 @@ public:
                                      const engine::Vec2& coinIcon, const engine::Vec2& launch, bool guide);
     virtual void initPara();
     using VoDialog::init;
-    virtual bool init(const engine::Vec2& coinIcon, const engine::Vec2& launch, bool guide);
+    virtual bool init(int source, int level, UI_PrizeDrawLayerDelegate* delegate,
+                      const engine::Vec2& coinIcon, const engine::Vec2& launch, bool guide);
     // The claim layer's report: the prize was taken.
     void ClaimPrizeCall() override;
     virtual bool getIsGuidType() const { return guide_; }
@@ -88,10 +89,8 @@ private:
     float tickInterval_ = 0.0f;
     int lastPegTag_ = 0;
     int bonusGotCount_ = 0;
-    bool closing_ = false;
+    DialogShell shell_;
     bool claimed_ = false;
-    engine::Subscription rewardListener_;
-    engine::Subscription closeListener_;
     engine::RefVector<engine::Sprite> pegs_;
 
     float iconRadius_ = 0.0f;

@@ -17,11 +17,11 @@
 #include "engine/widgets/NineSliceSprite.h"
 #include "engine/widgets/SkeletonNode.h"
 #include "engine/widgets/Sprite.h"
+#include "toolkit/DialogShell.h"
 #include "toolkit/OVImageLabelSpriteFormated.h"
 #include "toolkit/UIConstants.h"
 #include "toolkit/UIResMgr.h"
 #include "toolkit/UI_Creator.h"
-#include "toolkit/ZTPopLayer.h"
 #include "toolkit/ZTUtilities.h"
 
 namespace {
@@ -32,14 +32,10 @@ constexpr int kCoinTag = 10;
 
 UI_PrizeReward* UI_PrizeReward::create(int type, int value, const engine::Vec2& target,
                                        UI_PrizeRewardDelegate* delegate) {
-    UI_PrizeReward* made = engine::createObject<UI_PrizeReward>(type, value, target);
-    if (made) {
-        made->delegate_ = delegate;
-    }
-    return made;
+    return engine::createObject<UI_PrizeReward>(type, value, target, delegate);
 }
 
-bool UI_PrizeReward::init(int type, int value, const engine::Vec2& target) {
+bool UI_PrizeReward::init(int type, int value, const engine::Vec2& target, UI_PrizeRewardDelegate* delegate) {
     if (!Layer::init()) {
         return false;
     }
@@ -48,13 +44,10 @@ bool UI_PrizeReward::init(int type, int value, const engine::Vec2& target) {
     type_ = type;
     value_ = value;
     target_ = target;
-    delegate_ = nullptr;
+    delegate_ = delegate;
     coinAnimation_ = nullptr;
 
-    ZTUtilities::AddSemiBlackBg(this, false, 220);
-    ZTUI::ZTPopLayer* pop = ZTUI::ZTPopLayer::create();
-    pop->setIsSelfDismiss(false);
-    addChild(pop, 0, "popLayer");
+    DialogShell::open(this);
     setTouchEnabled(true);
 
     content_ = engine::Node::create();
@@ -110,13 +103,8 @@ bool UI_PrizeReward::init(int type, int value, const engine::Vec2& target) {
 
 void UI_PrizeReward::onEnter() {
     Layer::onEnter();
-    wheelClosing_ = engine::NotificationCenter::getInstance()->subscribe(
-        EVENT_CLOSE_PRIZE_DIAL, [this](void*) { delegate_ = nullptr; });
-}
-
-void UI_PrizeReward::onExit() {
-    wheelClosing_.reset();
-    Layer::onExit();
+    keepUntilExit(engine::NotificationCenter::getInstance()->subscribe(
+        EVENT_CLOSE_PRIZE_DIAL, [this](void*) { delegate_ = nullptr; }));
 }
 
 bool UI_PrizeReward::onTouchBegan(engine::Touch*, engine::Event*) {
@@ -138,23 +126,15 @@ void UI_PrizeReward::onClaim(engine::Ref*, engine::ControlEvent event) {
     prizewheel::payPrize(*GameDataService::getGameInstance(), *GameToolsMgr::getGameInstance(), type_, value_,
                          videoFlag_);
     if (type_ != kPropCoins) {
-        ZTUtilities::DoCloseDialogAnim(
-            this, [this] { endCall(); }, 0.0f, true);
+        shell_.close(this, nullptr, nullptr, [this] { endCall(); });
         return;
     }
-    ZTUtilities::flyRewardCoins(this, value_, coinAnimation_->getWorldPosition(), target_, [this] {
-        ZTUtilities::DoCloseDialogAnim(
-            this, [this] { endCall(); }, 0.0f, true);
-    });
+    ZTUtilities::flyRewardCoins(this, value_, coinAnimation_->getWorldPosition(), target_,
+                                [this] { shell_.close(this, nullptr, nullptr, [this] { endCall(); }); });
 }
 
 void UI_PrizeReward::toCloseMenuItem(engine::Ref* sender, engine::ControlEvent) {
-    if (auto* button = dynamic_cast<engine::ControlButton*>(sender)) {
-        button->setEnabled(false);
-    }
-    ZTUtilities::playEffect("sound/close_button.mp3");
-    ZTUtilities::DoCloseDialogAnim(
-        this, [this] { endCall(); }, 0.0f, true);
+    shell_.close(this, sender, "sound/close_button.mp3", [this] { endCall(); });
 }
 
 void UI_PrizeReward::endCall() {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/events/Subscription.h"
 #include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
 #include "engine/scene/Layer.h"
 #include "engine/widgets/ControlButton.h"
 #include "ingame/UI_PrizeRewardDelegate.h"
+#include "toolkit/DialogShell.h"
 
 namespace engine {
 class Node;
@@ -22,11 +22,11 @@ public:
     static UI_PrizeReward* create(int type, int value, const engine::Vec2& target,
                                   UI_PrizeRewardDelegate* delegate);
     using Layer::init;
-    virtual bool init(int type, int value, const engine::Vec2& target);
+    virtual bool init(int type, int value, const engine::Vec2& target, UI_PrizeRewardDelegate* delegate);
     const char* kindName() const override { return "UI_PrizeReward"; }
 
+    // Hears the wheel's closing until it leaves the scene.
     void onEnter() override;
-    void onExit() override;
     // Every touch is taken, and nothing is done with it.
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
@@ -55,5 +55,5 @@ private:
     engine::Node* content_ = nullptr;
     engine::ControlButton* claimButton_ = nullptr;
     engine::Size size_;
-    engine::Subscription wheelClosing_;
+    DialogShell shell_;
 };

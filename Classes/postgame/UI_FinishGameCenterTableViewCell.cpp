@@ -1,6 +1,5 @@
 #include "postgame/UI_FinishGameCenterTableViewCell.h"
 
-#include <new>
 #include <string>
 #include <vector>
 
@@ -8,6 +7,7 @@
 #include "engine/actions/Delay.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/Create.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/NineSliceSprite.h"
 #include "sdk/config/AppMoreItem.h"
@@ -26,17 +26,12 @@ constexpr engine::Color4B kNameColour(242, 135, 11, 255);
 
 UI_FinishGameCenterTableViewCell* UI_FinishGameCenterTableViewCell::create(
     int index, int count, UI_FinishGameCenterTableViewCellDelegate* delegate) {
-    auto* cell = new (std::nothrow) UI_FinishGameCenterTableViewCell(index);
-    if (!cell) {
-        return nullptr;
-    }
-    if (!cell->TableCell::init() || !cell->init(count)) {
-        delete cell;
-        return nullptr;
-    }
-    cell->delegate_ = delegate;
-    cell->autorelease();
-    return cell;
+    return engine::createObjectBuiltBy<UI_FinishGameCenterTableViewCell>(
+        [&](UI_FinishGameCenterTableViewCell& cell) {
+            cell.index_ = index;
+            cell.delegate_ = delegate;
+            return cell.TableCell::init() && cell.init(count);
+        });
 }
 
 bool UI_FinishGameCenterTableViewCell::init(int count) {

@@ -15,7 +15,7 @@ class ZTLockCtlButton;
 // empty and does nothing.
 class UI_FinishGameCenterTableViewCell : public engine::TableCell {
 public:
-    explicit UI_FinishGameCenterTableViewCell(int index) : index_(index) {}
+    UI_FinishGameCenterTableViewCell() = default;
     // Null when the cell cannot be made.
     static UI_FinishGameCenterTableViewCell* create(int index, int count,
                                                     UI_FinishGameCenterTableViewCellDelegate* delegate);

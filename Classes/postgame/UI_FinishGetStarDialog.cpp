@@ -4,17 +4,14 @@
 #include "engine/base/Create.h"
 
 UI_FinishGetStarDialog* UI_FinishGetStarDialog::create(UI_FinishGetStarDelegate* delegate) {
-    UI_FinishGetStarDialog* made = engine::createObject<UI_FinishGetStarDialog>();
-    if (made) {
-        made->delegate_ = delegate;
-    }
-    return made;
+    return engine::createObject<UI_FinishGetStarDialog>(delegate);
 }
 
-bool UI_FinishGetStarDialog::init() {
+bool UI_FinishGetStarDialog::init(UI_FinishGetStarDelegate* delegate) {
     if (!Layer::init()) {
         return false;
     }
+    delegate_ = delegate;
     setContentSize(kSizeDevice);
     return true;
 }

@@ -10,7 +10,8 @@ public:
     UI_FinishGetStarDialog() = default;
     // Null when init fails.
     static UI_FinishGetStarDialog* create(UI_FinishGetStarDelegate* delegate);
-    bool init() override;
+    using Layer::init;
+    virtual bool init(UI_FinishGetStarDelegate* delegate);
     const char* kindName() const override { return "UI_FinishGetStarDialog"; }
 
     UI_FinishGetStarDelegate* getDelegate() const { return delegate_; }

@@ -4,17 +4,14 @@
 #include "engine/base/Create.h"
 
 UI_ShareDialog* UI_ShareDialog::create(const engine::Vec2& target, UI_ShareSuccessDelegate* delegate) {
-    UI_ShareDialog* made = engine::createObject<UI_ShareDialog>(target);
-    if (made) {
-        made->delegate_ = delegate;
-    }
-    return made;
+    return engine::createObject<UI_ShareDialog>(target, delegate);
 }
 
-bool UI_ShareDialog::init(const engine::Vec2&) {
+bool UI_ShareDialog::init(const engine::Vec2&, UI_ShareSuccessDelegate* delegate) {
     if (!Layer::init()) {
         return false;
     }
+    delegate_ = delegate;
     setContentSize(kSizeDevice);
     return true;
 }

@@ -12,7 +12,7 @@ public:
     // Null when init fails.
     static UI_ShareDialog* create(const engine::Vec2& target, UI_ShareSuccessDelegate* delegate);
     using Layer::init;
-    virtual bool init(const engine::Vec2&);
+    virtual bool init(const engine::Vec2&, UI_ShareSuccessDelegate* delegate);
     const char* kindName() const override { return "UI_ShareDialog"; }
 
     UI_ShareSuccessDelegate* getDelegate() const { return delegate_; }

@@ -3,6 +3,7 @@
 #include "activity/ActivityManager.h"
 #include "analytics/TAData.h"
 #include "board/GameDelegate.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/RefVector.h"
 
 GlobalSchedule* GlobalSchedule::m_pSchedule = nullptr;
@@ -26,10 +27,9 @@ GlobalSchedule::GlobalSchedule(float interval, uint32_t repeat, float delay)
 }
 
 void GlobalSchedule::Start(float interval, uint32_t repeat, float delay) {
-    GlobalSchedule* node = new GlobalSchedule(interval, repeat, delay);
-    startedNodes().pushBack(node);
-    // The list holds it now.
-    node->release();
+    // The list holds it from here on.
+    startedNodes().pushBack(
+        engine::RefPtr<GlobalSchedule>::adopt(new GlobalSchedule(interval, repeat, delay)).get());
 }
 
 void GlobalSchedule::Stop() {

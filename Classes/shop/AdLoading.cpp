@@ -7,9 +7,9 @@
 #include "engine/base/Create.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/SkeletonNode.h"
+#include "toolkit/DialogShell.h"
 #include "toolkit/UIConstants.h"
 #include "toolkit/UIResMgr.h"
-#include "toolkit/ZTPopLayer.h"
 #include "toolkit/ZTUtilities.h"
 
 AdLoading* AdLoading::instance = nullptr;
@@ -39,10 +39,7 @@ bool AdLoading::init() {
         return false;
     }
     const engine::Size size = kSizeDevice;
-    ZTUtilities::AddSemiBlackBg(this, true, 220);
-    ZTUI::ZTPopLayer* blocker = ZTUI::ZTPopLayer::create();
-    blocker->setIsSelfDismiss(false);
-    addChild(blocker, -1, "popLayer");
+    DialogShell::open(this, {DialogShell::kOpacity, true, -1});
 
     textLayer_ = engine::Layer::create();
     secondLayer_ = engine::Layer::create();

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <new>
-
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "toolkit/CountingText.h"
 
@@ -19,13 +18,8 @@ template <class Derived>
 class CountingAction : public engine::ActionInterval {
 public:
     static Derived* create(float duration, long long from, long long to) {
-        auto* action = new (std::nothrow) Derived();
-        if (action && action->initWithDuration(duration, from, to)) {
-            action->autorelease();
-            return action;
-        }
-        delete action;
-        return nullptr;
+        return engine::createObjectBuiltBy<Derived>(
+            [&](Derived& action) { return action.initWithDuration(duration, from, to); });
     }
     using engine::ActionInterval::initWithDuration;
     bool initWithDuration(float duration, long long from, long long to) {

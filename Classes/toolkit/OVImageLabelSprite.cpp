@@ -9,13 +9,9 @@
 #include "engine/textures/TextureCache.h"
 #include "engine/widgets/Sprite.h"
 
-OVImageLabelSprite::~OVImageLabelSprite() {
-    for (auto& entry : table_) {
-        if (entry.second.texture) {
-            entry.second.texture->release();
-        }
-    }
-}
+// Here, where a texture is a complete type.
+OVImageLabelSprite::OVImageLabelSprite() = default;
+OVImageLabelSprite::~OVImageLabelSprite() = default;
 
 OVImageLabelSprite* OVImageLabelSprite::node() {
     return engine::createObject<OVImageLabelSprite>();
@@ -29,10 +25,7 @@ void OVImageLabelSprite::mapTextWithImageName(const char* character, const char*
         return;
     }
     Glyph& glyph = table_[character[0]];
-    if (glyph.texture) {
-        glyph.texture->release();
-        glyph.texture = nullptr;
-    }
+    glyph.texture = nullptr;
     glyph.picture = picture;
 }
 
@@ -45,11 +38,10 @@ engine::Sprite* OVImageLabelSprite::makeGlyph(Glyph& glyph) {
         if (!glyph.texture) {
             return nullptr;
         }
-        glyph.texture->retain();
     }
     engine::Sprite* sprite = engine::Sprite::create();
     if (sprite) {
-        sprite->setTexture(glyph.texture, glyph.picture);
+        sprite->setTexture(glyph.texture.get(), glyph.picture);
     }
     return sprite;
 }

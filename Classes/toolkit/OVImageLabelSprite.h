@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "engine/base/RefPtr.h"
 #include "engine/base/RefVector.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Node.h"
@@ -31,7 +32,7 @@ constexpr OVImageLabelSpriteTextAlignment kOVImageLabelRight = 2;
 // up) with one log line, and so is one whose picture cannot be loaded.
 class OVImageLabelSprite : public engine::Node {
 public:
-    OVImageLabelSprite() = default;
+    OVImageLabelSprite();
     ~OVImageLabelSprite() override;
 
     // A new empty label: space 0, files, left aligned, white.
@@ -77,9 +78,9 @@ public:
 private:
     struct Glyph {
         std::string picture;
-        // The loaded picture of a file glyph, kept (retained) so that a relayout does not search the
-        // files again; null until first loaded.
-        engine::Texture* texture = nullptr;
+        // The loaded picture of a file glyph, kept so that a relayout does not search the files again;
+        // null until first loaded.
+        engine::RefPtr<engine::Texture> texture;
     };
 
     // Nothing when the picture cannot be loaded (the engine logs it).

@@ -1,27 +1,19 @@
 #include "toolkit/TabView.h"
 
-#include <new>
-
 #include "engine/actions/Call.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "toolkit/PageNode.h"
 #include "toolkit/TabNode.h"
 #include "toolkit/TabViewDataSource.h"
 
-TabView::~TabView() {
-    releasePages();
-}
+// Here, where a page is a complete type.
+TabView::~TabView() = default;
 
 TabView* TabView::create(TabViewDataSource* source, int index, float width, float y, float) {
-    auto* view = new (std::nothrow) TabView();
-    if (view && view->init(source, index, width, y)) {
-        view->autorelease();
-        return view;
-    }
-    delete view;
-    return nullptr;
+    return engine::createObject<TabView>(source, index, width, y);
 }
 
 bool TabView::init(TabViewDataSource* source, int index, float width, float y) {
@@ -49,15 +41,6 @@ void TabView::_initTabNode() {
     }
 }
 
-void TabView::releasePages() {
-    for (PageNode* page : pages_) {
-        if (page) {
-            page->release();
-        }
-    }
-    pages_.clear();
-}
-
 void TabView::_initPageNode(int index, float width, float y) {
     if (!dataSource_) {
         return;
@@ -66,13 +49,12 @@ void TabView::_initPageNode(int index, float width, float y) {
     const engine::Size size = dataSource_->pageSizeForTab(this);
     pageWidth_ = width;
     currentIndex_ = index;
-    releasePages();
+    pages_.clear();
     for (int i = 0; i < pageCount_; ++i) {
         PageNode* page = dataSource_->createPageNode(this, i, size);
         if (!page) {
             engine::Log::warning("TabView: the data source made no page %d", i);
         } else {
-            page->retain();
             page->setContentSize(size);
             page->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
             page->setPosition(static_cast<float>(i - index) * width * kPageStep, y);
@@ -86,13 +68,13 @@ void TabView::_initPageNode(int index, float width, float y) {
 }
 
 PageNode* TabView::getPage(int index) const {
-    return index >= 0 && index < static_cast<int>(pages_.size()) ? pages_[static_cast<size_t>(index)]
+    return index >= 0 && index < static_cast<int>(pages_.size()) ? pages_[static_cast<size_t>(index)].get()
                                                                  : nullptr;
 }
 
 void TabView::chooseTab(int index, float duration) {
     for (size_t i = 0; i < pages_.size(); ++i) {
-        PageNode* page = pages_[i];
+        PageNode* page = pages_[i].get();
         if (!page) {
             continue;
         }

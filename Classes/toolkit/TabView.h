@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Layer.h"
 
 class PageNode;
@@ -45,10 +46,9 @@ public:
 
 private:
     void addTabNode();
-    void releasePages();
 
-    TabNode* tabNode_ = nullptr;    // child
-    std::vector<PageNode*> pages_;  // retained; null where the source made none
+    TabNode* tabNode_ = nullptr;                   // child
+    std::vector<engine::RefPtr<PageNode>> pages_;  // null where the source made none
     int currentIndex_ = 0;
     float pageWidth_ = 0.0f;
     int pageCount_ = 0;

@@ -1,8 +1,8 @@
 #include "toolkit/ZTBgLayer.h"
 
 #include <algorithm>
-#include <new>
 
+#include "engine/base/Create.h"
 #include "engine/scene/Director.h"
 #include "engine/textures/Texture.h"
 #include "engine/textures/TextureCache.h"
@@ -12,13 +12,7 @@ namespace {
 
 template <class Source>
 ZTBgLayer* makeLayer(Source source, bool (ZTBgLayer::*init)(Source)) {
-    auto* layer = new (std::nothrow) ZTBgLayer();
-    if (layer && (layer->*init)(source)) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return engine::createObjectBuiltBy<ZTBgLayer>([&](ZTBgLayer& layer) { return (layer.*init)(source); });
 }
 
 }  // namespace

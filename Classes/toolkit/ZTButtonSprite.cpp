@@ -1,17 +1,18 @@
 #include "toolkit/ZTButtonSprite.h"
 
-#include <new>
+#include <utility>
+
+#include "engine/base/Create.h"
 
 ZTButtonSprite* ZTButtonSprite::createLockItem(engine::Node* normal, engine::Node* selected,
                                                engine::MenuCallback callback) {
-    auto* item = new (std::nothrow) ZTButtonSprite();
-    if (item && item->init(normal, selected, normal, std::move(callback))) {
-        item->initSprite();
-        item->autorelease();
-        return item;
-    }
-    delete item;
-    return nullptr;
+    return engine::createObjectBuiltBy<ZTButtonSprite>([&](ZTButtonSprite& item) {
+        if (!item.init(normal, selected, normal, std::move(callback))) {
+            return false;
+        }
+        item.initSprite();
+        return true;
+    });
 }
 
 ZTButtonSprite* ZTButtonSprite::initSprite() {

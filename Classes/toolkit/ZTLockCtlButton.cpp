@@ -1,7 +1,6 @@
 #include "toolkit/ZTLockCtlButton.h"
 
-#include <new>
-
+#include "engine/base/Create.h"
 #include "engine/widgets/NineSliceSprite.h"
 
 ZTLockCtlButton::~ZTLockCtlButton() {
@@ -9,14 +8,13 @@ ZTLockCtlButton::~ZTLockCtlButton() {
 }
 
 ZTLockCtlButton* ZTLockCtlButton::createLockItem(engine::NineSliceSprite* background) {
-    auto* button = new (std::nothrow) ZTLockCtlButton();
-    if (button && button->init(background)) {
-        button->initSprite();
-        button->autorelease();
-        return button;
-    }
-    delete button;
-    return nullptr;
+    return engine::createObjectBuiltBy<ZTLockCtlButton>([background](ZTLockCtlButton& button) {
+        if (!button.init(background)) {
+            return false;
+        }
+        button.initSprite();
+        return true;
+    });
 }
 
 ZTLockCtlButton* ZTLockCtlButton::initSprite() {

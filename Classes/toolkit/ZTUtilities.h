@@ -124,7 +124,7 @@ public:
     static int getAndSetABIndex();
     // The title scale of the large-screen resources, and "ipad" as the only search path.
     static void SetResourcePath();
-    // Whether a saved game exists.
+    // Whether a saved game exists that can be continued; a damaged one is dropped (SavedGame::load).
     static bool CanContinueGame();
     // The picture of the player's background theme.
     static std::string getBgName();

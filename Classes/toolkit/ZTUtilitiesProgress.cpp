@@ -11,6 +11,7 @@
 #include "app/GameDataService.h"
 #include "app/ProgressRules.h"
 #include "app/TestSwitches.h"
+#include "board/SavedGame.h"
 #include "bridge/QXPlugin.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -53,7 +54,8 @@ void ZTUtilities::SetResourcePath() {
 }
 
 bool ZTUtilities::CanContinueGame() {
-    return !engine::KeyValueStore::getInstance()->getString(kSavedGameKey, "").empty();
+    rapidjson::Document document;
+    return SavedGame::load(document);
 }
 
 std::string ZTUtilities::getBgName() {

@@ -17,12 +17,12 @@ namespace {
 std::string save(size_t size) {
     std::string text = "{\"levels\":[";
     std::uint32_t seed = 7;
-    for (int level = 0; text.size() < size - 64; ++level) {
+    for (int level = 0; text.size() < size - 128; ++level) {
         seed = seed * 1664525u + 1013904223u;
         text += (level ? "," : "") + std::string("{\"id\":") + std::to_string(level) +
                 ",\"score\":" + std::to_string(seed % 100000) + ",\"stars\":" + std::to_string(seed % 4) +
-                ",\"board\":\"" + std::to_string(seed) + std::to_string(seed >> 7) +
-                "\",\"name\":\"Level \\\"" + std::to_string(level) + "\\\"\"}";
+                ",\"board\":\"" + std::to_string(seed) + std::to_string(seed >> 7) + "\",\"name\":\"Level " +
+                std::to_string(level) + "\"}";
     }
     text += "]}";
     text.resize(size, ' ');

@@ -1,5 +1,7 @@
 #include "engine/base/Json.h"
 
+#include <cmath>
+
 #include <rapidjson/encodedstream.h>
 #include <rapidjson/error/en.h>
 #include <rapidjson/memorystream.h>
@@ -8,7 +10,8 @@
 namespace engine {
 namespace {
 
-// Passes every event on to the document and refuses to open a level past the limit.
+// Passes every event on to the document, refusing a level past the limit and a number too large for
+// a double (the reader gives those an infinity, which no writer can write back).
 class DepthLimit {
 public:
     explicit DepthLimit(rapidjson::Document& document) : document_(document) {}
@@ -19,7 +22,10 @@ public:
     bool Uint(unsigned u) { return document_.Uint(u); }
     bool Int64(int64_t i) { return document_.Int64(i); }
     bool Uint64(uint64_t u) { return document_.Uint64(u); }
-    bool Double(double d) { return document_.Double(d); }
+    bool Double(double d) {
+        tooBig_ = !std::isfinite(d);
+        return !tooBig_ && document_.Double(d);
+    }
     bool RawNumber(const char* s, rapidjson::SizeType length, bool copy) {
         return document_.RawNumber(s, length, copy);
     }
@@ -39,6 +45,7 @@ public:
     }
 
     bool tooDeep() const { return tooDeep_; }
+    bool tooBig() const { return tooBig_; }
 
 private:
     bool enter() {
@@ -49,6 +56,7 @@ private:
     rapidjson::Document& document_;
     unsigned depth_ = 0;
     bool tooDeep_ = false;
+    bool tooBig_ = false;
 };
 
 }  // namespace
@@ -56,6 +64,7 @@ private:
 bool Json::parse(rapidjson::Document& document, std::string_view text, std::string* error) {
     rapidjson::ParseResult result;
     bool tooDeep = false;
+    bool tooBig = false;
     auto generate = [&](rapidjson::Document& into) {
         rapidjson::MemoryStream bytes(text.data(), text.size());
         rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> stream(bytes);
@@ -63,6 +72,7 @@ bool Json::parse(rapidjson::Document& document, std::string_view text, std::stri
         DepthLimit limited(into);
         result = reader.Parse<rapidjson::kParseDefaultFlags>(stream, limited);
         tooDeep = limited.tooDeep();
+        tooBig = limited.tooBig();
         return !result.IsError();
     };
     document.Populate(generate);
@@ -70,12 +80,14 @@ bool Json::parse(rapidjson::Document& document, std::string_view text, std::stri
         return true;
     }
     // The document reports the parse error itself, as after a plain Parse: parsing again up to where
-    // the first pass stopped fails at the same byte, no deeper than one level past the limit.
-    document.Parse(text.data(), tooDeep ? result.Offset() : text.size());
+    // the first pass stopped (the level past the limit, the start of the number) fails at that byte.
+    const bool stopped = tooDeep || tooBig;
+    document.Parse(text.data(), stopped ? result.Offset() : text.size());
     document.SetNull();
     if (error) {
+        const rapidjson::ParseErrorCode code = tooBig ? rapidjson::kParseErrorNumberTooBig : result.Code();
         *error = (tooDeep ? "nested deeper than " + std::to_string(kMaxDepth) + " levels"
-                          : std::string(rapidjson::GetParseError_En(result.Code()))) +
+                          : std::string(rapidjson::GetParseError_En(code))) +
                  " at byte " + std::to_string(result.Offset());
     }
     return false;

@@ -9,7 +9,8 @@ namespace engine {
 
 // The one way the engine and the game parse JSON. Arrays and objects may nest at most kMaxDepth
 // levels: a deeper document (a hostile reply, a damaged file) is a parse error like any other, never
-// a stack that runs out while parsing, walking or freeing it.
+// a stack that runs out while parsing, walking or freeing it. A number too large for a double
+// ("2e308") is a parse error too, never an infinity that no writer could write back.
 class Json {
 public:
     static constexpr unsigned kMaxDepth = 512;

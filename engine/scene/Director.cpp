@@ -174,8 +174,7 @@ void Director::applyRequest() {
             running_ = scene;
             logScene("push", scene);
             if (below->isRunning()) {
-                below->onExitTransitionDidStart();
-                below->onExit();
+                below->exitCovered();
             }
             enterFully(scene);
             break;

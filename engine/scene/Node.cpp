@@ -18,6 +18,8 @@ namespace engine {
 namespace {
 uint64_t gArrival = 0;
 size_t gLiveNodes = 0;
+// Exits of covered scenes under way: those keep their nodes' exit subscriptions.
+int gCoveredExits = 0;
 
 // A subscription a node ends on its exit; unnamed ones have an empty name.
 struct ExitSubscription {
@@ -495,8 +497,17 @@ void Node::endExitSubscriptions() {
     ending.clear();
 }
 
+void Node::exitCovered() {
+    ++gCoveredExits;
+    onExitTransitionDidStart();
+    onExit();
+    --gCoveredExits;
+}
+
 void Node::onExit() {
-    endExitSubscriptions();
+    if (gCoveredExits == 0) {
+        endExitSubscriptions();
+    }
     pause();
     running_ = false;
     const RefVector<Node> children(children_);

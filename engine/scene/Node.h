@@ -135,8 +135,11 @@ public:
     virtual void onExitTransitionDidStart();
     virtual void onExit();
     virtual void cleanup();
+    // The exit of a scene that a pushed scene covers: the exit hooks, keeping what is kept until exit.
+    void exitCovered();
     bool isRunning() const { return running_; }
-    // Ends the subscription when this node next exits, or when it is destroyed before that.
+    // Ends the subscription when this node next exits, or when it is destroyed before that. A scene
+    // that a pushed scene covers exits but is coming back: its nodes keep theirs (exitCovered).
     void keepUntilExit(Subscription subscription);
     // The same under a name, for a listener the node may end sooner (one for a single showing of an ad,
     // ended once heard): one subscription a name, and a new one under a held name ends the old first.

@@ -204,6 +204,54 @@ const ScreenOpener kScreenOpeners[] = {
      [](const std::vector<int>& n) {
          return UI_Creator::createVideoReward(n[0], n[1], engine::Vec2(), nullptr);
      }},
+    // The stars-earned dialog and the share dialog, without an opener to tell.
+    {"createFinishGetStarDialog",
+     {},
+     198,
+     [](const std::vector<int>&) { return UI_Creator::createFinishGetStarDialog(nullptr); }},
+    {"createShareDialog",
+     {},
+     198,
+     [](const std::vector<int>&) { return UI_Creator::createShareDialog(engine::Vec2(), nullptr); }},
+    // A daily challenge's result as the game scene shows it, without an opener to tell (a second one,
+    // for a new trophy, it opens at 198).
+    {"createFinishChallengeLayer",
+     {"YEAR", "MONTH", "DAY", "MODE", "NEW_CROWN", "TROPHY_TIER"},
+     99,
+     [](const std::vector<int>& n) {
+         return UI_Creator::createFinishChallengeLayer(n[0], n[1], n[2], nullptr, n[3], n[4] != 0, n[5]);
+     }},
+    // The 7-day bonus and the reward of one of its days, without an opener to tell; the reward's
+    // coins fly to the top bar.
+    {"createDailyBonusDialog",
+     {},
+     198,
+     [](const std::vector<int>&) { return UI_Creator::createDailyBonusDialog(nullptr, engine::Vec2()); }},
+    {"createDailyBonusReward",
+     {"KIND", "AMOUNT", "DAY"},
+     198,
+     [](const std::vector<int>& n) {
+         return UI_Creator::createDailyBonusReward(n[0], n[1], n[2], engine::Vec2(), engine::Vec2(),
+                                                   engine::Vec2());
+     }},
+    // The side buttons on their own, at the z-order their bars give them, with a handler that does
+    // nothing: the free-video button (in the prop bar or not) and the flip button (on the side bar or not).
+    {"createCountDownFreeVideo",
+     {"IN_PROP_BAR"},
+     3,
+     [](const std::vector<int>& n) {
+         return UI_Creator::createCountDownFreeVideo(
+             nullptr, [](engine::Ref*, engine::ControlEvent) {}, engine::ControlEvent::TouchUpInside,
+             n[0] != 0);
+     }},
+    {"createZTCountDownFlip",
+     {"SIDE_BAR"},
+     3,
+     [](const std::vector<int>& n) {
+         return UI_Creator::createZTCountDownFlip(
+             nullptr, [](engine::Ref*, engine::ControlEvent) {}, engine::ControlEvent::TouchUpInside,
+             n[0] != 0);
+     }},
     {"ShowTipDialog",
      {"TYPE"},
      kPlacesItself,

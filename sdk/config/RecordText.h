@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -9,8 +10,8 @@
 
 namespace nimbo {
 
-// The writer every record writes its members with: compact JSON into a UTF-8 text buffer.
-using JsonWriter = nbjson::Writer<nbjson::StringBuffer>;
+static_assert(std::is_same_v<JsonWriter, nbjson::Writer<nbjson::StringBuffer>>,
+              "JsonWriter (sdk/core/JsonFwd.h) is the library's default writer of a text buffer");
 
 // The wrong-shape rules every record shares, in one place: what a text that gives no document, a
 // server's refusal and a failed write become, and how each is reported (under the record's class

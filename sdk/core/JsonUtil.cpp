@@ -34,7 +34,8 @@ const nbjson::Value& require(const std::string& pointer, const nbjson::Value& va
     return *found;
 }
 
-// Passes every event on to the document and refuses to open a level past the limit.
+// Passes every event on to the document, refusing a level past the limit and a number too large for
+// a double (the reader gives those an infinity, which no writer can write back).
 class DepthLimit {
 public:
     explicit DepthLimit(nbjson::Document& document) : document_(document) {}
@@ -45,7 +46,10 @@ public:
     bool Uint(unsigned u) { return document_.Uint(u); }
     bool Int64(int64_t i) { return document_.Int64(i); }
     bool Uint64(uint64_t u) { return document_.Uint64(u); }
-    bool Double(double d) { return document_.Double(d); }
+    bool Double(double d) {
+        tooBig_ = !std::isfinite(d);
+        return !tooBig_ && document_.Double(d);
+    }
     bool RawNumber(const char* s, nbjson::SizeType length, bool copy) {
         return document_.RawNumber(s, length, copy);
     }
@@ -65,6 +69,7 @@ public:
     }
 
     bool tooDeep() const { return tooDeep_; }
+    bool tooBig() const { return tooBig_; }
 
 private:
     bool enter() {
@@ -75,6 +80,7 @@ private:
     nbjson::Document& document_;
     unsigned depth_ = 0;
     bool tooDeep_ = false;
+    bool tooBig_ = false;
 };
 
 bool isBlank(char c) {
@@ -169,6 +175,7 @@ bool JsonUtil::validation(const std::string& text) {
 bool JsonUtil::parse(nbjson::Document& document, const std::string& text, std::string* error) {
     nbjson::ParseResult result;
     bool tooDeep = false;
+    bool tooBig = false;
     auto generate = [&](nbjson::Document& into) {
         nbjson::MemoryStream bytes(text.data(), text.size());
         nbjson::EncodedInputStream<nbjson::UTF8<>, nbjson::MemoryStream> stream(bytes);
@@ -176,6 +183,7 @@ bool JsonUtil::parse(nbjson::Document& document, const std::string& text, std::s
         DepthLimit limited(into);
         result = reader.Parse<nbjson::kParseDefaultFlags>(stream, limited);
         tooDeep = limited.tooDeep();
+        tooBig = limited.tooBig();
         return !result.IsError();
     };
     document.Populate(generate);
@@ -183,12 +191,14 @@ bool JsonUtil::parse(nbjson::Document& document, const std::string& text, std::s
         return true;
     }
     // The document reports the parse error itself, as after a plain Parse: parsing again up to where
-    // the first pass stopped fails at the same byte, no deeper than one level past the limit.
-    document.Parse(text.data(), tooDeep ? result.Offset() : text.size());
+    // the first pass stopped (the level past the limit, the start of the number) fails at that byte.
+    const bool stopped = tooDeep || tooBig;
+    document.Parse(text.data(), stopped ? result.Offset() : text.size());
     document.SetNull();
     if (error) {
+        const nbjson::ParseErrorCode code = tooBig ? nbjson::kParseErrorNumberTooBig : result.Code();
         *error = (tooDeep ? "nested deeper than " + std::to_string(kMaxDepth) + " levels"
-                          : std::string(nbjson::GetParseError_En(result.Code()))) +
+                          : std::string(nbjson::GetParseError_En(code))) +
                  " at byte " + std::to_string(result.Offset());
     }
     return false;

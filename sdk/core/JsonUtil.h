@@ -5,8 +5,7 @@
 
 #include <rapidjson/document.h>
 
-// The SDK reads and writes JSON with RapidJSON under a name of its own.
-namespace nbjson = rapidjson;
+#include "sdk/core/JsonFwd.h"
 
 namespace nimbo {
 
@@ -28,7 +27,8 @@ public:
 
     // The one way the SDK parses JSON (server replies are outside input). Arrays and objects may nest
     // at most kMaxDepth levels; a deeper text is a parse error like any other, never a stack that
-    // runs out. On any error the document is null and still reports a parse error at the byte where
+    // runs out. A number too large for a double ("2e308") is a parse error, never an infinity. On any
+    // error the document is null and still reports a parse error at the byte where
     // parsing stopped (HasParseError), the result is false and `error`, when given, says what went
     // wrong and where.
     static constexpr unsigned kMaxDepth = 512;

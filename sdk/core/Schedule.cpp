@@ -45,10 +45,23 @@ void runGuarded(const Schedule::Function& fn, const char* what) {
 
 // Longer than any step the loop makes while it runs: a day.
 constexpr double kLongestStep = 86400.0;
+// The shortest interval the count knows: one tick of a loop at 60 ticks a second. A shorter positive
+// interval counts as that long, so a tick fires a timer at most kLongestStep / kShortestInterval times
+// however small its interval (1e-30 s would otherwise fire for ever).
+constexpr double kShortestInterval = 1.0 / 60.0;
+constexpr double kMostFirings = kLongestStep / kShortestInterval;
 
-// How many whole thresholds the elapsed time holds, as repeated subtraction would count them.
+// How many whole thresholds the elapsed time holds, as repeated subtraction would count them; the
+// quotient is range-checked before it becomes an integer.
 uint64_t wholeThresholds(double elapsed, double threshold) {
-    uint64_t due = static_cast<uint64_t>(elapsed / threshold);
+    const double quotient = elapsed / threshold;
+    if (!(quotient >= 0.0)) {
+        return 0;
+    }
+    if (quotient > kMostFirings) {
+        return static_cast<uint64_t>(kMostFirings);
+    }
+    uint64_t due = static_cast<uint64_t>(quotient);
     while (due > 0 && static_cast<double>(due) * threshold > elapsed) {
         --due;
     }
@@ -156,7 +169,9 @@ void Schedule::advance(Timer& timer, float dt) {
     timer.elapsed_ += dt;
     // Fixed before the first firing, so a function that changes its own interval takes effect from
     // the next tick.
-    const double threshold = timer.interval_ > 0.0f ? timer.interval_ : timer.elapsed_;
+    const double threshold = timer.interval_ > 0.0f
+                                 ? std::max(static_cast<double>(timer.interval_), kShortestInterval)
+                                 : timer.elapsed_;
     if (!(timer.elapsed_ >= threshold)) {
         return;
     }

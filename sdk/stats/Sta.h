@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "sdk/config/RecordText.h"
-#include "sdk/core/JsonUtil.h"
+#include "sdk/core/JsonFwd.h"
 #include "sdk/core/Singleton.h"
 #include "sdk/stats/SqlDatabase.h"
 
@@ -28,6 +27,9 @@ class HttpResponse;
 // on the SDK worker. The upload state (the flags and the loaded rows) belongs to the SDK loop:
 // `start`, `pause`, `resume` and `sendEvent` post their part there, and every completion, the reply
 // and the retry timer run there.
+//
+// The whole game reads its clock and dates here, so this header names the JSON types without
+// including the library (sdk/core/JsonFwd.h).
 class Sta : public Singleton<Sta> {
 public:
     // A calendar date and time of day: month 1 to 12, weekday 0 = Sunday.
@@ -47,7 +49,7 @@ public:
         std::string url;
         std::string data;
 
-        // The record with "key" spliced in as its first member.
+        // The record (a JSON object) with "key" spliced in as its first member.
         std::string postData() const;
     };
 
@@ -192,6 +194,8 @@ private:
     void applySendGate();
     void onInsertDone(bool ok);
     void onRowsLoaded(bool ok, std::vector<DBData> loaded);
+    // Deletes loaded rows that are not records, then checks the queue again.
+    void deleteDamaged(std::vector<int> keys);
     void onRetry();
 
     // Identity, country caches, the filter and the connection's presence.
@@ -212,6 +216,7 @@ private:
     SqlDatabase::Statement insertStmt_;
     SqlDatabase::Statement selectStmt_;
     SqlDatabase::Statement deleteStmt_;
+    SqlDatabase::Statement deleteRowStmt_;
 
     std::mutex insertMutex_;
     std::deque<std::shared_ptr<PendingInsert>> waitingInserts_;

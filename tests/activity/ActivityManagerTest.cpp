@@ -3,6 +3,8 @@
 #include <string>
 
 #include "activity/ActivityManager.h"
+#include "app/GameDataService.h"
+#include "engine/platform/KeyValueStore.h"
 #include "tests/support/GameFixture.h"
 
 class ActivityBoards : public testsupport::GameFixture {};

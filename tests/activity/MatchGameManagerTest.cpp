@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "activity/ActivityManager.h"
+#include "engine/platform/KeyValueStore.h"
 #include "tests/support/GameFixture.h"
 
 namespace {

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "analytics/TAData.h"
+#include "app/GameDataService.h"
 #include "bridge/QXPlugin.h"
+#include "engine/platform/KeyValueStore.h"
 #include "tests/support/GameFixture.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/DailyGoalRules.h"
+#include "app/GameDataService.h"
 #include "tests/support/GameFixture.h"
 
 namespace {

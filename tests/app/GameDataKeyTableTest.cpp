@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "app/GameDataKeys.h"
+#include "app/GameDataService.h"
+#include "engine/platform/KeyValueStore.h"
 #include "tests/support/GameFixture.h"
 
 using engine::StoreType;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/GameDataMgr.h"
+#include "app/GameDataService.h"
 #include "shop/IapMgr.h"
 #include "tests/support/GameFixture.h"
 

@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "analytics/TAData.h"
+#include "app/BrProp.h"
+#include "app/GameDataService.h"
 #include "board/GameDelegate.h"
 #include "engine/events/CustomEvent.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/NotificationCenter.h"
+#include "engine/platform/KeyValueStore.h"
 #include "engine/scene/Director.h"
 #include "tests/support/GameFixture.h"
 
@@ -190,6 +195,31 @@ TEST_F(Periods, ABestIsStoredOnlyWhenBeatenAndThenReported) {
     EXPECT_FALSE(store()->typeOf("BEST_SCORE").has_value());
     data()->setBestScore(301);
     EXPECT_EQ(store()->getInt("BEST_SCORE"), 301);
+}
+
+TEST_F(Periods, ABestOutsideItsRangeOrARealThatIsNotFiniteIsNeverStored) {
+    data()->setGameBestScoreByType(kBestScoreAllTime, 300.0f);
+    data()->setTotalGameTime(60.0f);
+    store()->clearWrites();
+    const float inf = std::numeric_limits<float>::infinity();
+    for (float bad : {inf, -inf, std::nanf(""), -1.0f, 3e9f}) {
+        SCOPED_TRACE(bad);
+        for (int type = kBestScoreToday; type <= kBestScoreAllTime; ++type) {
+            data()->setGameBestScoreByType(type, bad);
+        }
+        if (!std::isfinite(bad)) {
+            data()->setTotalGameTime(bad);
+            data()->addTotalGameTime(bad);
+            data()->setServerTimerOffset(static_cast<double>(bad));
+        }
+    }
+    EXPECT_TRUE(store()->writes().empty());
+    EXPECT_EQ(data()->getGameBestScoreByType(kBestScoreAllTime), 300.0f);
+    EXPECT_EQ(data()->getGameBestScoreByType(kBestScoreToday), 0.0f);
+    EXPECT_EQ(data()->getTotalGameTime(), 60.0f);
+    // The top of the range is a best like any other.
+    data()->setGameBestScoreByType(kBestScoreAllTime, 2147483520.0f);
+    EXPECT_EQ(data()->getBestScore(), 2147483520);
 }
 
 TEST_F(Periods, TheStageBestTimeKeepsTheShortestTime) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "app/GameDataService.h"
 #include "app/GameToolsMgr.h"
+#include "engine/platform/KeyValueStore.h"
 #include "tests/support/GameFixture.h"
 
 namespace apptest {

@@ -8,9 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "app/BrProp.h"
+#include "app/GameDataService.h"
 #include "app/PopupTaskFlags.h"
 #include "app/ProgressRules.h"
 #include "app/StatisticsMgr.h"
+#include "engine/platform/KeyValueStore.h"
 #include "tests/support/GameFixture.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <ostream>
 #include <string>
 
@@ -153,6 +154,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StoredFile{"truncated", "{\n    \"2024\": {\n        \"5\": {\n            \"2\": {\n",
                                  true},
                       StoredFile{"array", "[]", true}, StoredFile{"number", "17", true},
+                      // A number beyond a double has no JSON form to write back: the file counts as damaged.
+                      StoredFile{"a_number_beyond_a_double",
+                                 "{\"2024\": {\"times\": 1, \"total\": 2e308, \"max\": 1}}", true},
                       StoredFile{"empty", "", false}, StoredFile{"one_character", "{", false}),
     [](const ::testing::TestParamInfo<StoredFile>& stored) { return std::string(stored.param.name); });
 
@@ -186,13 +190,13 @@ INSTANTIATE_TEST_SUITE_P(Unreadable, StatisticsUnreadableTest, ::testing::Values
                              return std::string(kind.param);
                          });
 
-// RapidJSON reads 2e308 as an infinity, which its writer cannot write: the save is refused whole
-// instead of leaving cut-off JSON such as {"total": .
+// RapidJSON's writer cannot write an infinity: the save is refused whole instead of leaving cut-off
+// JSON such as {"total": .
 TEST_F(StatisticsMgrTest, ADocumentHoldingANumberThatIsNotFiniteIsNotWritten) {
-    const std::string stored = "{\"2024\": {\"times\": 1, \"total\": 2e308, \"max\": 1}}";
+    const std::string stored = "{\"2024\": {\"times\": 1, \"total\": 10.0, \"max\": 10.0}}";
     writeFile(path(), stored);
     StatisticsMgr* stats = StatisticsMgr::getInstance();
-    stats->setStatisticsDataNew(2024, 5, 17, 10.0f, false);
+    stats->setStatisticsDataNew(2024, 5, 17, std::numeric_limits<float>::infinity(), false);
     EXPECT_FALSE(stats->saveData());
     EXPECT_EQ(TempDir::read(path()), stored);
     EXPECT_EQ(testsupport::logLinesWith("not finite"), 1u);

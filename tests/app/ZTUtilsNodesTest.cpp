@@ -11,6 +11,7 @@
 #include "app/ZTUtils.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
+#include "engine/platform/KeyValueStore.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Node.h"
 #include "engine/textures/Texture.h"

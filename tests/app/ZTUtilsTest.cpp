@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@
 #include "engine/widgets/Label.h"
 #include "sdk/core/StringUtil.h"
 #include "sdk/stats/Sta.h"
-#include "tests/support/JsonDepthCases.h"
+#include "tests/support/JsonParseCases.h"
 #include "tests/support/LogLines.h"
 #include "tests/support/TempDir.h"
 
@@ -84,7 +85,8 @@ TEST_F(ZTUtilsJson, TablesThatDoNotReadBackGiveANullDocumentWithTheirError) {
 }
 
 TEST(ZTUtilsJsonText, TextsThatAreNotJsonGiveANullDocumentWithTheirError) {
-    for (const char* text : {"", "{\"a\": 1,}", "[1, 2,]", "{} {}", "// note\n{}", "{'a': 1}"}) {
+    for (const char* text :
+         {"", "{\"a\": 1,}", "[1, 2,]", "{} {}", "// note\n{}", "{'a': 1}", "{\"t\": 2e308}"}) {
         SCOPED_TRACE(text);
         rapidjson::Document document = ZTUtils::GetJsonDataFromStr(text, false);
         EXPECT_TRUE(document.IsNull());
@@ -92,9 +94,10 @@ TEST(ZTUtilsJsonText, TextsThatAreNotJsonGiveANullDocumentWithTheirError) {
     }
     EXPECT_TRUE(ZTUtils::GetJsonDataFromStr("[]", false).IsArray());
 
-    // A value holding an infinity (RapidJSON reads 2e308 as one) gives no text rather than cut-off JSON.
-    rapidjson::Document huge = ZTUtils::GetJsonDataFromStr("{\"best\": 12, \"t\": 2e308}", false);
+    // A value holding an infinity gives no text rather than cut-off JSON.
+    rapidjson::Document huge = ZTUtils::GetJsonDataFromStr("{\"best\": 12}", false);
     ASSERT_TRUE(huge.IsObject());
+    huge.AddMember("t", std::numeric_limits<double>::infinity(), huge.GetAllocator());
     engine::Log::clear();
     EXPECT_EQ(ZTUtils::GetJsonString(huge, false), "");
     EXPECT_EQ(logLinesWith("not finite"), 1u);

@@ -9,6 +9,7 @@
 
 #include "board/GameModel.h"
 #include "board/SavedGame.h"
+#include "engine/platform/KeyValueStore.h"
 #include "tests/support/GameFixture.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // The daily goals' after-game task: it never shows a screen, clears the goals of a past day and hands
 // on to the next task.
 
+#include "app/GameDataService.h"
 #include "daily/UITaskDailyGoals.h"
 
 #include <gtest/gtest.h>

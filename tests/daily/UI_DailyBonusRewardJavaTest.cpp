@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/GameDataService.h"
 #include "daily/UI_DailyBonusReward.h"
 #include "daily/UI_DailyBonusRewardDelegate.h"
 #include "tests/support/GameFixture.h"

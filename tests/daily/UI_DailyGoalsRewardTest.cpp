@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameDataService.h"
 #include "daily/UI_DailyGoalsRewardDelegate.h"
 #include "tests/support/GameFixture.h"
 

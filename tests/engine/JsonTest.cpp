@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/JsonDepthCases.h"
+#include "tests/support/JsonParseCases.h"
 
-TEST(Json, ParsesUpToTheNestingLimitAndReportsDeeperTextsAsErrors) {
-    testsupport::runJsonDepthCases(
+TEST(Json, ParsesUpToTheNestingLimitAndReportsDeeperTextsAndHugeNumbersAsErrors) {
+    testsupport::runJsonParseCases(
         [](rapidjson::Document& document, const std::string& text, std::string* error) {
             return engine::Json::parse(document, text, error);
         },

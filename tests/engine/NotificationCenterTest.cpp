@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/RefPtr.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/EngineFixture.h"
@@ -121,6 +122,32 @@ TEST_F(NotificationSubscriptionTest, ANamedSubscriptionEndsWhenTheScreenSaysOrWh
     center->postNotification("EVENT_CHANGE_LANGUAGE");
     EXPECT_EQ(rewards, 1) << "the exit ended the named one";
     EXPECT_EQ(dialog->heard, 0) << "and the unnamed one";
+}
+
+// A scene under a pushed scene is coming back: its screens keep hearing (and so stay up to date) until
+// it is popped back or goes for good.
+TEST_F(NotificationSubscriptionTest, AScreenUnderAPushedSceneKeepsHearingUntilItsSceneGoes) {
+    NotificationCenter* center = NotificationCenter::getInstance();
+    engine::Director* director = engine::Director::getInstance();
+    Observing* hall = Observing::make("NOTIFICATION_COINS_NUM_CHANGE");
+    scene()->addChild(hall);
+    step();
+    director->pushScene(engine::Scene::create());
+    step();
+    ASSERT_FALSE(hall->isRunning());
+    center->postNotification("NOTIFICATION_COINS_NUM_CHANGE");
+    EXPECT_EQ(hall->heard, 1);
+    director->popScene();
+    step();
+    ASSERT_TRUE(hall->isRunning());
+    center->postNotification("NOTIFICATION_COINS_NUM_CHANGE");
+    EXPECT_EQ(hall->heard, 2);
+
+    engine::RefPtr<Observing> held(hall);
+    director->replaceScene(engine::Scene::create());
+    step();
+    center->postNotification("NOTIFICATION_COINS_NUM_CHANGE");
+    EXPECT_EQ(hall->heard, 2) << "its scene was replaced";
 }
 
 TEST_F(NotificationSubscriptionTest, ASubscriptionEndedDuringADeliveryIsNotCalledLaterInIt) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "analytics/TAData.h"
+#include "app/GameDataService.h"
 #include "engine/scene/Director.h"
 #include "engine/scheduler/Scheduler.h"
 #include "hall/UI_ExitLayer.h"

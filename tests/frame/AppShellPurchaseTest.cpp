@@ -8,6 +8,7 @@
 #include <string>
 
 #include "analytics/TAData.h"
+#include "app/GameDataService.h"
 #include "engine/scene/Director.h"
 #include "engine/textview/ScreenText.h"
 #include "tests/support/GameFixture.h"

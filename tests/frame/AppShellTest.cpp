@@ -11,10 +11,13 @@
 #include <vector>
 
 #include "app/GameConstants.h"
+#include "app/GameDataService.h"
 #include "app/TestSwitches.h"
 #include "board/GameDelegate.h"
 #include "bridge/QXAD.h"
+#include "engine/platform/AudioPlayer.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/KeyValueStore.h"
 #include "engine/scene/Device.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/View.h"

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "app/GameDataService.h"
 #include "board/GameDelegate.h"
+#include "board/GameModel.h"
+#include "engine/platform/KeyValueStore.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/FadeTransition.h"
 #include "gamescene/GameMapLayer.h"

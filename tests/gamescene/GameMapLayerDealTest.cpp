@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "app/GameDataService.h"
 #include "board/CollectBoards.h"
+#include "board/GameModel.h"
 #include "board/MapTables.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"

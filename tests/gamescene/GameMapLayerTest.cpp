@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "board/GameModel.h"
 #include "board/MapMergeEndData.h"
 #include "engine/actions/Delay.h"
 #include "engine/base/RefPtr.h"

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "app/GameDataService.h"
+#include "board/GameModel.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "gamescene/GameMapLayer.h"

@@ -11,9 +11,12 @@
 
 #include "activity/ActivityManager.h"
 #include "app/GameConstants.h"
+#include "app/GameDataService.h"
 #include "board/GameDelegate.h"
+#include "board/GameModel.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/NotificationCenter.h"
+#include "engine/platform/KeyValueStore.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/View.h"
 #include "engine/textview/ScreenText.h"
@@ -156,7 +159,9 @@ TEST_F(GameSceneBuild, EachKindOfGameDealsOrRestoresItsBoard) {
         ASSERT_TRUE(game);
         step(0.4);
         EXPECT_EQ(game->isRestored(), c.restored);
-        EXPECT_EQ(store()->getString(kSavedGameKey), c.saved) << "the saved game stays as it was";
+        // A normal game drops a stored text that is no saved game; the other kinds leave it alone.
+        const bool dropped = c.kind == kNormal && !c.restored;
+        EXPECT_EQ(store()->getString(kSavedGameKey), dropped ? "" : c.saved);
         if (c.restored) {
             EXPECT_EQ(rows(), std::vector<std::string>{"44"});
             EXPECT_EQ(model()->getStageLevel(), 3);

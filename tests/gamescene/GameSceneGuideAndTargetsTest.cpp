@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "app/GameDataService.h"
 #include "board/GameDelegate.h"
+#include "board/GameModel.h"
 #include "engine/events/NotificationCenter.h"
+#include "engine/platform/KeyValueStore.h"
 #include "engine/scene/Director.h"
 #include "engine/textview/ScreenText.h"
 #include "gamescene/GameMapLayer.h"

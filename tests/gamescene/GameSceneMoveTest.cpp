@@ -8,9 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "app/GameDataService.h"
 #include "board/GameDelegate.h"
+#include "board/GameModel.h"
 #include "board/MapMergeEndData.h"
 #include "engine/events/NotificationCenter.h"
+#include "engine/platform/KeyValueStore.h"
 #include "engine/scene/Director.h"
 #include "engine/textview/ScreenText.h"
 #include "gameflow/GameInterface.h"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "board/GameModel.h"
+#include "engine/platform/KeyValueStore.h"
 #include "engine/textview/ScreenText.h"
 #include "gamescene/GameMapLayer.h"
 #include "gamescene/GameScene.h"

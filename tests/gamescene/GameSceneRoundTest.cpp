@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "app/GameDataService.h"
+#include "board/GameModel.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/textview/ScreenText.h"
 #include "gamescene/GameMapLayer.h"

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "board/GameModel.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/scene/Director.h"
 #include "engine/textview/ScreenText.h"

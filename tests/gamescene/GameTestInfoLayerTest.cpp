@@ -1,5 +1,6 @@
 // The testers' overlay: its lines, and the play time kept current while it is on screen.
 
+#include "board/GameModel.h"
 #include "gamescene/GameTestInfoLayer.h"
 
 #include <gtest/gtest.h>

@@ -1,14 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "activity/ActivityManager.h"
+#include "app/GameDataService.h"
 #include "board/GameDelegate.h"
+#include "board/GameModel.h"
 #include "board/SavedGame.h"
+#include "engine/base/Json.h"
+#include "engine/base/Log.h"
+#include "engine/platform/KeyValueStore.h"
+#include "engine/scene/Director.h"
 #include "gamescene/GameMapLayer.h"
+#include "gamescene/GameScene.h"
 #include "gamescene/NumberCube.h"
+#include "hall/UI_HallScene.h"
 #include "tests/support/GameFixture.h"
+#include "toolkit/ZTUtilities.h"
 
 using testsupport::GameFixture;
 
@@ -189,8 +200,8 @@ TEST_F(SavedGameTest, RestoringReadsEachMemberByItsOwnTypeAndKeepsTheDealsValueO
          [](GameModel& m) { return !m.getIsTiping() && !m.getIsOperateStart() && m.getBreakDailyBest(); }},
         {R"({"isTiping":true,"isOperateStart":true})", "true is true",
          [](GameModel& m) { return m.getIsTiping() && m.getIsOperateStart(); }},
-        {R"({"score":1e300,"stageLevel":4})", "a number too large for the model",
-         [](GameModel& m) { return m.getScore() > 3.4e38f && m.getStageLevel() == 4; }},
+        {R"({"score":1e300,"stageLevel":4})", "a number beyond its field reads as missing",
+         [](GameModel& m) { return m.getScore() == 0.0f && m.getStageLevel() == 4; }},
         {R"({"operateTimes":4294967296})", "an integer too large for the model",
          [](GameModel& m) { return m.getOperateTimes() == 0; }},
         {R"({"comboShow":"0|1"})", "combo flags by position",
@@ -275,4 +286,159 @@ TEST_F(SavedGameTest, ABoardBeyondTheGridKeepsOnlyItsValidCells) {
     for (NumberCube* cube : board()->getAllCubes(0)) {
         EXPECT_EQ(cube->getCubeType(), kCubePlain);
     }
+}
+
+namespace {
+
+// Log lines since the test began that contain the text.
+size_t logLines(const std::string& text) {
+    size_t n = 0;
+    for (const engine::LogRecord& record : engine::Log::records()) {
+        n += record.text.find(text) != std::string::npos ? 1 : 0;
+    }
+    return n;
+}
+
+const char* const kDamaged = "the saved game is damaged";
+
+}  // namespace
+
+TEST_F(SavedGameTest, OnlyASavedGameTheRulesAllowIsContinuedAndADamagedOneIsDroppedWithOneLine) {
+    const std::string pair = R"({"cubeMap":[[)" + cell(4, true) + "," + cell(4, true) + "]]";
+    const std::string tenCells = [] {
+        std::string row;
+        for (int c = 0; c < 10; ++c) {
+            row += (c ? "," : "") + cell(c % 9 + 1, true);
+        }
+        return R"({"cubeMap":[[)" + row + "]]}";
+    }();
+    struct Case {
+        std::string text;
+        const char* fault;  // in the log line; null for a saved game to continue
+    };
+    const Case cases[] = {
+        {pair + "}", nullptr},
+        {pair + R"(,"score":"7","stageLevel":2.5,"isTiping":1})", nullptr},  // other types read as missing
+        {pair + R"(,"starRowCol":[0,1],"score":2147483647,"lastDailyBestScore":0.0})", nullptr},
+        {pair + R"(,"nowBestScoreType":4,"breakBestScoreType":-1,"prizeShowRound":-1})", nullptr},
+        {"{}", "no board"},
+        {R"({"cubeMap":[]})", "no live cell"},
+        {R"({"cubeMap":[[)" + cell(4, false) + "," + cell(4, false) + "]]}", "no live cell"},
+        {R"({"cubeMap":[[{"cubeNum":0,"cubeEnabled":true}]]})", "cell 0 of row 0"},
+        {R"({"cubeMap":[[{"cubeNum":"4","cubeEnabled":true}]]})", "cell 0 of row 0"},
+        {R"({"cubeMap":[[{"cubeNum":4}]]})", "cell 0 of row 0"},
+        {R"({"cubeMap":[[5]]})", "cell 0 of row 0"},
+        {R"({"cubeMap":[{"cubeNum":4,"cubeEnabled":true}]})", "row 0"},
+        {tenCells, "row 0 is not a row of at most 9 cells"},
+        {R"({"cubeMap":[[)" + cell(4, true) + "]," + emptyRows(96) + "]}", "97 rows on a board of 96"},
+        {pair + R"(,"starRowCol":[200,3]})", "starRowCol"},
+        {pair + R"(,"boxRowCol":[0,5]})", "boxRowCol"},
+        {pair + R"(,"score":1e39})", "\"score\""},
+        {pair + R"(,"score":-1.0})", "\"score\""},
+        {pair + R"(,"score":2147483648})", "\"score\""},
+        {pair + R"(,"lastHistoryBestScore":3.9e16})", "\"lastHistoryBestScore\""},
+        {pair + R"(,"playTime":1e39})", "\"playTime\""},
+        {pair + R"(,"nowBestScoreType":5})", "\"nowBestScoreType\""},
+        {pair + R"(,"breakBestScoreType":-2})", "\"breakBestScoreType\""},
+        {pair + R"(,"stageLevel":0})", "\"stageLevel\""},
+        {pair + R"(,"leftAddCnt":-1})", "\"leftAddCnt\""},
+        {pair + R"(,"operateTimes":4294967296})", "\"operateTimes\""},
+        {pair + R"(,"score":2e308})", "Number too big"},
+        {"[]", "not a JSON object"},
+        {"{bad", "Missing a name"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 160));
+        engine::Log::clear();
+        store()->setString(SavedGame::kKey, c.text);
+        rapidjson::Document document;
+        if (!c.fault) {
+            EXPECT_TRUE(SavedGame::load(document));
+            EXPECT_TRUE(document.IsObject());
+            EXPECT_EQ(SavedGame::storedText(), c.text);
+            EXPECT_EQ(logLines(kDamaged), 0u);
+            continue;
+        }
+        EXPECT_FALSE(SavedGame::load(document));
+        EXPECT_TRUE(document.IsNull());
+        EXPECT_FALSE(store()->typeOf(SavedGame::kKey).has_value()) << "dropped";
+        EXPECT_EQ(logLines(kDamaged), 1u);
+        EXPECT_EQ(logLines(c.fault), 1u)
+            << (engine::Log::records().empty() ? "" : engine::Log::records().back().text);
+        EXPECT_FALSE(SavedGame::load(document)) << "nothing left to continue";
+        EXPECT_EQ(logLines(kDamaged), 1u) << "one line";
+    }
+}
+
+TEST_F(SavedGameTest, ANumberThatIsNotFiniteIsNeverSavedAndTheLastSaveStays) {
+    playKnownGame();
+    const std::string before = save();
+    for (float bad : {std::numeric_limits<float>::infinity(), std::nanf("")}) {
+        engine::Log::clear();
+        model()->setScore(bad);
+        EXPECT_EQ(save(), before);
+        EXPECT_EQ(logLines("not saved"), 1u);
+    }
+}
+
+// The player continues from the hall as they would, with bests of 5000 in every period.
+class ContinuedGameTest : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        data()->SetGuided(true);
+        for (int type = kBestScoreToday; type <= kBestScoreAllTime; ++type) {
+            data()->setGameBestScoreByType(type, 5000.0f);
+        }
+    }
+    static void openHall() { engine::Director::getInstance()->replaceScene(UI_HallScene::scene(1)); }
+};
+
+TEST_F(ContinuedGameTest, ASavedScoreBeyondAnyBestIsNotContinuedAndTheBestsStayAsTheyWere) {
+    for (const char* members : {R"("score":1e39)", R"("lastHistoryBestScore":3.9e16)"}) {
+        SCOPED_TRACE(members);
+        engine::Log::clear();
+        storeSavedGame(members);
+        openHall();
+        step();
+        EXPECT_FALSE(screenShows("Continue")) << screen();
+        GameScene* game = openGame();
+        ASSERT_TRUE(game);
+        step(0.5);
+        settle();
+        EXPECT_FALSE(game->isRestored());
+        const std::vector<std::string> played = playPair(1);
+        ASSERT_FALSE(played.empty());
+        EXPECT_NE(played.front().find("move"), std::string::npos) << played.front();
+        for (int type = kBestScoreToday; type <= kBestScoreAllTime; ++type) {
+            EXPECT_EQ(data()->getGameBestScoreByType(type), 5000.0f) << type;
+        }
+        // What the move saved reads back at the next launch.
+        const std::string saved = SavedGame::storedText();
+        rapidjson::Document document;
+        EXPECT_TRUE(engine::Json::parse(document, saved)) << saved;
+        EXPECT_EQ(saved.find("inf"), std::string::npos);
+        EXPECT_TRUE(ZTUtilities::CanContinueGame());
+        EXPECT_EQ(logLines(kDamaged), 1u);
+    }
+}
+
+TEST_F(ContinuedGameTest, ASavedGameWithoutABoardIsNotOffered) {
+    store()->setString(SavedGame::kKey, "{}");
+    openHall();
+    step();
+    EXPECT_TRUE(screenShows("New Game")) << screen();
+    EXPECT_FALSE(screenShows("Continue"));
+    EXPECT_FALSE(store()->typeOf(SavedGame::kKey).has_value());
+    // A saved game with a board is offered, and continues on its board.
+    storeSavedGame(R"("score":120.0,"stageLevel":3)");
+    openHall();
+    step();
+    EXPECT_TRUE(screenShows("Continue"));
+    GameScene* game = openGame();
+    ASSERT_TRUE(game);
+    step(0.5);
+    EXPECT_TRUE(game->isRestored());
+    EXPECT_EQ(rows(), std::vector<std::string>{"44"});
+    EXPECT_EQ(model()->getStageLevel(), 3);
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "board/GameModel.h"
 #include "engine/textview/ScreenText.h"
 #include "engine/widgets/Label.h"
 #include "tests/support/GameFixture.h"

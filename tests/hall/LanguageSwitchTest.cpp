@@ -12,8 +12,10 @@
 
 #include <rapidjson/document.h>
 
+#include "app/GameDataService.h"
 #include "engine/base/Json.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/KeyValueStore.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/textview/ScreenText.h"

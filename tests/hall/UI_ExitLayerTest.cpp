@@ -8,8 +8,10 @@
 #include <string>
 
 #include "app/GameConstants.h"
+#include "app/GameDataService.h"
 #include "board/GameDelegate.h"
 #include "engine/base/WeakPtr.h"
+#include "engine/platform/KeyValueStore.h"
 #include "engine/scene/Director.h"
 #include "engine/textview/ScreenText.h"
 #include "engine/widgets/Label.h"

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "activity/ActivityManager.h"
+#include "app/GameDataService.h"
 #include "app/StatisticsMgr.h"
 #include "tests/support/GameFixture.h"
 

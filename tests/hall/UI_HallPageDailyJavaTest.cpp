@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/GameDataService.h"
 #include "engine/events/NotificationCenter.h"
 #include "hall/UI_HallPageDaily.h"
 #include "hall/UI_HallScene.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameDataService.h"
 #include "daily/UI_DailyGoalsReward.h"
 #include "engine/base/Random.h"
 #include "engine/events/NotificationCenter.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameDataService.h"
 #include "engine/scene/Director.h"
 #include "hall/UI_HallScene.h"
 #include "tests/support/GameFixture.h"

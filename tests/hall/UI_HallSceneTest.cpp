@@ -12,10 +12,12 @@
 
 #include "activities/UI_ActivityEndDialog.h"
 #include "app/GameConstants.h"
+#include "app/GameDataService.h"
 #include "app/TestSwitches.h"
 #include "daily/UI_DailyChallengeScene.h"
 #include "daily/UI_badgeTableViewScene.h"
 #include "engine/events/NotificationCenter.h"
+#include "engine/platform/KeyValueStore.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/FadeTransition.h"
@@ -68,7 +70,7 @@ protected:
     static TabView* tabs() { return must(hall()->getTabView()); }
     static UI_HallTabNode* bar() { return must(dynamic_cast<UI_HallTabNode*>(tabs()->getTabNode())); }
     static UI_HallPageStart* startPage() { return must(dynamic_cast<UI_HallPageStart*>(tabs()->getPage(1))); }
-    void setSavedGame() { store()->setString("GAME_DATA", R"({"score":1234})"); }
+    static void setSavedGame() { storeSavedGame(R"("score":1234)"); }
 };
 
 TEST_F(HallTest, TheHallLiesOverItsBackgroundAndLetsGoOfItsInstance) {

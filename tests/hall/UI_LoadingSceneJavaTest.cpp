@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/GameDataService.h"
+#include "engine/platform/KeyValueStore.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "hall/UI_LoadingScene.h"

@@ -9,8 +9,10 @@
 #include <string>
 
 #include "analytics/TAData.h"
+#include "app/GameDataService.h"
 #include "app/TestSwitches.h"
 #include "engine/platform/AudioPlayer.h"
+#include "engine/platform/KeyValueStore.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/FadeTransition.h"
 #include "engine/scene/Scene.h"

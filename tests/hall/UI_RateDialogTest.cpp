@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameDataService.h"
 #include "bridge/QXAD.h"
 #include "engine/base/Random.h"
 #include "engine/base/WeakPtr.h"

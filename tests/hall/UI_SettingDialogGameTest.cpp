@@ -6,9 +6,12 @@
 #include <string>
 
 #include "activity/ActivityManager.h"
+#include "app/GameDataService.h"
 #include "board/GameDelegate.h"
+#include "board/GameModel.h"
 #include "board/SavedGame.h"
 #include "engine/base/WeakPtr.h"
+#include "engine/platform/KeyValueStore.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "gamescene/GameScene.h"

@@ -8,7 +8,9 @@
 #include <string>
 
 #include "analytics/TAData.h"
+#include "app/GameDataService.h"
 #include "engine/base/WeakPtr.h"
+#include "engine/platform/KeyValueStore.h"
 #include "engine/textview/ScreenText.h"
 #include "tests/hall/LanguagePicker.h"
 #include "tests/support/GameFixture.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/KeyValueStore.h"
 #include "hall/UI_SettingLanguageDialog.h"
 #include "tests/hall/LanguagePicker.h"
 #include "tests/support/GameFixture.h"

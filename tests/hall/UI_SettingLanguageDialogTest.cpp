@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "analytics/TAData.h"
+#include "app/GameDataService.h"
+#include "engine/platform/KeyValueStore.h"
 #include "tests/hall/LanguagePicker.h"
 #include "tests/support/GameFixture.h"
 #include "toolkit/LocalizedMgr.h"

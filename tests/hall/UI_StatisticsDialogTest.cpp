@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/GameDataService.h"
+#include "engine/platform/KeyValueStore.h"
 #include "engine/scene/Node.h"
 #include "engine/textview/ScreenText.h"
 #include "tests/support/GameFixture.h"

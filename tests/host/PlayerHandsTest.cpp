@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/GameConstants.h"
+#include "board/GameModel.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/SpriteMenuItem.h"

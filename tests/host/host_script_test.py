@@ -43,6 +43,21 @@ CHECKS = {
     "attribution.script": [
         ('attribution {"adid":"host1","network":"Organic"}', ['attribution reported as "attr"'], []),
     ],
+    # A saved game whose score lies beyond any best: no Continue, the best as it was; the new game's
+    # move is saved, and the relaunch continues it with the same best.
+    "saved-damaged.script": [
+        ("wait 4", ["UI_HallScene", 'text="New Game"', 'text="5000" font=44'], ['text="Continue"']),
+        ("play-pair 1", ["played 1 move"], []),
+        ("wait 1.5", ["UI_HallScene", 'text="Continue"', 'text="5000" font=44'], ["GameScene"]),
+    ],
+    "saved-damaged-relaunch.script": [
+        ("wait 4", ["UI_HallScene", 'text="Continue"', 'text="5000" font=44'], []),
+        ("wait 1.5", ["GameScene", 'text="Score"', 'ImageLabel pos=(365.19,48) size=40x56 z=1 text="1"'],
+         ["UI_HallScene"]),
+    ],
+    "saved-no-board.script": [
+        ("wait 4", ["UI_HallScene", 'text="New Game"'], ['text="Continue"']),
+    ],
     "ingame-hud.script": [
         ("wait 4", ["UI_HallScene", 'text="New Game"'], ["UI_LoadingScene", 'text="Continue"']),
         # A new game: the score and its title, the best the player brought, the coins.
@@ -324,9 +339,39 @@ CHECKS = {
         ("wait 1", ["sound: sound/number_shake.mp3", "|   0 (6) (6)  9   3   7   4   7   1   5",
                     'ImageLabel pos=(365.19,48) size=40x56 z=1 text="1"'], ["number_merge", "[7]"]),
     ],
+    # Each dialog operation of the factory puts its screen on the hall's scene.
+    "open_rows.script": [
+        ("wait 4", ["UI_HallScene"], []),
+        ("open createLevelUpDialog", ["opened UI_LevelUpDialog on the running scene"], []),
+        ("open createRateDialog", ["opened UI_RateDialog on the running scene"], []),
+        ("open createFreeCoinsDialog 8 -1", ["opened UI_FreeCoinsDialog on the running scene"], []),
+        ("open createFinishLayer 120 0 0", ["opened UI_FinishLayer on the running scene"], []),
+        ("open createFinishGetStarDialog", ["opened UI_FinishGetStarDialog on the running scene"], []),
+        ("open createPrizeDrawLayer 9 2 0", ["opened UI_PrizeDrawLayer on the running scene"], []),
+        ("open createPrizeRewardLayer 1 30", ["opened UI_PrizeReward on the running scene"], []),
+        ("open createBuyChangeDialog 0", ["opened BuyChangeCntDialog on the running scene"], []),
+        ("open createFinishChallengeLayer 2024 3 5 1 0 0", ["opened UI_FinishChallengeLayer on the running scene"], []),
+        ("open createDailyBonusDialog", ["opened UI_DailyBonusDialog on the running scene"], []),
+        ("open createDailyBonusReward 1 100 3", ["opened UI_DailyBonusReward on the running scene"], []),
+        ("open createSettingDialog 0 0", ["opened UI_SettingDialog on the running scene"], []),
+        ("open createStarBoxDialog 1", ["opened UI_StarBoxDialog on the running scene"], []),
+        ("open createStatisticsDialog", ["opened UI_StatisticsDialog on the running scene"], []),
+        ("open createLanguageDialog", ["opened UI_SettingLanguageDialog on the running scene"], []),
+        ("open createShareDialog", ["opened UI_ShareDialog on the running scene"], []),
+        ("open createVideoReward 1 100", ["opened UI_VideoReward on the running scene"], []),
+        ("open createEndShowReward", ["opened UI_EndShowReward on the running scene"], []),
+        ("open createCommonTipDialog 0", ["opened UI_CommonTipDialog on the running scene"], []),
+        ("open createResueLayerLayer", ["opened UI_ResueLayer on the running scene"], []),
+        ("open createPauseLayer 0", ["opened UI_PauseLayer on the running scene"], []),
+        ("open createUpdateTipDialog 0", ["opened UI_UpdateTipDialog on the running scene"], []),
+        ("open createUpdateReward", ["opened UI_UpdateReward on the running scene"], []),
+        ("open createCountDownFreeVideo 1", ["opened ZTCountDownFreeVideo on the running scene"], []),
+        ("open createZTCountDownFlip 0", ["opened ZTCountDownFlip on the running scene"], []),
+    ],
 }
 # The start-up options of a script's run, beside --fresh; HERE is the scripts' folder.
-OPTIONS = {"ads.script": ["--player", "PLAY_TIMES=3"],
+OPTIONS = {"open_rows.script": ["--tutorial-done"],
+           "ads.script": ["--player", "PLAY_TIMES=3"],
            "prize-wheel.script": ["--tutorial-done", "--player", "PLAY_TIMES=3"],
            # A player who is not new keeps the coins given (a first launch sets them to 0).
            "buy-hints.script": ["--tutorial-done", "--player", "App_first_launch=1", "--player", "My_Coins=120",
@@ -341,6 +386,9 @@ OPTIONS = {"ads.script": ["--player", "PLAY_TIMES=3"],
                                  "My_Coins=250", "--player", "App_first_launch=1"],
            "ingame-hud-relaunch.script": ["--saved-game", "HERE/saved-one-pair.json"],
            "loading_hall.script": ["--tutorial-done"],
+           "saved-damaged.script": ["--tutorial-done", "--player", "BEST_SCORE=5000", "--saved-game",
+                                    "HERE/saved-score-beyond-best.json"],
+           "saved-no-board.script": ["--tutorial-done", "--saved-game", "HERE/saved-no-board.json"],
            "loading_hall-continue.script": ["--saved-game", "HERE/saved-one-pair.json"],
            "game_end.script": ["--tutorial-done", "--player", "BEST_SCORE=5000", "--saved-game",
                                "HERE/saved-one-pair.json"],
@@ -363,7 +411,8 @@ OPTIONS = {"ads.script": ["--player", "PLAY_TIMES=3"],
 RELAUNCH = {"cloud.script": "cloud-relaunch.script", "language.script": "language-relaunch.script", "ingame-hud.script": "ingame-hud-relaunch.script",
             "exit-back-key.script": "exit-back-key-relaunch.script", "buy-hints.script": "buy-hints-short.script",
             "tutorial-layers.script": "tutorial-layers-replay.script",
-            "loading_hall.script": "loading_hall-continue.script", "result.script": "result-second.script"}
+            "loading_hall.script": "loading_hall-continue.script", "result.script": "result-second.script",
+            "saved-damaged.script": "saved-damaged-relaunch.script"}
 # Game settings a script's run replaces in the packaged app configuration. The first start is a new
 # day, whose resets start the interstitials' cool-down: the ads run shows them back to back.
 SETTINGS = {"ads.script": {"05_MiniGameTimeForFinishInter": 0}}
@@ -383,7 +432,8 @@ def app_config_with(settings, folder):
 
 
 # After the last command: what the end of the run shows.
-FINAL = {"cloud.script": ([], []), "cloud-relaunch.script": ([], []),
+FINAL = {"open_rows.script": (["UI_HallScene", "ZTCountDownFlip"], []),
+         "cloud.script": ([], []), "cloud-relaunch.script": ([], []),
          "tip_dialog.script": ([], ["UI_CommonTipDialog"]), "dialogs.script": ([], ["UI_CommonTipDialog"]), "attribution.script": ([], []),
          "notifications.script": ([], []), "ads.script": ([], ["AdLoading"]),
          "prize-wheel.script": ([], ["UI_PrizeDrawLayer"]), "buy-hints.script": (["GameScene"], ["BuyChangeCntDialog"]),
@@ -403,7 +453,9 @@ FINAL = {"cloud.script": ([], []), "cloud-relaunch.script": ([], []),
          "exit-back-key.script": (["UI_ExitLayer"], []), "exit-back-key-relaunch.script": (["GameScene"], []),
          "loading_hall.script": (["GameScene"], ["UI_HallScene"]),
          "loading_hall-continue.script": (["GameScene"], ["UI_HallScene"]),
-         "result.script": (["GameScene"], ["UI_FinishLayer"]), "result-second.script": (["GameScene"], ["UI_FinishLayer"])}
+         "result.script": (["GameScene"], ["UI_FinishLayer"]), "result-second.script": (["GameScene"], ["UI_FinishLayer"]),
+         "saved-damaged.script": (["UI_HallScene"], ["GameScene"]),
+         "saved-damaged-relaunch.script": (["GameScene"], []), "saved-no-board.script": (["UI_HallScene"], [])}
 
 
 def blocks_of(lines):

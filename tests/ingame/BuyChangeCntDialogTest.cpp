@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/GameDataService.h"
+#include "board/GameModel.h"
 #include "gamescene/GameScene.h"
 #include "ingame/BuyChangeCntDelegate.h"
 #include "tests/support/GameFixture.h"

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/GameDataService.h"
 #include "ingame/GameUILayer.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/jvm/AdsSandbox.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameDataService.h"
 #include "app/PrizeWheelRules.h"
 #include "engine/base/Random.h"
 #include "ingame/BuyChangeCntDelegate.h"

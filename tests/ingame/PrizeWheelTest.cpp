@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameDataService.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/platform/KeyValueStore.h"
 #include "ingame/UI_PrizeDrawLayer.h"

@@ -4,6 +4,8 @@
 
 #include "analytics/TAData.h"
 #include "app/GameConstants.h"
+#include "app/GameDataService.h"
+#include "board/GameModel.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/ControlButton.h"
 #include "engine/widgets/NineSliceSprite.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameDataService.h"
 #include "engine/base/WeakPtr.h"
 #include "engine/textview/ScreenText.h"
 #include "ingame/UI_PauseLayer.h"

@@ -8,7 +8,9 @@
 #include <string>
 
 #include "analytics/TAData.h"
+#include "app/GameDataService.h"
 #include "engine/base/WeakPtr.h"
+#include "engine/platform/KeyValueStore.h"
 #include "engine/scene/Director.h"
 #include "engine/scheduler/Scheduler.h"
 #include "engine/textview/ScreenText.h"

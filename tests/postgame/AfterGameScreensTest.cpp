@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/GameDataService.h"
 #include "postgame/UITaskMgr.h"
 #include "postgame/UI_BestLayer.h"
 #include "postgame/UI_BestLayerDelegate.h"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "BuildSettings.h"
+#include "app/GameDataService.h"
 #include "bridge/QXAD.h"
 #include "engine/scene/Scene.h"
 #include "postgame/UITaskCheckUpdate.h"

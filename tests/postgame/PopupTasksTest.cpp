@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/GameDataService.h"
 #include "postgame/UITaskPromotionBuy.h"
 #include "tests/support/GameFixture.h"
 

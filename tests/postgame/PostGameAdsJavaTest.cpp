@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "app/GameDataService.h"
 #include "bridge/AdTypes.h"
 #include "postgame/UITaskStarMove.h"
 #include "postgame/UI_EndShowReward.h"

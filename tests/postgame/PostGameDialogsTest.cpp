@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/GameDataService.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scheduler/Scheduler.h"

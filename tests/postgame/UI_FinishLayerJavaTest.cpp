@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameDataService.h"
 #include "app/GameNotifications.h"
 #include "app/TestSwitches.h"
 #include "dialogs/UI_CommonTipDialog.h"

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "app/GameDataService.h"
 #include "app/GameNotifications.h"
 #include "board/GameCollectType.h"
+#include "board/GameModel.h"
 #include "engine/textview/ScreenText.h"
 #include "hall/UI_StatisticsDialog.h"
 #include "postgame/UITaskStarMove.h"

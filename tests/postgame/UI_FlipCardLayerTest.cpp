@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "app/GameDataService.h"
 #include "engine/scene/Director.h"
 #include "tests/support/GameFixture.h"
 

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "tests/support/JsonDepthCases.h"
+#include "tests/support/JsonParseCases.h"
 
 namespace {
 
@@ -110,8 +110,8 @@ TEST(JsonUtil, RoughValidationLooksAtTheOuterBracketsOnly) {
 
 }  // namespace
 
-TEST(JsonUtil, ParsesUpToTheNestingLimitAndReportsDeeperRepliesAsErrors) {
-    testsupport::runJsonDepthCases([](nbjson::Document& document, const std::string& text,
+TEST(JsonUtil, ParsesUpToTheNestingLimitAndReportsDeeperRepliesAndHugeNumbersAsErrors) {
+    testsupport::runJsonParseCases([](nbjson::Document& document, const std::string& text,
                                       std::string* error) { return JsonUtil::parse(document, text, error); },
                                    JsonUtil::kMaxDepth);
     EXPECT_FALSE(JsonUtil::validation(testsupport::nestedJson(300000)));

@@ -58,6 +58,11 @@ INSTANTIATE_TEST_SUITE_P(
         // once and carries nothing over; the tick returns at once.
         TimerCase{"a huge step", 1.0f, {0.0f, 2e8f, 0.5f, 0.5f}, {0, 1, 1, 2}},
         TimerCase{"a huge step on a short timer", 0.1f, {0.0f, 3e6f, 0.06f, 0.06f}, {0, 1, 1, 2}},
+        // An interval below a tick of 60 a second counts as one such tick, so a tick fires it a
+        // bounded number of times (half a second: 30) instead of for ever.
+        TimerCase{"an interval far below a tick", 1e-30f, {0.0f, 0.5f, 1.0f / 60.0f}, {0, 30, 31}},
+        TimerCase{
+            "the smallest float interval", std::numeric_limits<float>::denorm_min(), {0.0f, 1.0f}, {0, 60}},
         TimerCase{"frames of a second", 1.0f, std::vector<float>(62, 1.0f / 60.0f),
                   [] {
                       std::vector<int> fired(62, 0);

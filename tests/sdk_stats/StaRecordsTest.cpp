@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "sdk/core/DeviceInfoManager.h"
+#include "sdk/core/JsonUtil.h"
 #include "sdk/core/Schedule.h"
 #include "sdk/stats/IPServer.h"
 #include "sdk/stats/Sta.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameDataService.h"
 #include "app/GameNotifications.h"
 #include "engine/platform/AudioPlayer.h"
 #include "engine/scene/Device.h"

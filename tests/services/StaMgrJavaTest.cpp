@@ -13,6 +13,7 @@
 #include "app/GameDataService.h"
 #include "bridge/QXAdjust.h"
 #include "engine/base/Log.h"
+#include "engine/platform/KeyValueStore.h"
 #include "sdk/core/Console.h"
 #include "services/StaMgr.h"
 #include "tests/support/GameFixture.h"

@@ -12,6 +12,7 @@
 #include "app/GameDataService.h"
 #include "app/ZTUtils.h"
 #include "engine/base/Random.h"
+#include "engine/platform/KeyValueStore.h"
 #include "services/VoPush.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/jvm/JavaHarness.h"

@@ -10,7 +10,9 @@
 
 #include "BuildSettings.h"
 #include "analytics/TAData.h"
+#include "app/GameDataService.h"
 #include "bridge/QXAD.h"
+#include "engine/platform/KeyValueStore.h"
 #include "shop/AdLoading.h"
 #include "shop/AdMgr.h"
 #include "tests/support/AdEventLog.h"

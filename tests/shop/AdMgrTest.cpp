@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "analytics/TAData.h"
+#include "app/GameDataService.h"
 #include "bridge/QXAD.h"
+#include "engine/platform/KeyValueStore.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/View.h"
 #include "engine/widgets/Sprite.h"

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "engine/platform/KeyValueStore.h"
 #include "tests/support/GameFixture.h"
 #include "toolkit/ZTUtilities.h"
 

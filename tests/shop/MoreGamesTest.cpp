@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameDataService.h"
 #include "remote/VoGameConfig.h"
 #include "shop/OcbMgr.h"
 #include "tests/support/GameFixture.h"

@@ -16,6 +16,7 @@
 #include "board/GameDelegate.h"
 #include "board/GameModel.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/platform/AudioPlayer.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
@@ -27,6 +28,7 @@
 #include "gamescene/GameMapLayer.h"
 #include "gamescene/GameScene.h"
 #include "gamescene/NumberCube.h"
+#include "host/native/DragHands.h"
 #include "host/native/PairPlayer.h"
 #include "host/native/PlayerHands.h"
 #include "sdk/config/AppConfigItem.h"
@@ -81,6 +83,14 @@ double GameFixture::utc(int year, int month, int day, int hour, int minute, int 
     tm.tm_min = minute;
     tm.tm_sec = second;
     return static_cast<double>(timegm(&tm));
+}
+
+uint32_t GameFixture::randomSeed() const {
+    return engine::Random::kDefaultSeed;
+}
+
+std::vector<engine::Node*> GameFixture::runningSceneChildren() {
+    return engine::Director::getInstance()->getRunningScene()->getChildren();
 }
 
 void GameFixture::SetUp() {
@@ -222,6 +232,14 @@ void GameFixture::setGameSettings(const std::string& gameSettings) {
     nimbo::AppConfigManagerAux::getInstance().install(item);
 }
 
+void GameFixture::storeSavedGame(const std::string& members) {
+    std::string text = R"({"cubeMap":[[{"cubeNum":4,"cubeEnabled":true},{"cubeNum":4,"cubeEnabled":true}]])";
+    if (!members.empty()) {
+        text += "," + members;
+    }
+    store()->setString("GAME_DATA", text + "}");
+}
+
 void GameFixture::startNormalGame() {
     data()->SetGuided(true);
     model()->initGameData();
@@ -311,6 +329,14 @@ bool GameFixture::tapCell(int row, int column) {
     const hands::PlayerHands::CellTap tap = hands::PlayerHands::tapCell(board_, row, column);
     return std::find(tap.report.claimerNodes.begin(), tap.report.claimerNodes.end(), board_) !=
            tap.report.claimerNodes.end();
+}
+
+engine::Input::Report GameFixture::drag(const engine::Vec2& from, const engine::Vec2& to) {
+    hands::DragHands hands(from, to);
+    while (hands.advance()) {
+        step();
+    }
+    return hands.began();
 }
 
 std::vector<std::string> GameFixture::playPair(int moves) {

@@ -3,27 +3,39 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "app/GameDataService.h"
-#include "board/GameModel.h"
-#include "engine/base/Log.h"
-#include "engine/base/Random.h"
-#include "engine/platform/AudioPlayer.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/KeyValueStore.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "sdk/stats/Sta.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempDir.h"
 
+// Every test of the game includes this header: it names the game's classes without including them, so
+// that a change in one rebuilds only the tests that include it themselves.
+class GameDataService;
 class GameMapLayer;
+class GameModel;
 class GameScene;
 
+namespace engine {
+class AudioPlayer;
+class KeyValueStore;
+class Node;
+}  // namespace engine
+
 namespace testsupport {
+
+// The node, which the test cannot go on without: a failure, and the test ends, when it is missing.
+template <typename T>
+T* must(T* node) {
+    if (!node) {
+        ADD_FAILURE() << "a node the test needs is missing";
+        std::abort();
+    }
+    return node;
+}
 
 // The fixture of every test of the game (Classes/), from the plain rules to the screens: the engine
 // fixture's running scene, generated assets, fresh writable folder and quiet log, plus a fixed game
@@ -58,8 +70,9 @@ protected:
     // setTimeZone changes it within a test.
     virtual std::string timeZone() const { return "UTC"; }
     static void setTimeZone(const std::string& zone);
-    // The seed of the engine's random generator and of rand().
-    virtual uint32_t randomSeed() const { return engine::Random::kDefaultSeed; }
+    // The seed of the engine's random generator and of rand(): engine::Random::kDefaultSeed unless a test
+    // class chooses another.
+    virtual uint32_t randomSeed() const;
 
     // Whether the generated assets are there under the test's own. A test of a reader that must see a
     // file missing turns them off: then only what the test writes exists.
@@ -87,13 +100,15 @@ protected:
     // The first node of that kind added directly to the running scene (a dialog, a layer), or null.
     template <typename T>
     static T* onRunningScene() {
-        for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren()) {
+        for (engine::Node* child : runningSceneChildren()) {
             if (auto* found = dynamic_cast<T*>(child)) {
                 return found;
             }
         }
         return nullptr;
     }
+    // The nodes added directly to the running scene, in its order.
+    static std::vector<engine::Node*> runningSceneChildren();
     // Whether a visible node on screen shows a text that contains this one.
     static bool screenShows(const std::string& text);
     // Taps the topmost visible node showing this text (exactly, else containing it) through the
@@ -103,6 +118,10 @@ protected:
     // Taps by the picture a node shows (its full name, or its file name in any folder): the topmost
     // visible button or menu item showing it, else the topmost node; fails like tap(text).
     bool tapPicture(const std::string& name);
+    // Drags a finger from one design point to another as a player swipes, as the desktop host's "drag"
+    // does: the touch begins, moves a step in each of the following frames and lifts in the next one.
+    // The report of the touch's beginning (who claimed it).
+    engine::Input::Report drag(const engine::Vec2& from, const engine::Vec2& to);
     // The text view of the running screen: its node tree, then its picture.
     static std::string screen();
     // Steps frames of 1/60 s until `seconds` of frame time have passed (one frame by default).
@@ -126,6 +145,9 @@ protected:
     // --- The board ----------------------------------------------------------------------------------
     // A player past the tutorial starting a normal game.
     static void startNormalGame();
+    // A saved game to continue under "GAME_DATA": a normal game's board of one live pair of 4s, then
+    // these members of the model (`"score":120.0,"stageLevel":3`), none by default.
+    static void storeSavedGame(const std::string& members = std::string());
     // A player past the tutorial starting the daily challenge of a date.
     static void startChallenge(int year, int month, int day);
     // A player past the tutorial starting a postcard game on the collect board of a 0-based entry

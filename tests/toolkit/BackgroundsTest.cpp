@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameDataService.h"
 #include "engine/platform/AudioPlayer.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"

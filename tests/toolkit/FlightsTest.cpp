@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameDataService.h"
 #include "app/GameNotifications.h"
 #include "board/GameDelegate.h"
 #include "engine/events/NotificationCenter.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameDataService.h"
 #include "bridge/QXAD.h"
 #include "sdk/config/AppConfigItem.h"
 #include "sdk/config/AppConfigManagerAux.h"

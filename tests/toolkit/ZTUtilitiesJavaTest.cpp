@@ -5,7 +5,9 @@
 
 #include <string>
 
+#include "app/GameDataService.h"
 #include "engine/base/Random.h"
+#include "engine/platform/KeyValueStore.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/jvm/JavaHarness.h"
 #include "toolkit/ZTUtilities.h"

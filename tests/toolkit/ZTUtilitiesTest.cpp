@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "app/GameDataService.h"
 #include "engine/base/Random.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/KeyValueStore.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/LogLines.h"
 #include "toolkit/ZTUtilities.h"
@@ -144,6 +146,8 @@ TEST_F(ZTUtilitiesSwitches, ResourcesBackgroundsAndTheSavedGame) {
 
     EXPECT_FALSE(ZTUtilities::CanContinueGame());
     store()->setString("GAME_DATA", "{\"cubeMap\": []}");
+    EXPECT_FALSE(ZTUtilities::CanContinueGame()) << "a board without a live cell is no game to continue";
+    storeSavedGame();
     EXPECT_TRUE(ZTUtilities::CanContinueGame());
 
     EXPECT_EQ(ZTUtilities::getUIBgName(true), "bg/bg0.jpg");

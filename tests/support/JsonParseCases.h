@@ -24,9 +24,10 @@ inline std::string nestedJson(size_t levels, bool objects = false) {
 
 // The cases both JSON parse helpers run (the engine's, which the game uses too, and the SDK's): a
 // document nests up to `limit` levels; one level more, or a hostile 300,000, is a parse error like any
-// other. `parse` is the helper: bool(rapidjson::Document&, const std::string&, std::string* error).
+// other, and so is a number too large for a double. `parse` is the helper:
+// bool(rapidjson::Document&, const std::string&, std::string* error).
 template <class Parse>
-void runJsonDepthCases(Parse parse, size_t limit) {
+void runJsonParseCases(Parse parse, size_t limit) {
     struct Case {
         std::string what;
         std::string text;
@@ -40,6 +41,11 @@ void runJsonDepthCases(Parse parse, size_t limit) {
         {"objects one past the limit", nestedJson(limit + 1, true), tooDeep + std::to_string(limit * 6 + 1)},
         {"arrays 300,000 deep", nestedJson(300000), tooDeep + std::to_string(limit + 1)},
         {"an ordinary error", "{\"a\": [1, 2,]}", "Invalid value. at byte 12"},
+        // The reader would give an infinity, which no writer writes back: the error is at the number.
+        {"a number beyond a double", "{\"a\": [1, 2e308]}",
+         "Number too big to be stored in double. at byte 10"},
+        {"a negative one", "-2e308", "Number too big to be stored in double. at byte 0"},
+        {"the largest doubles", "[1.7976931348623157e308, -1.7976931348623157e308, 1e-400]", ""},
         {"nothing", "", "The document is empty. at byte 0"},
     };
     for (const Case& c : cases) {
