@@ -109,8 +109,7 @@ void UI_ChallengeWinFinishTipInfo::StartExit(engine::Ref*) {
     if (!shell_.beginClose()) {
         return;
     }
-    ZTUtilities::DoCloseDialogAnim(
-        this, [this] { ExitFinishCall(5, "call"); }, 0.0f, true);
+    DialogShell::runClose(this, nullptr, nullptr, [this] { ExitFinishCall(5, "call"); });
 }
 
 void UI_ChallengeWinFinishTipInfo::ExitFinishCall(int, const std::string&) {

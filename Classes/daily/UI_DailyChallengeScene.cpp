@@ -438,7 +438,7 @@ void UI_DailyChallengeScene::toTestMenuItem(engine::Ref*, engine::ControlEvent e
         return;
     }
     StatisticsMgr::getInstance()->setChallengeData(chosenYear_, chosenMonth_, chosenDay_, true);
-    ZTUtilities::DoCloseDialogAnim(this, nullptr, 0.0f, true);
+    DialogShell::runClose(this, nullptr, nullptr);
     ZTUtilities::addToRunningScene(UI_Creator::createDailyChallenge());
 }
 
