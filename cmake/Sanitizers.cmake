@@ -5,10 +5,16 @@ if(PUZZLE_ASAN AND PUZZLE_TSAN)
 endif()
 # A library loaded into a JVM has no sanitizer runtime of its own: GCC links the shared runtime into
 # every program and library by default, clang only when told (-shared-libsan), and clang's runtime lives
-# in its own folder, which the programs then need on their run path.
+# in its own folder, which the programs then need on their run path. clang's shared ThreadSanitizer
+# runtime starts after the constructors of some system libraries, and p11-kit's allocates, so a program
+# linked to it crashes before main: its programs link the runtime statically, its shared libraries (only
+# ever loaded by a JVM, which the ThreadSanitizer stage does not run) the shared one.
 set(PUZZLE_SANITIZER_RUNTIME "")
 function(puzzle_shared_sanitizer_runtime file)
-    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND PUZZLE_TSAN)
+        string(APPEND CMAKE_SHARED_LINKER_FLAGS " -shared-libsan")
+        set(CMAKE_SHARED_LINKER_FLAGS "${CMAKE_SHARED_LINKER_FLAGS}" PARENT_SCOPE)
+    elseif(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
         add_link_options(-shared-libsan)
     endif()
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${file}
