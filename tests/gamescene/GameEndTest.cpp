@@ -202,6 +202,13 @@ TEST_F(GameEndNearTheBest, AnAllTimeBestBrokenInPlayShowsTheBestLayer) {
     EXPECT_FALSE(findKind("UI_FinishLayer"));
 }
 
+TEST_F(GameEnd, AContinuedGameWithNoMoveLeftEndsAtOnce) {
+    // No pair and no addition: the restored board is the final one.
+    openSaved(savedGame("123", 0));
+    ASSERT_TRUE(stepUntilOver());
+    EXPECT_GE(stepUntil("UI_FinishLayer", 15.0), 0.0) << screen();
+}
+
 TEST_F(GameEnd, NoPairWithAdditionsLeftPointsAtTheAddButtonAndTheLastAdditionEndsTheGame) {
     // After the fives, 1 2 3 stay: no pair, one addition left.
     GameScene* game = openSaved(savedGame("55123", 1));

@@ -181,6 +181,19 @@ TEST_F(GameUILayerTest, ScoresCountBelowTenThousandAndShareOneScale) {
     }
 }
 
+TEST_F(GameUILayerTest, TheBestShownIsThatOfThePeriodTheGameChases) {
+    // Today's best of 100 is the nearest: the bar shows it, not the all-time 500.
+    const float bests[] = {100, 200, 300, 400, 500};
+    for (int type = kBestScoreToday; type <= kBestScoreAllTime; ++type) {
+        data()->setGameBestScoreByType(type, bests[type]);
+    }
+    startNormalGame();
+    ASSERT_EQ(model()->getNowBestScoreType(), kBestScoreToday);
+    bars();
+    EXPECT_TRUE(shown("100")) << screen();
+    EXPECT_FALSE(shown("500"));
+}
+
 TEST_F(GameUILayerTest, APeriodChangeFlipsTheBestTitleAndALanguageChangeDoesNot) {
     startNormalGame();
     model()->setNowBestScoreType(kBestScoreToday);
