@@ -3,6 +3,7 @@
 #include <cairo.h>
 #include <jpeglib.h>
 #include <pango/pangocairo.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cmath>
@@ -80,9 +81,52 @@ cairo_status_t readPngBytes(void* closure, unsigned char* data, unsigned int len
     return CAIRO_STATUS_SUCCESS;
 }
 
-cairo_status_t appendPngBytes(void* closure, const unsigned char* data, unsigned int length) {
-    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-    return CAIRO_STATUS_SUCCESS;
+void appendPngBytes(png_structp png, png_bytep data, png_size_t length) {
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
+}
+
+void flushNothing(png_structp) {}
+
+void quietPng(png_structp, png_const_charp) {}
+
+// The frame as an RGB PNG. Light compression without row filters: a 1080 × 1920 picture of flat colours
+// is made in a fifth of the time of the heavier defaults, for a file a third larger. Errors come back by
+// a long jump; nothing with a destructor lives between setjmp and them.
+bool encodePng(cairo_surface_t* surface, std::string& out) {
+    cairo_surface_flush(surface);
+    const auto width = static_cast<png_uint_32>(cairo_image_surface_get_width(surface));
+    const auto height = static_cast<png_uint_32>(cairo_image_surface_get_height(surface));
+    unsigned char* pixels = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, quietPng, quietPng);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_set_write_fn(png, &out, appendPngBytes, flushNothing);
+    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_compression_level(png, 3);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_write_info(png, info);
+    // Cairo's pixels are 32-bit words 0xXXRRGGBB: bytes B, G, R, unused on a little-endian machine.
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    png_set_filler(png, 0, PNG_FILLER_AFTER);
+    png_set_bgr(png);
+#else
+    png_set_filler(png, 0, PNG_FILLER_BEFORE);
+#endif
+    for (png_uint_32 y = 0; y < height; ++y) {
+        png_write_row(png, pixels + static_cast<ptrdiff_t>(y) * stride);
+    }
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return true;
 }
 
 struct JpegErrors {
@@ -230,30 +274,60 @@ public:
     Painter(cairo_t* cr, Images& images, Stats& stats, const cairo_matrix_t& world)
         : cr_(cr), images_(images), stats_(stats), world_(world) {}
 
+    // Draws the trees once for each global z they use, lowest first, each pass only the nodes of its
+    // value: the order of the text view (tree order, then stable by global z), clipping kept.
+    void draw(const std::vector<const engine::Node*>& roots) {
+        std::set<float> passes;
+        for (const engine::Node* root : roots) {
+            collectGlobalZ(root, passes);
+        }
+        for (float pass : passes) {
+            pass_ = pass;
+            for (const engine::Node* root : roots) {
+                visit(root);
+            }
+        }
+    }
+
+private:
+    static void collectGlobalZ(const engine::Node* node, std::set<float>& out) {
+        if (!node->isVisible()) {
+            return;
+        }
+        out.insert(node->getGlobalZOrder());
+        for (const engine::Node* child : node->getChildren()) {
+            collectGlobalZ(child, out);
+        }
+    }
+
     void visit(const engine::Node* node) {
         if (!node->isVisible()) {
             return;
         }
         cairo_save(cr_);
         clipChildren(node);
+        const bool mine = node->getGlobalZOrder() == pass_;
         const auto& children = node->getChildren();
         size_t i = 0;
         for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) {
             visit(children[i]);
         }
         if (auto* cube = dynamic_cast<const NumberCube*>(node)) {
-            drawCell(cube);
+            if (mine) {
+                drawCell(cube);
+            }
             cairo_restore(cr_);
             return;  // the cell stands for its pictures
         }
-        drawOwn(node);
+        if (mine) {
+            drawOwn(node);
+        }
         for (; i < children.size(); ++i) {
             visit(children[i]);
         }
         cairo_restore(cr_);
     }
 
-private:
     // The node's space: x to the right and y up, in design points.
     void useNodeSpace(const engine::Node* node) {
         const cairo_matrix_t local = toCairo(node->getNodeToWorldTransform());
@@ -776,6 +850,7 @@ private:
     Images& images_;
     Stats& stats_;
     cairo_matrix_t world_;
+    float pass_ = 0.0f;
 };
 
 ScreenPicture::ScreenPicture() : images_(std::make_unique<Images>()) {}
@@ -825,9 +900,7 @@ bool ScreenPicture::drawPng(const engine::Node* root, int width, int height, std
     cairo_clip(cr);
     {
         Painter painter(cr, *images_, stats_, world);
-        for (const engine::Node* node : roots) {
-            painter.visit(node);
-        }
+        painter.draw(roots);
     }
     const cairo_status_t status = cairo_status(cr);
     cairo_destroy(cr);
@@ -835,10 +908,9 @@ bool ScreenPicture::drawPng(const engine::Node* root, int width, int height, std
         error = std::string("drawing failed: ") + cairo_status_to_string(status);
         return false;
     }
-    const cairo_status_t written = cairo_surface_write_to_png_stream(surface.get(), appendPngBytes, &png);
-    if (written != CAIRO_STATUS_SUCCESS) {
+    if (!encodePng(surface.get(), png)) {
         png.clear();
-        error = std::string("the PNG could not be made: ") + cairo_status_to_string(written);
+        error = "the PNG could not be made";
         return false;
     }
     return true;

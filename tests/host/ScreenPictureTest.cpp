@@ -158,13 +158,17 @@ protected:
     engine::ColorLayer* background_ = nullptr;
 };
 
-TEST_F(ScreenPictureTest, SpritesDrawTheirPicturesInOrderAndHiddenOnesLeaveTheBackground) {
+TEST_F(ScreenPictureTest, SpritesDrawInOrderAndHiddenOnesLeaveTheBackground) {
     const std::string red = writePicture("red.png", 100, 100, kRed);
     const std::string green = writePicture("green.png", 100, 100, kGreen);
     sprite(red, 200, 200);
     sprite(green, 260, 200);  // later, so on top where they overlap (210 to 250)
     sprite(red, 600, 600)->setVisible(false);
+    // A global z above the rest draws over later nodes: the first of these two wins their overlap.
+    sprite(red, 500, 900)->setGlobalZOrder(1.0f);
+    sprite(green, 560, 900);
     const Picture picture(draw());
+    EXPECT_TRUE(picture.at(530, 900).near(kRed)) << picture.at(530, 900);
     ASSERT_TRUE(picture.decoded());
     EXPECT_TRUE(picture.at(180, 200).near(kRed)) << picture.at(180, 200);
     EXPECT_TRUE(picture.at(230, 200).near(kGreen)) << picture.at(230, 200);

@@ -590,7 +590,8 @@ public final class DesktopHost {
         System.out.print(EngineHost.nativeDump());
         if (snapshotDir != null && pictured != null && !pictured.name.equals("quit")) {
             snapshotCount++;
-            snapshot(snapshotDir.resolve(String.format("%03d-%s.png", snapshotCount, pictured.name)).toString());
+            snapshot(
+                snapshotDir.resolve(String.format("%03d-%s.png", snapshotCount, pictured.name)).toString());
         }
         pictured = null;
         System.out.flush();
@@ -601,7 +602,8 @@ public final class DesktopHost {
         Path dir = Paths.get(name).toAbsolutePath();
         try {
             if (Files.exists(dir) && !Files.isDirectory(dir)) {
-                System.err.println("run.sh: --snapshots: " + name + " is a file, not a folder; no pictures are taken");
+                System.err.println(
+                    "run.sh: --snapshots: " + name + " is a file, not a folder; no pictures are taken");
                 return null;
             }
             Files.createDirectories(dir);
@@ -648,7 +650,8 @@ public final class DesktopHost {
     /** A file whose owner may not write it (which root may still do: a person means it to stay). */
     private static boolean readOnly(Path path) {
         try {
-            return !Files.getPosixFilePermissions(path).contains(java.nio.file.attribute.PosixFilePermission.OWNER_WRITE)
+            return !Files.getPosixFilePermissions(path).contains(
+                       java.nio.file.attribute.PosixFilePermission.OWNER_WRITE)
                 || !Files.isWritable(path);
         } catch (IOException | UnsupportedOperationException e) {
             return !Files.isWritable(path);
