@@ -8,10 +8,12 @@ import java.nio.file.DirectoryStream;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.nio.file.Paths;
+import java.nio.file.StandardCopyOption;
 import java.util.ArrayList;
 import java.util.Collections;
 import java.util.Comparator;
 import java.util.List;
+import java.util.Map;
 import java.util.Set;
 import java.util.concurrent.ConcurrentLinkedQueue;
 import java.util.concurrent.LinkedBlockingQueue;
@@ -120,6 +122,16 @@ public final class DesktopHost {
 
         Path dataDir = dataDirectory(options.data, options.fresh);
         System.out.println("data folder: " + dataDir);
+        for (Map.Entry<String, Path> file : options.dataFiles.entrySet()) {
+            try {
+                Files.copy(
+                    file.getValue(), dataDir.resolve(file.getKey()), StandardCopyOption.REPLACE_EXISTING);
+            } catch (IOException e) {
+                throw new BadInput("--data-file " + file.getKey() + ": cannot copy " + file.getValue()
+                    + " into the data folder (" + e.getMessage() + ")");
+            }
+            System.out.println("data file: " + file.getKey() + " from " + file.getValue());
+        }
         String runAssets = assetRoot;
         if (options.appConfig != null) {
             runAssets = assetsWithAppConfig(Paths.get(assetRoot), options.appConfig).toString();
@@ -469,7 +481,9 @@ public final class DesktopHost {
     private int loop() throws InterruptedException {
         long next = System.nanoTime();
         int waitFrames = 0;
+        // A play-pair or a drag, which acts frame by frame.
         boolean playing = false;
+        boolean dragging = false;
         HostCommand tapping = null;
         int tapWaited = 0;
         boolean quitting = false;
@@ -485,7 +499,8 @@ public final class DesktopHost {
                         quitting = true;
                     } else {
                         waitFrames = execute(command);
-                        playing = command.name.equals("play-pair");
+                        dragging = command.name.equals("drag");
+                        playing = command.name.equals("play-pair") || dragging;
                         if (command.name.equals("tap-cell")) {
                             tapping = command;
                             tapWaited = 0;
@@ -497,7 +512,7 @@ public final class DesktopHost {
                 }
             }
             if (playing) {
-                String[] frame = EngineHost.nativePlayPairFrame();
+                String[] frame = dragging ? EngineHost.nativeDragFrame() : EngineHost.nativePlayPairFrame();
                 if (!frame[1].isEmpty()) {
                     System.out.println(frame[1]);
                 }
@@ -601,6 +616,10 @@ public final class DesktopHost {
             }
             case "tap-cell":
                 // Made frame by frame, once the board takes input.
+                return 0;
+            case "drag":
+                System.out.println(
+                    EngineHost.nativeDrag((float) c.x, (float) c.y, (float) c.toX, (float) c.toY));
                 return 0;
             case "play-pair":
                 EngineHost.nativePlayPair(c.first);

@@ -81,6 +81,12 @@ public final class EngineHost {
     /** Starts playing that many moves as a player following the hint would. */
     public static native void nativePlayPair(int moves);
 
+    /** Starts a drag from one design point to another; nativeDragFrame then moves it a step a frame. */
+    public static native String nativeDrag(float fromX, float fromY, float toX, float toY);
+
+    /** One frame of the running drag: {"dragging"|"done", what happened}. */
+    public static native String[] nativeDragFrame();
+
     /** One frame of the play-pair: {"waiting"|"moved"|"done"|"failed", what happened or ""}. */
     public static native String[] nativePlayPairFrame();
 

@@ -34,6 +34,8 @@ final class HostOptions {
             "writes a player-data or stored key before the start; KEY=@FILE takes the value from FILE; repeatable"},
         {"--tutorial-done", "", "the first-game tutorial counts as done (--player GAME_GUIDED=true)"},
         {"--saved-game", "FILE", "the saved game to continue (--player GAME_DATA=@FILE)"},
+        {"--data-file", "NAME=FILE",
+            "copies FILE into the data folder as NAME before the start (statisticsdata.json=FILE); repeatable"},
         {"--app-config", "FILE", "the app configuration of this run: packaged, served and so cached"},
         {"--app-version", "TEXT", "the app version the Java side reports (default the build's version name)"},
         {"--consent", "", "the ad consent form is needed"},
@@ -53,6 +55,8 @@ final class HostOptions {
     /** Epoch seconds the clocks start at (--clock), or null for the real time. */
     Long clock;
     final List<String> players = new ArrayList<>();
+    /** The files to copy into the data folder (--data-file), by the name they take there. */
+    final Map<String, Path> dataFiles = new LinkedHashMap<>();
     Path appConfig;
     String appVersion;
 
@@ -110,6 +114,9 @@ final class HostOptions {
                 case "--saved-game":
                     o.players.add("GAME_DATA=@" + readableFile(name, value));
                     break;
+                case "--data-file":
+                    o.dataFile(value);
+                    break;
                 case "--app-config":
                     o.appConfig = readableFile(name, value);
                     break;
@@ -153,6 +160,21 @@ final class HostOptions {
             throw new BadInput(option + ": cannot read the file " + value);
         }
         return path;
+    }
+
+    /** NAME=FILE: NAME is a plain file name of the data folder, FILE a file that can be read. */
+    private void dataFile(String value) throws BadInput {
+        int equals = value.indexOf('=');
+        if (equals < 0) {
+            throw new BadInput("--data-file takes NAME=FILE, not " + value);
+        }
+        String name = value.substring(0, equals);
+        if (name.isEmpty() || name.equals(".") || name.contains("/") || name.contains("\\")
+            || name.contains("..")) {
+            throw new BadInput("--data-file: " + (name.isEmpty() ? "an empty name" : "the name " + name)
+                + " is not a plain file name of the data folder (no /, no ..)");
+        }
+        dataFiles.put(name, readableFile("--data-file " + name, value.substring(equals + 1)));
     }
 
     private void size(String value) throws BadInput {
