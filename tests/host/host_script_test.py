@@ -344,6 +344,19 @@ CHECKS = {
         ("tap-text Continue", ["claimed by ControlButton"], []),
         ("wait 1.5", ["UI_HallScene", 'text="New Game"'], ["GameScene"]),
     ],
+    # The shipped calendar's activities as the hall shows them once the activity tick has opened them.
+    "activity_calendar.script": [
+        ("expect-gone Seaside", ["UI_HallScene", "expect-gone: not shown: Seaside"], []),
+        ("expect 06d 15h", ['text="Seaside"', 'text="06d 15h"', "expect: shown: 06d 15h"], []),
+    ],
+    "activity_calendar-match.script": [
+        ("expect Total Score 0", ["expect: shown: Total Score 0", 'text="Continue"'], []),
+        ("expect Total Score 121", ["UI_HallScene", "expect: shown: Total Score 121"], ["GameScene"]),
+    ],
+    "activity_calendar-between.script": [
+        ("expect-gone Seaside", ["UI_HallScene", "expect-gone: not shown: Seaside"], []),
+        ("expect-gone Total Score", ["expect-gone: not shown: Total Score"], []),
+    ],
     "game_moves.script": [
         ("tap-text New Game", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
         ("wait 3", ["GameScene", "board of 96 rows x 9 columns, rows 0-2 in use",
@@ -448,8 +461,16 @@ CHECKS = {
         ("open createZTCountDownFlip 0", ["opened ZTCountDownFlip on the running scene"], []),
     ],
 }
+# The activity scripts' clocks name their activity of the shipped calendar; the others that end a game
+# with two or more played meet none (12:00 of 14 February 2024 lies between two).
+ACTIVITIES_ON = ["--tutorial-done", "--player", "NEW_ACTIVE_OPEN_FLAG=true"]
+BETWEEN_ACTIVITIES = ["--clock", "2024-02-14T12:00"]
 # The start-up options of a script's run, beside --fresh; HERE is the scripts' folder.
 OPTIONS = {"open_rows.script": ["--tutorial-done"],
+           "activity_calendar.script": ACTIVITIES_ON + ["--clock", "2024-01-18T08:30"],
+           "activity_calendar-match.script": ACTIVITIES_ON + ["--clock", "2024-01-25T09:00", "--saved-game",
+                                                              "HERE/saved-one-pair.json"],
+           "activity_calendar-between.script": ACTIVITIES_ON + ["--clock", "2024-01-16T12:00"],
            "ads.script": ["--player", "PLAY_TIMES=3"],
            "prize-wheel.script": ["--tutorial-done", "--player", "PLAY_TIMES=3"],
            # A new player has the coins given: the first launch's bookkeeping (0 coins) comes before them.
@@ -491,11 +512,11 @@ OPTIONS = {"open_rows.script": ["--tutorial-done"],
            "daily_challenge-lost.script": ["--tutorial-done", "--clock", "2024-05-12T10:00", "--seed", "1",
                                            "--player", "ISFIRSTCHALLENGE=true"],
            "result.script": ["--tutorial-done", "--player", "PLAY_TIMES=0", "--player", "BEST_SCORE=120",
-                             "--saved-game", "HERE/saved-one-pair-chasing-best.json"],
+                             "--saved-game", "HERE/saved-one-pair-chasing-best.json"] + BETWEEN_ACTIVITIES,
            "game_end_addition.script": ["--tutorial-done", "--trace-java", "--saved-game",
                                         "HERE/saved-last-addition.json"],
            "result-second.script": ["--player", "PLAY_TIMES=2", "--player", "pre_star=1", "--saved-game",
-                                    "HERE/saved-one-pair.json"]}
+                                    "HERE/saved-one-pair.json"] + BETWEEN_ACTIVITIES}
 # A script whose run is followed by a second launch of the host on the same data folder, running this
 # script: what the player meets when they come back to the app.
 RELAUNCH = {"cloud.script": "cloud-relaunch.script", "language.script": "language-relaunch.script", "ingame-hud.script": "ingame-hud-relaunch.script",
@@ -529,6 +550,8 @@ JAVA_CALLS = {
 
 # After the last command: what the end of the run shows.
 FINAL = {"open_rows.script": (["UI_HallScene", "ZTCountDownFlip"], []),
+         "activity_calendar.script": (["UI_HallPageStart"], []), "activity_calendar-match.script": (["UI_HallScene"], []),
+         "activity_calendar-between.script": (["UI_HallScene"], []),
          "cloud.script": ([], []), "cloud-relaunch.script": ([], []),
          "tip_dialog.script": ([], ["UI_CommonTipDialog"]), "dialogs.script": ([], ["UI_CommonTipDialog"]), "attribution.script": ([], []),
          "notifications.script": ([], []), "ads.script": ([], ["AdLoading"]),
