@@ -2,11 +2,13 @@
 
 #include <atomic>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "sdk/config/ConfigConstants.h"
 #include "sdk/config/LocalCBItem.h"
 #include "sdk/core/DeviceInfoManager.h"
+#include "sdk/core/InstanceSlot.h"
 #include "sdk/core/Singleton.h"
 #include "sdk/core/UserDefaultManager.h"
 
@@ -21,6 +23,13 @@ template <typename T>
 class AppMethodManager : public Singleton<AppMethodManager<T>> {
 public:
     static constexpr const char* kClickCountPrefix = "AppMethodTimes_";
+
+    static AppMethodManager* getInstance() {
+        // The slot is never destroyed: the downloaders ask it on the SDK loop while the process exits.
+        static auto* slot = new InstanceSlot<AppMethodManager>(typeid(AppMethodManager).name());
+        return slot->get([](void* where) { new (where) AppMethodManager(); },
+                         [](AppMethodManager* instance) { instance->~AppMethodManager(); });
+    }
 
     // The method value of the format's last start answer; kept, read by nothing.
     virtual float getMethod() const { return method_.load(); }
@@ -81,7 +90,6 @@ protected:
     virtual ~AppMethodManager() = default;
 
 private:
-    friend class Singleton<AppMethodManager<T>>;
     AppMethodManager() = default;
 
     static std::string clickKey(const std::string& package) { return kClickCountPrefix + package; }

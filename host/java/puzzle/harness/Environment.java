@@ -67,6 +67,7 @@ public final class Environment {
         Calls.clear();
         Device.clearMetaData();
         Sandbox.reset();
+        Device.clearInstalled();
         AppClassLoader.instance().restore();
     }
 
