@@ -169,15 +169,14 @@ const AppNativeItem AppManagerAux::AppNativeItemNull;
 AppManagerAux* AppManagerAux::getInstance() {
     // Never destroyed: request answers, timers and Java threads may still reach it while the process
     // exits.
-    static AppManagerAux* instance = new AppManagerAux();
+    static AppManagerAux* instance = [] {
+        auto* made = new AppManagerAux();
+        // The object stays; once made, what it holds goes back as a fresh process has it.
+        ProcessState::add("nimbo::AppManagerAux", ProcessState::Stage::Managers, [made] { made->reset(); });
+        return made;
+    }();
     return instance;
 }
-
-namespace {
-// The object stays (see above); what it holds goes back as a fresh process has it.
-[[maybe_unused]] const bool kRegistered = ProcessState::add(
-    "nimbo::AppManagerAux", ProcessState::Stage::Managers, [] { AppManagerAux::getInstance()->reset(); });
-}  // namespace
 
 void AppManagerAux::reset() {
     {

@@ -28,15 +28,15 @@ const LocalCBItem LocalCBManager::LocalCBItemNull;
 LocalCBManager* LocalCBManager::getInstance() {
     // Never destroyed: the refresh's answer, its retry and the downloader may still reach it while
     // the process exits.
-    static LocalCBManager* instance = new LocalCBManager();
+    static LocalCBManager* instance = [] {
+        auto* made = new LocalCBManager();
+        // The object stays; once made, its list is read again at the next use after a reset, as in
+        // a fresh process.
+        ProcessState::add("nimbo::LocalCBManager", ProcessState::Stage::Managers, [made] { made->reset(); });
+        return made;
+    }();
     return instance;
 }
-
-namespace {
-// The object stays (see above); its list is read again at the next use, as in a fresh process.
-[[maybe_unused]] const bool kRegistered = ProcessState::add(
-    "nimbo::LocalCBManager", ProcessState::Stage::Managers, [] { LocalCBManager::getInstance()->reset(); });
-}  // namespace
 
 LocalCBManager::LocalCBManager() {
     load();
