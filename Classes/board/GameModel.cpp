@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr int kActivityPostcard = 0;
-constexpr int kActivityMatch = 1;
 constexpr GameBestScoreType kNoBestScoreType = static_cast<GameBestScoreType>(-1);
 
 // The player's first board comes from the first tables of library 1.

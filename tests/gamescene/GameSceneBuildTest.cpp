@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "activity/ActivityManager.h"
 #include "app/GameConstants.h"
 #include "app/GameDataService.h"
 #include "board/GameDelegate.h"
@@ -53,9 +52,7 @@ protected:
 
     // An activity of that type (0 postcard, 1 ranking match) running; the next game is its first level.
     void startActivityGame(int type) {
-        writeScrambledAsset("jsons/activity.txt",
-                            "{\"0\": {\"type\": " + std::to_string(type) + ", \"levels\": [1, 2, 3]}}");
-        ActivityManager::instance()->openActivity();
+        runActivity("\"type\": " + std::to_string(type) + ", \"levels\": [1, 2, 3]");
         data()->SetGuided(true);
         GameDelegate::isActivityGameMode = true;
         GameDelegate::activityLevelId = 1;

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "activity/ActivityManager.h"
 #include "app/GameDataService.h"
 #include "board/GameDelegate.h"
 #include "board/GameModel.h"
@@ -58,8 +57,7 @@ protected:
 
     // A ranking match runs: the test calendar's current activity is of type 1.
     void startMatchGame() {
-        writeScrambledAsset("jsons/activity.txt", R"({"0": {"type": 1, "levels": [1]}})");
-        ActivityManager::instance()->openActivity();
+        runActivity(R"("type": 1, "levels": [1])");
         GameDelegate::isActivityGameMode = true;
         GameDelegate::activityLevelId = 4;
         model()->initGameData();

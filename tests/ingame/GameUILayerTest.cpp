@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "activity/ActivityManager.h"
 #include "app/GameDataService.h"
 #include "board/GameDelegate.h"
 #include "board/GameModel.h"
@@ -248,8 +247,7 @@ TEST_F(GameUILayerTest, BackLeavesTheGameTheWayItCameIn) {
             GameDelegate::challengeMonth = 2;
             GameDelegate::challengeDay = 14;
         } else if (c.game == 2) {
-            writeScrambledAsset("jsons/activity.txt", "{\"0\": {\"type\": 0, \"levels\": [1, 2, 3]}}");
-            ActivityManager::instance()->openActivity();
+            runActivity("\"type\": 0, \"levels\": [1, 2, 3]");
             GameDelegate::isActivityGameMode = true;
             GameDelegate::activityLevelId = 1;
         }
