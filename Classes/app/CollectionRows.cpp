@@ -35,19 +35,6 @@ std::vector<ChallengeData> challengeMonths(const nimbo::Sta::Date& start, const 
     return months;
 }
 
-int trophyImageNumber(int winDays, int monthDays) {
-    if (winDays >= 10 && winDays <= 19) {
-        return 3;
-    }
-    if (winDays >= 20 && winDays < monthDays) {
-        return 2;
-    }
-    if (winDays >= monthDays) {
-        return 1;
-    }
-    return 4;
-}
-
 ChallengeRows challengeRows(const std::vector<ChallengeData>& months) {
     ChallengeRows rows;
     bool open = false;

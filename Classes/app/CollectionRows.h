@@ -15,10 +15,6 @@ namespace collectionrows {
 // a heading of that year. Only today's month is the current one. A start after today lists nothing.
 std::vector<ChallengeData> challengeMonths(const nimbo::Sta::Date& start, const nimbo::Sta::Date& today);
 
-// The trophy picture number of a month: 3 bronze (10 to 19 wins), 2 silver (20 or more, not every
-// day), 1 gold (every day), 4 none yet.
-int trophyImageNumber(int winDays, int monthDays);
-
 // The rows of a month list: a heading alone in its row, months two to a row.
 struct ChallengeRows {
     std::map<int, std::vector<ChallengeData>> entries;

@@ -2,9 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "app/CollectionRows.h"
+#include "app/ChallengeRules.h"
 #include "engine/base/Create.h"
-#include "engine/base/Log.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/NineSliceSprite.h"
 #include "engine/widgets/Sprite.h"
@@ -80,14 +79,14 @@ void UI_ChallengeTableViewCell::SetData(std::vector<ChallengeData> entries) {
         }
         const std::string picture =
             fmt::format("UI/challenge/jiangbei/{}/djiangbei{}.png", month.month,
-                        collectionrows::trophyImageNumber(month.winDays, month.monthDays));
+                        challengerules::trophyImageNumber(month.winDays, month.monthDays));
         if (trophies_[i]) {
-            trophies_[i]->removeFromParent();
-            trophies_[i] = nullptr;
+            // A month whose picture is missing keeps the picture shown.
+            trophies_[i]->setTexture(picture);
+            continue;
         }
         trophies_[i] = engine::Sprite::create(picture);
         if (!trophies_[i]) {
-            engine::Log::warning("UI_ChallengeTableViewCell: no trophy picture %s", picture.c_str());
             continue;
         }
         const engine::Size size = board->getContentSize();

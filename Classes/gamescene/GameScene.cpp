@@ -454,17 +454,12 @@ void GameScene::onEnter() {
 }
 
 void GameScene::onExit() {
-    engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-    for (engine::CustomListener* listener : customListeners_) {
-        dispatcher->removeListener(listener);
-    }
-    customListeners_.clear();
     unscheduleUpdate();
     GameInterface* game = GameInterface::GetInstance();
     if (game->getDelegate() == static_cast<GameDelegate*>(this)) {
         game->setDelegate(nullptr);
     }
-    // The observers go with the subscriptions kept until this exit.
+    // The observers and the custom listeners go with the subscriptions kept until this exit.
     engine::Scene::onExit();
 }
 
@@ -491,14 +486,25 @@ void GameScene::installObservers() {
     engine::NotificationCenter* centre = engine::NotificationCenter::getInstance();
     for (const auto& observer : observers) {
         const Handler handler = observer.handler;
-        keepUntilExit(
-            centre->subscribe(observer.name, [this, handler](void* object) { (this->*handler)(object); }));
+        keepUntilExit(observer.name, centre->subscribe(observer.name, [this, handler](void* object) {
+            (this->*handler)(object);
+        }));
     }
     engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-    customListeners_.push_back(dispatcher->addCustomListener(
-        GAME_SHOW_BONUS_LAYER, [this](engine::CustomEvent*) { onShowBonusEvent(); }));
-    customListeners_.push_back(dispatcher->addCustomListener(
-        GAME_GIFT_CD_BOX_END, [this](engine::CustomEvent*) { onGiftCDBoxEndEvent(); }));
+    const struct {
+        const char* name;
+        void (GameScene::*handler)();
+    } events[] = {
+        {GAME_SHOW_BONUS_LAYER, &GameScene::onShowBonusEvent},
+        {GAME_GIFT_CD_BOX_END, &GameScene::onGiftCDBoxEndEvent},
+    };
+    for (const auto& event : events) {
+        const auto handler = event.handler;
+        engine::CustomListener* listener = dispatcher->addCustomListener(
+            event.name, [this, handler](engine::CustomEvent*) { (this->*handler)(); });
+        keepUntilExit(event.name,
+                      engine::Subscription([dispatcher, listener] { dispatcher->removeListener(listener); }));
+    }
 }
 
 void GameScene::update(float dt) {

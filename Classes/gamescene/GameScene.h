@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 #include <rapidjson/document.h>
 
@@ -35,7 +34,6 @@ class ZTPopLayer;
 }
 
 namespace engine {
-class CustomListener;
 class Label;
 class Menu;
 class SkeletonNode;
@@ -259,7 +257,6 @@ private:
     GameUILayer* bars_ = nullptr;
     GameMapLayer* board_ = nullptr;
     GameAnimLayer* effects_ = nullptr;
-    std::vector<engine::CustomListener*> customListeners_;
     engine::Menu* skipMenu_ = nullptr;
     ScoreProgressBar* progressBar_ = nullptr;
     engine::Sprite* scoreTargetFrame_ = nullptr;

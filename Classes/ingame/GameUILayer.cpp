@@ -529,13 +529,15 @@ void GameUILayer::listen() {
     };
     for (const auto& observer : observers) {
         auto refresh = observer.refresh;
-        keepUntilExit(centre->subscribe(observer.name, [this, refresh](void*) { (this->*refresh)(); }));
+        keepUntilExit(observer.name,
+                      centre->subscribe(observer.name, [this, refresh](void*) { (this->*refresh)(); }));
     }
     engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
     engine::CustomListener* achieve = engine::CustomListener::create(
         gamenotifications::kAchieveValueChanged, [this](engine::CustomEvent*) { refreshMenuTip(); });
     dispatcher->addListenerWithFixedPriority(achieve, 1);
-    keepUntilExit(engine::Subscription([dispatcher, achieve] { dispatcher->removeListener(achieve); }));
+    keepUntilExit(gamenotifications::kAchieveValueChanged,
+                  engine::Subscription([dispatcher, achieve] { dispatcher->removeListener(achieve); }));
 }
 
 void GameUILayer::onExit() {

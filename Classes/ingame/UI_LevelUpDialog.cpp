@@ -99,7 +99,7 @@ bool UI_LevelUpDialog::init(UI_LevelUpDelegate* delegate) {
     reach->setPosition(box.width / 2.0f, 154.0f);
     inner->addChild(reach, 3);
     const std::string line =
-        fmt::format("{}{}", LocalizedMgr::getLocalizedString("upgrade_LEVEL"), newLevel_);
+        fmt::format("{} {}", LocalizedMgr::getLocalizedString("upgrade_LEVEL"), newLevel_);
     engine::Label* levelLine = UIResMgr::creatStringLabel(line, 50, 0, kLevelColour, white_color, 0,
                                                           shadow_color, engine::Size(0.0f, -1.0f));
     levelLine->setAnchorPoint(engine::Vec2(0.5f, 1.0f));

@@ -103,8 +103,9 @@ bool UI_PrizeReward::init(int type, int value, const engine::Vec2& target, UI_Pr
 
 void UI_PrizeReward::onEnter() {
     Layer::onEnter();
-    keepUntilExit(engine::NotificationCenter::getInstance()->subscribe(
-        EVENT_CLOSE_PRIZE_DIAL, [this](void*) { delegate_ = nullptr; }));
+    keepUntilExit(EVENT_CLOSE_PRIZE_DIAL,
+                  engine::NotificationCenter::getInstance()->subscribe(
+                      EVENT_CLOSE_PRIZE_DIAL, [this](void*) { delegate_ = nullptr; }));
 }
 
 bool UI_PrizeReward::onTouchBegan(engine::Touch*, engine::Event*) {

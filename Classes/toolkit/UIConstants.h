@@ -59,6 +59,8 @@ constexpr float UI_TITLE_POSY_DIFF = 68.0f;
 constexpr int Title_FontSize = 50;
 // Height of a button's text as a share of the button's height.
 constexpr float textInbuttonPty_B = 0.62f;
+// The glyph collection of the TTF configurations the screens set themselves.
+constexpr int glyph = 1;
 // Scale of dialog title pictures: 0.64, and 0.79 once start-up has chosen the resources.
 inline float title_scale = 0.64f;
 

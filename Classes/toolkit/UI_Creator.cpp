@@ -109,15 +109,15 @@ engine::Scene* UI_Creator::createGameScene() {
 }
 
 engine::Node* UI_Creator::createDailyChallenge() {
-    return engine::createObject<UI_DailyChallengeScene>();
+    return UI_DailyChallengeScene::create();
 }
 
 engine::Node* UI_Creator::createChallengeTableViewLayer() {
-    return engine::createObject<UI_ChallengeTableViewLayer>();
+    return UI_ChallengeTableViewLayer::create();
 }
 
 engine::Node* UI_Creator::createBadgeTableViewScene() {
-    return engine::createObject<UI_badgeTableViewScene>();
+    return UI_badgeTableViewScene::create();
 }
 
 engine::Node* UI_Creator::createExitLayer() {

@@ -6,7 +6,7 @@
 
 #include "app/GameConstants.h"
 #include "app/GameDataService.h"
-#include "bench/support/BenchScene.h"
+#include "bench/support/GameBenchScene.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/scene/Director.h"
@@ -38,12 +38,7 @@ std::vector<nimbo::AppMoreItem> sixGames() {
 // star bar and flight, buttons and row, from create to the end of its first frame.
 void BM_OpenResultLayer(benchmark::State& state) {
     testsupport::TempDir writable;
-    engine::FileUtils::getInstance()->setWritableDirectory(writable.path());
-    engine::KeyValueStore::getInstance()->reloadAfterKill();
-    engine::Scene* scene = benchsupport::freshScene();
-    kSizeDevice = engine::Size(750, 1334);
-    LocalizedMgr::setLanguages(LocalizedMgr::kGameLanguages, LocalizedMgr::kStringsFolder);
-    LocalizedMgr::setPreferredLanguage("en");
+    engine::Scene* scene = benchsupport::freshGameScene(writable.path());
     GameDataService* player = GameDataService::getGameInstance();
     player->setPlayTimes(8);
     ZTUtilities::getInstance()->setMore(sixGames());

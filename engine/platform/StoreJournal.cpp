@@ -254,6 +254,21 @@ bool allZero(const char* p, size_t size) {
     return std::all_of(p, p + size, [](char c) { return c == 0; });
 }
 
+// The first position from `from` on where a whole record starts that passes both checksums and
+// decodes; `end` when there is none.
+size_t nextSoundRecord(const char* p, size_t from, size_t end) {
+    std::vector<DecodedChange> changes;
+    for (size_t at = from; at + StoreJournal::kRecordHeaderSize <= end; ++at) {
+        const uint32_t length = getU32(p + at);
+        if (getU32(p + at + 4) == crcOf(p + at, 4) && length <= end - at - StoreJournal::kRecordHeaderSize &&
+            getU32(p + at + 8) == crcOf(p + at + StoreJournal::kRecordHeaderSize, length) &&
+            decodePayload(p + at + StoreJournal::kRecordHeaderSize, length, changes)) {
+            return at;
+        }
+    }
+    return end;
+}
+
 bool readAll(int fd, std::string& out) {
     out.clear();
     char chunk[65536];
@@ -314,34 +329,41 @@ bool StoreJournal::open(const std::string& path, Entries& entries) {
     // A record is a torn tail (the last append, cut short by a kill) only when the file ends inside
     // it, or when all that is left is zeros, which is what a file extended by a crash reads as. The
     // first record is the compacted one, always written whole by rename: any fault there is damage,
-    // and so is a record whose bytes are all present but do not check.
+    // and so is a record whose bytes are all present but do not check. After damage the reading
+    // resynchronises, as a log reader does: the records after it that pass their checksums and decode
+    // are applied, so one bad byte costs only the changes of its own record.
     std::vector<DecodedChange> changes;
     size_t at = kHeaderSize;
     const char* p = bytes.data();
     const size_t end = bytes.size();
     std::string damage = end == kHeaderSize ? "the file holds no record" : "";
     bool tornTail = false;
-    while (at < end && damage.empty() && !tornTail) {
+    while (at < end && !tornTail) {
         const bool first = at == kHeaderSize;
         const size_t left = end - at;
         const std::string where =
             first ? std::string("the first record") : "the record at byte " + std::to_string(at);
         const bool headerWhole = left >= kRecordHeaderSize;
         const uint32_t length = headerWhole ? getU32(p + at) : 0;
+        std::string fault;
+        // Where the next record may start: behind this one when its length can be trusted.
+        size_t resumeFrom = at + 1;
         if (allZero(p + at, left)) {
             tornTail = true;
         } else if (headerWhole && getU32(p + at + 4) != crcOf(p + at, 4)) {
-            damage = where + " has a header that fails its checksum";
+            fault = where + " has a header that fails its checksum";
         } else if (!headerWhole || length > left - kRecordHeaderSize) {
             if (first) {
-                damage = where + " is cut short";
+                fault = where + " is cut short";
             } else {
                 tornTail = true;
             }
         } else if (getU32(p + at + 8) != crcOf(p + at + kRecordHeaderSize, length)) {
-            damage = where + " fails its checksum";
+            fault = where + " fails its checksum";
+            resumeFrom = at + kRecordHeaderSize + length;
         } else if (!decodePayload(p + at + kRecordHeaderSize, length, changes)) {
-            damage = where + " does not decode";
+            fault = where + " does not decode";
+            resumeFrom = at + kRecordHeaderSize + length;
         } else {
             for (DecodedChange& change : changes) {
                 if (change.value) {
@@ -351,6 +373,12 @@ bool StoreJournal::open(const std::string& path, Entries& entries) {
                 }
             }
             at += kRecordHeaderSize + length;
+        }
+        if (!fault.empty()) {
+            if (damage.empty()) {
+                damage = fault;
+            }
+            at = nextSoundRecord(p, resumeFrom, end);
         }
     }
 
@@ -387,8 +415,8 @@ bool StoreJournal::keepAside(const std::string& bytes, const std::string& reason
         return false;
     }
     Log::error(
-        "KeyValueStore: \"%s\" is damaged (%s); kept it as \"%s\" and went on with the values read "
-        "before the damage",
+        "KeyValueStore: \"%s\" is damaged (%s); kept it as \"%s\" and went on with the values of the "
+        "records that read",
         path_.c_str(), reason.c_str(), aside.c_str());
     return true;
 }

@@ -18,8 +18,10 @@ namespace engine {
 //   dropped with a warning;
 // - any other fault (a bad header; a fault in the first record, which compaction always writes whole;
 //   a record whose bytes are all there but fail their checksum or do not decode) marks the file
-//   damaged: the records before the damage are kept, the damaged file is copied aside under a new
-//   name, reported, and replaced by a fresh file holding what was kept.
+//   damaged: the reading resynchronises on the next record that passes its checksums, so the records
+//   before and after the damage are kept, and only the damaged record's changes are lost; the
+//   damaged file is copied aside under a new name, reported once, and replaced by a fresh file
+//   holding what was kept.
 //
 // Layout, all integers little-endian:
 //   header  "PZKV" u32 version

@@ -41,7 +41,10 @@ AppConfigManagerAux::AppConfigManagerAux() {
     }
     candidates.push_back({writable + kPlainCache, false});
     candidates.push_back({files->getPackagePathForFile("Configs/JSON/appconfig.json"), false});
-    current_ = ConfigCache::load<AppConfigItem>(candidates);
+    size_t loaded = 0;
+    current_ = ConfigCache::load<AppConfigItem>(candidates, &loaded);
+    // Every candidate but the last (the packaged copy) is this install's cache.
+    cacheLoaded_.store(loaded + 1 < candidates.size());
 }
 
 std::shared_ptr<const AppConfigItem> AppConfigManagerAux::current() const {
@@ -70,7 +73,8 @@ void AppConfigManagerAux::requestAppConfig() {
         return;
     }
     WebManager::getInstance()->sendAppConfigRequest(
-        [this](RespondItem& respond, const std::string& body) { onReply(respond, body); });
+        [this](RespondItem& respond, const std::string& body) { onReply(respond, body); },
+        cacheLoaded_.load());
 }
 
 void AppConfigManagerAux::onReply(RespondItem& respond, const std::string& body) {
@@ -112,12 +116,13 @@ void AppConfigManagerAux::writeCache(const std::string& body, RespondItem& respo
                 scrambled ? StringUtil::xorstr(body, SdkSettings::get().kS3EncryptedResKey) : body;
             return FileManager::getInstance()->writeStringToFile(content, path);
         },
-        [url = answer.getUrl(), etag = answer.getETag()](bool written) {
+        [this, url = answer.getUrl(), etag = answer.getETag()](bool written) {
             if (!written) {
                 Error::handleError(Error::FileSystemError, "AppConfigManagerAux", "writeStringToFile failed");
                 return;
             }
             WebManager::storeETag(url, etag);
+            cacheLoaded_.store(true);
         });
 }
 

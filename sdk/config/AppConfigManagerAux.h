@@ -51,6 +51,8 @@ private:
     std::atomic<std::uint64_t> retryCount_{0};
     std::atomic<bool> upToDate_{false};
     std::atomic<bool> inFlight_{false};
+    // This install's cache file holds the record the stored entity tag belongs to.
+    std::atomic<bool> cacheLoaded_{false};
 };
 
 }  // namespace nimbo

@@ -15,6 +15,7 @@ namespace nimbo {
 // Where a configuration manager finds its record at start: the first of its candidate files that
 // exists and holds a JSON object. A copy of another shape is passed over like a missing one (one that
 // gives no document is reported by the record first); with none, the record keeps its defaults.
+// `loaded`, when given, receives the index of the candidate read, or the number of candidates.
 class ConfigCache {
 public:
     struct Candidate {
@@ -23,16 +24,24 @@ public:
     };
 
     template <typename Item>
-    static std::shared_ptr<const Item> load(const std::vector<Candidate>& candidates) {
+    static std::shared_ptr<const Item> load(const std::vector<Candidate>& candidates,
+                                            size_t* loaded = nullptr) {
         auto item = std::make_shared<Item>();
         FileManager* files = FileManager::getInstance();
-        for (const Candidate& candidate : candidates) {
+        if (loaded) {
+            *loaded = candidates.size();
+        }
+        for (size_t i = 0; i < candidates.size(); ++i) {
+            const Candidate& candidate = candidates[i];
             if (!files->isFileExist(candidate.path)) {
                 continue;
             }
             const std::string text = read(candidate);
             if (RecordText::isObject(text)) {
                 item->deserialize(text);
+                if (loaded) {
+                    *loaded = i;
+                }
                 return item;
             }
             nbjson::Document document;

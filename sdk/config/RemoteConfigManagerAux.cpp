@@ -25,9 +25,12 @@ RemoteConfigManagerAux& RemoteConfigManagerAux::getInstance() {
 
 RemoteConfigManagerAux::RemoteConfigManagerAux() {
     FileManager* files = FileManager::getInstance();
+    size_t loaded = 0;
     current_ = ConfigCache::load<RemoteConfigItem>(
         {{files->getWritablePath() + kCache, false},
-         {files->getPackagePathForFile("Configs/JSON/remoteconfig.json"), false}});
+         {files->getPackagePathForFile("Configs/JSON/remoteconfig.json"), false}},
+        &loaded);
+    cacheLoaded_.store(loaded == 0);
 }
 
 std::shared_ptr<const RemoteConfigItem> RemoteConfigManagerAux::current() const {
@@ -46,9 +49,8 @@ void RemoteConfigManagerAux::requestRemoteConfig(const Callback& callback) {
         return;
     }
     WebManager::getInstance()->sendRemoteConfigRequest(
-        [this, callback](RespondItem& respond, const std::string& body) {
-            onReply(respond, body, callback);
-        });
+        [this, callback](RespondItem& respond, const std::string& body) { onReply(respond, body, callback); },
+        cacheLoaded_.load());
 }
 
 void RemoteConfigManagerAux::onReply(RespondItem& respond, const std::string& body,
@@ -79,13 +81,14 @@ void RemoteConfigManagerAux::onReply(RespondItem& respond, const std::string& bo
                 return FileManager::getInstance()->writeStringToFile(
                     body, FileManager::getInstance()->getWritablePath() + kCache);
             },
-            [url = answer.getUrl(), etag = answer.getETag()](bool written) {
+            [this, url = answer.getUrl(), etag = answer.getETag()](bool written) {
                 if (!written) {
                     Error::handleError(Error::FileSystemError, "RemoteConfigManagerAux",
                                        "writeStringToFile failed");
                     return;
                 }
                 WebManager::storeETag(url, etag);
+                cacheLoaded_.store(true);
             });
     }
     if (callback) {

@@ -127,14 +127,15 @@ void postStart(const char* event, const std::string& body, const WebManager::Cal
 }
 
 // One configuration GET (`trace`: the name of its trace line), revalidated with the entity tag stored under
-// its URL. A 2xx answer succeeds when its record reads (and, with `objectOnly`, when its root is an object);
-// 304 succeeds with the stored copy; anything else is a reported failure. The answer's entity tag goes with
-// the respond.
+// its URL when `revalidate` says the caller holds the file that tag belongs to. A 2xx answer succeeds when
+// its record reads (and, with `objectOnly`, when its root is an object); 304 succeeds with the stored copy;
+// anything else is a reported failure. The answer's entity tag goes with the respond.
 template <typename Respond>
-void getConfig(const std::string& url, const char* event, const char* trace, bool objectOnly,
+void getConfig(const std::string& url, const char* event, const char* trace, bool objectOnly, bool revalidate,
                WebManager::BodyCallback callback) {
     std::vector<std::string> headers;
-    const std::string stored = UserDefaultManager::getInstance()->getStringForKey(url.c_str(), "");
+    const std::string stored =
+        revalidate ? UserDefaultManager::getInstance()->getStringForKey(url.c_str(), "") : std::string();
     if (headerSafe(stored)) {
         headers.push_back("If-None-Match: \"" + stored + "\"");
     }
@@ -271,17 +272,17 @@ bool WebManager::checkScreenStartCache() {
     return true;
 }
 
-void WebManager::sendAppConfigRequest(BodyCallback callback) {
+void WebManager::sendAppConfigRequest(BodyCallback callback, bool revalidate) {
     if (DeviceInfoManager::getInstance()->getPlatform() == kPlatformAppStore) {
         sendAppConfigRequestEncrypted(std::move(callback));
     } else {
-        sendAppConfigRequestPlain(std::move(callback));
+        sendAppConfigRequestPlain(std::move(callback), revalidate);
     }
 }
 
-void WebManager::sendAppConfigRequestPlain(BodyCallback callback) {
+void WebManager::sendAppConfigRequestPlain(BodyCallback callback, bool revalidate) {
     Console::log("AppConfig Request!");
-    getConfig<RespondItemAppConfig>(appConfigUrl(), "AppConfig Request", "AppConfig", true,
+    getConfig<RespondItemAppConfig>(appConfigUrl(), "AppConfig Request", "AppConfig", true, revalidate,
                                     std::move(callback));
 }
 
@@ -322,14 +323,14 @@ void WebManager::sendLocalCBRequest(const std::string& name, BodyCallback callba
     Console::log("LocalCB Request!");
     const std::string url = SdkSettings::get().kLocalCBConfigBaseURL +
                             DeviceInfoManager::getInstance()->getOSName() + "/" + name + ".json";
-    getConfig<RespondItemLocalCB>(url, "LocalCB Request", "LocalCB", false, std::move(callback));
+    getConfig<RespondItemLocalCB>(url, "LocalCB Request", "LocalCB", false, true, std::move(callback));
 }
 
-void WebManager::sendRemoteConfigRequest(BodyCallback callback) {
+void WebManager::sendRemoteConfigRequest(BodyCallback callback, bool revalidate) {
     Console::log("RemoteConfig Request!");
     const std::string url = SdkSettings::get().kRemoteConfigBaseUrl +
                             DeviceInfoManager::getInstance()->getPackageName() + "/app.json";
-    getConfig<RespondItemRemoteConfig>(url, "RemoteConfig Request", "RemoteConfig", true,
+    getConfig<RespondItemRemoteConfig>(url, "RemoteConfig Request", "RemoteConfig", true, revalidate,
                                        std::move(callback));
 }
 

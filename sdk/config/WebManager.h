@@ -46,16 +46,19 @@ public:
     bool checkScreenStartCache();
 
     // The app configuration: through the scrambling proxy on platform 1, else the plain GET. The
-    // respond is a `RespondItemAppConfig`; it succeeds only for an object that reads.
-    void sendAppConfigRequest(BodyCallback callback);
-    void sendAppConfigRequestPlain(BodyCallback callback);
+    // respond is a `RespondItemAppConfig`; it succeeds only for an object that reads. `revalidate`:
+    // the caller's cache of the file loaded, so the stored entity tag may ask for 304; without it
+    // the whole file is fetched (a 304 would leave the caller on its packaged copy for good).
+    void sendAppConfigRequest(BodyCallback callback, bool revalidate);
+    void sendAppConfigRequestPlain(BodyCallback callback, bool revalidate);
     void sendAppConfigRequestEncrypted(BodyCallback callback);
     // GET of the proxy followed directly by `url`; the body unscrambled, "" on failure.
     void sendS3EncryptedResRequest(const std::string& url, ResponseCallback callback);
     // The local cross-promotion list `name`; the respond is a `RespondItemLocalCB`.
     void sendLocalCBRequest(const std::string& name, BodyCallback callback);
     // The respond is a `RespondItemRemoteConfig`; it succeeds only for an object that reads.
-    void sendRemoteConfigRequest(BodyCallback callback);
+    // `revalidate` as for the app configuration.
+    void sendRemoteConfigRequest(BodyCallback callback, bool revalidate);
 
     // The value of the first header line that begins exactly with `ETag: "`, up to the next quote on
     // that line; "" when there is none, it is empty, or it is not printable ASCII.

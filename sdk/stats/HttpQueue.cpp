@@ -1,5 +1,7 @@
 #include "sdk/stats/HttpQueue.h"
 
+#include <cstdlib>
+
 #include "sdk/core/AsyncTask.h"
 #include "sdk/core/Console.h"
 #include "sdk/core/DeviceInfoManager.h"
@@ -19,6 +21,10 @@ constexpr char kCreateSql[] =
     "INTEGER, gzip INTEGER);";
 constexpr char kInsertSql[] = "insert into http_track (url, data, type, gzip) values (?, ?, ?, ?);";
 constexpr char kDeleteSql[] = "delete from http_track where key = ?;";
+// A copy of the row under the next key; the old row is then deleted in the same transaction.
+constexpr char kRequeueSql[] =
+    "insert into http_track (url, data, type, gzip) select url, data, type, gzip from http_track where key = "
+    "?;";
 constexpr char kSelectFormat[] = "select key, url, data, type, gzip from http_track order by key limit %d;";
 constexpr int kPassRows = 30;
 
@@ -29,6 +35,28 @@ constexpr char kEvent[] = "HttpQueue";
 // libcurl's codes for a scheme it does not speak (or may not use) and a URL it cannot read.
 constexpr long kUnsupportedProtocol = 1;
 constexpr long kUrlMalformat = 3;
+
+// The status of the last status line of the answer's headers (the final hop's), 0 without one. A
+// transfer that broke after it (a body cut short, one that does not decode) still carries it.
+long lastStatus(const std::vector<char>& header) {
+    long status = 0;
+    const std::string text(header.begin(), header.end());
+    for (size_t line = 0; line < text.size(); line = text.find('\n', line) + 1) {
+        if (text.compare(line, 5, "HTTP/") == 0) {
+            const size_t space = text.find(' ', line);
+            status = space == std::string::npos ? 0 : std::strtol(text.c_str() + space + 1, nullptr, 10);
+        }
+        if (text.find('\n', line) == std::string::npos) {
+            break;
+        }
+    }
+    return status;
+}
+
+// A row the queue can have stored: `add` refuses an empty URL, and a NUL would cut the URL short.
+bool isRequest(const HttpDBData& row) {
+    return !row.url.empty() && row.url.find('\0') == std::string::npos;
+}
 
 // The request a row stands for; null when its body cannot be compressed.
 std::shared_ptr<network::HttpRequest> requestOf(const HttpDBData& row) {
@@ -68,6 +96,7 @@ HttpQueue::~HttpQueue() {
     insertStmt_ = SqlDatabase::Statement();
     selectStmt_ = SqlDatabase::Statement();
     deleteStmt_ = SqlDatabase::Statement();
+    requeueStmt_ = SqlDatabase::Statement();
     db_.reset();
 }
 
@@ -93,6 +122,7 @@ void HttpQueue::start() {
         insertStmt_ = db->prepare(kInsertSql);
         selectStmt_ = db->prepare(StringUtil::format(kSelectFormat, kPassRows).c_str());
         deleteStmt_ = db->prepare(kDeleteSql);
+        requeueStmt_ = db->prepare(kRequeueSql);
     }
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -179,11 +209,43 @@ void HttpQueue::onRowsLoaded(bool ok, std::vector<HttpDBData> loaded) {
         Error::handleError(Error::DatabaseError, kEvent, "checkDB");
         return;
     }
+    std::vector<int> damaged;
     for (HttpDBData& row : loaded) {
-        rows_.push_back(std::move(row));
+        if (isRequest(row)) {
+            rows_.push_back(std::move(row));
+        } else {
+            Console::log("HttpQueue: row %d stands for no request: deleted", row.key);
+            damaged.push_back(row.key);
+        }
+    }
+    if (!damaged.empty()) {
+        deleteDamaged(std::move(damaged));
     }
     if (!rows_.empty()) {
         send();
+    }
+}
+
+void HttpQueue::deleteDamaged(std::vector<int> keys) {
+    const bool queued = tryAddAsyncTask(
+        [this, keys = std::move(keys)] {
+            bool ok = true;
+            for (int key : keys) {
+                const bool deleted =
+                    deleteStmt_.bindInt(1, key) && deleteStmt_.step() == SqlDatabase::Statement::Step::Done;
+                ok = deleteStmt_.reset() && deleted && ok;
+            }
+            return ok;
+        },
+        [this](bool ok) {
+            if (!ok) {
+                Error::handleError(Error::DatabaseError, kEvent, "deleteDB");
+            } else if (rows_.empty()) {
+                checkDB();  // the whole load was damaged: the rows after it
+            }
+        });
+    if (!queued) {
+        Error::handleError(Error::DatabaseError, kEvent, "deleteDB");
     }
 }
 
@@ -224,7 +286,11 @@ bool HttpQueue::ignoreErrorCode(long code) {
 }
 
 void HttpQueue::onResponse(std::shared_ptr<network::HttpResponse> response, const HttpDBData& row) {
-    const bool finished = response && (response->isSucceed() || ignoreErrorCode(response->getResponseCode()));
+    // A 2xx status line means the request was delivered, however its body ended: sending it again
+    // would repeat it at the receiver, which cannot tell.
+    const long status = response ? lastStatus(response->getResponseHeader()) : 0;
+    const bool finished = response && (response->isSucceed() || (status >= 200 && status <= 299) ||
+                                       ignoreErrorCode(response->getResponseCode()));
     if (finished) {
         deleteDB(row.key);
         // The row just sent: `rows_` changes only at a reply, at the retry (nothing in flight) and at
@@ -249,9 +315,49 @@ void HttpQueue::onResponse(std::shared_ptr<network::HttpResponse> response, cons
 
 void HttpQueue::onRetry() {
     Schedule::getInstance()->unschedule(kRetryTimer);
+    // What is left of the pass are the rows it kept: they go behind everything queued since, so that
+    // the next pass takes the newer rows first.
+    std::vector<int> kept;
+    for (const HttpDBData& row : rows_) {
+        kept.push_back(row.key);
+    }
+    if (!kept.empty()) {
+        requeue(std::move(kept));
+    }
     cursor_ = 0;
     rows_.clear();
     checkDB();
+}
+
+void HttpQueue::requeue(std::vector<int> keys) {
+    const bool queued = tryAddAsyncTask(
+        [this, keys = std::move(keys)] {
+            if (!db_->begin()) {
+                return false;
+            }
+            bool ok = true;
+            for (int key : keys) {
+                ok = ok && requeueStmt_.bindInt(1, key) &&
+                     requeueStmt_.step() == SqlDatabase::Statement::Step::Done;
+                ok = requeueStmt_.reset() && ok;
+                ok = ok && deleteStmt_.bindInt(1, key) &&
+                     deleteStmt_.step() == SqlDatabase::Statement::Step::Done;
+                ok = deleteStmt_.reset() && ok;
+            }
+            if (ok && db_->commit()) {
+                return true;
+            }
+            db_->rollback();  // the rows stay where they were
+            return false;
+        },
+        [](bool ok) {
+            if (!ok) {
+                Error::handleError(Error::DatabaseError, kEvent, "requeue");
+            }
+        });
+    if (!queued) {
+        Error::handleError(Error::DatabaseError, kEvent, "requeue");
+    }
 }
 
 void HttpQueue::deleteDB(int key) {

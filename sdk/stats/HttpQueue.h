@@ -26,9 +26,12 @@ struct HttpDBData {
 
 // Requests that must not be lost, handed in by the Java side: each is stored as a row of
 // "httpqueue.db" first, then sent, one at a time in key order, and deleted once it is finished
-// (delivered, or refused in a way no retry can change). A pass takes the 30 oldest rows; rows kept
-// by a pass are tried again 6 s after it, together with whatever was queued meanwhile. Rows survive
-// restarts; a request in flight when the process ends is sent again after the next start.
+// (delivered, with a 2xx status whatever became of the body after it, or refused in a way no retry
+// can change). A pass takes the 30 oldest rows; the rows it kept are tried again 6 s after it, moved
+// behind every row queued so far (stored again under new keys), so failing requests never hold back
+// newer ones. A row that stands for no request (no URL) is deleted when it is
+// loaded. Rows survive restarts; a request in flight when the process ends is sent again after the
+// next start.
 //
 // Threads: `add`, `start`, `pause` and `resume` may be called from any thread. Every statement is
 // stepped on the SDK worker; the sending state (the flags, the loaded rows and the cursor) belongs
@@ -65,6 +68,10 @@ private:
     bool hasDatabase();
     void onRowsLoaded(bool ok, std::vector<HttpDBData> loaded);
     void onRetry();
+    // Stores kept rows again under new keys, in their order, behind every row queued so far.
+    void requeue(std::vector<int> keys);
+    // Deletes loaded rows that stand for no request; with nothing else loaded, loads the next rows.
+    void deleteDamaged(std::vector<int> keys);
 
     // Whether `start` has run, and the connection's presence.
     std::mutex mutex_;
@@ -82,6 +89,7 @@ private:
     SqlDatabase::Statement insertStmt_;
     SqlDatabase::Statement selectStmt_;
     SqlDatabase::Statement deleteStmt_;
+    SqlDatabase::Statement requeueStmt_;
 };
 
 }  // namespace nimbo

@@ -51,6 +51,9 @@ SqlDatabase::SqlDatabase(const std::string& path) {
     // On failure SQLite may still hand back a handle, which only reports errors; it is kept so that
     // closing it frees it.
     sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // Another connection's short lock (a backup agent, a second process) is waited out rather than
+    // failing a statement, and so losing a record, at once.
+    sqlite3_busy_timeout(db_, kBusyTimeoutMillis);
 }
 
 SqlDatabase::~SqlDatabase() {

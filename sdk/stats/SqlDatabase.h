@@ -56,6 +56,9 @@ public:
         sqlite3_stmt* stmt_ = nullptr;
     };
 
+    // How long a statement waits for another connection's lock before it fails.
+    static constexpr int kBusyTimeoutMillis = 500;
+
     // Opens or creates the file for reading and writing.
     explicit SqlDatabase(const std::string& path);
     SqlDatabase(const SqlDatabase&) = delete;

@@ -29,6 +29,7 @@ constexpr char kCreateSql[] =
     "CREATE TABLE IF NOT EXISTS sta_track(key INTEGER PRIMARY KEY AUTOINCREMENT, url TEXT, data TEXT);";
 constexpr char kInsertSql[] = "insert into sta_track (url, data) values (?, ?);";
 constexpr char kDeleteSql[] = "delete from sta_track where key <= ?;";
+constexpr char kDeleteRowSql[] = "delete from sta_track where key = ?;";
 constexpr char kSelectFormat[] = "select key, url, data from sta_track order by key limit %d;";
 constexpr int kBatchRows = 30;
 
@@ -143,6 +144,14 @@ private:
     bool ok_ = false;
 };
 
+// A row as the recorder writes it: one JSON object. SQLite keeps no checksum of a row, so a damaged
+// one (cut short, a NUL inside, another value) turns up, and spliced into a batch it would make the
+// whole body invalid.
+bool isRecord(const std::string& data) {
+    nbjson::Document document;
+    return JsonUtil::parse(document, data) && document.IsObject();
+}
+
 bool accepted(const std::shared_ptr<network::HttpResponse>& response) {
     if (!response || !response->isSucceed()) {
         return false;
@@ -171,8 +180,14 @@ const char* const Sta::URL_ACTIVITY = "/sta/activity";
 const char* const Sta::URL_EVENT = "/sta/event";
 
 std::string Sta::DBData::postData() const {
-    // Our own records always open with a brace; a row without one still yields an object.
-    return StringUtil::format("{\"key\":%d,", key) + (data.size() > 1 ? data.substr(1) : std::string("}"));
+    // A row is a JSON object (rows that are not never reach a batch): the key goes in after its brace.
+    const size_t open = data.find('{');
+    if (open == std::string::npos) {
+        return StringUtil::format("{\"key\":%d}", key);
+    }
+    const size_t first = data.find_first_not_of(" \t\r\n", open + 1);
+    const bool empty = first != std::string::npos && data[first] == '}';
+    return StringUtil::format("{\"key\":%d", key) + (empty ? "" : ",") + data.substr(open + 1);
 }
 
 // The clock.
@@ -220,6 +235,7 @@ Sta::~Sta() {
     insertStmt_ = SqlDatabase::Statement();
     selectStmt_ = SqlDatabase::Statement();
     deleteStmt_ = SqlDatabase::Statement();
+    deleteRowStmt_ = SqlDatabase::Statement();
     db_.reset();
 }
 
@@ -308,6 +324,7 @@ void Sta::start(const char* appId, const char* deviceId, const char* version) {
         db->run(kCreateSql);
         insertStmt_ = db->prepare(kInsertSql);
         deleteStmt_ = db->prepare(kDeleteSql);
+        deleteRowStmt_ = db->prepare(kDeleteRowSql);
         selectStmt_ = db->prepare(StringUtil::format(kSelectFormat, kBatchRows).c_str());
     }
     {
@@ -517,10 +534,48 @@ void Sta::onRowsLoaded(bool ok, std::vector<DBData> loaded) {
         Error::handleError(Error::DatabaseError, kEvent, "checkDB");
         return;
     }
+    std::vector<int> damaged;
     for (DBData& row : loaded) {
-        rows_.push_back(std::move(row));
+        if (isRecord(row.data)) {
+            rows_.push_back(std::move(row));
+        } else {
+            Console::log("Sta: row %d of %s is not a JSON object: deleted", row.key, row.url.c_str());
+            damaged.push_back(row.key);
+        }
     }
-    applySendGate();
+    if (damaged.empty()) {
+        applySendGate();
+    } else {
+        deleteDamaged(std::move(damaged));
+    }
+}
+
+void Sta::deleteDamaged(std::vector<int> keys) {
+    deleting_ = true;
+    auto onDeleted = [this](bool ok) {
+        deleting_ = false;
+        if (!ok) {
+            // Loaded again they would fail again: the rows at hand go, the next insert checks anew.
+            Error::handleError(Error::DatabaseError, kEvent, "deleteDB");
+            applySendGate();
+            return;
+        }
+        checkDB();
+    };
+    const bool queued = tryAddAsyncTask(
+        [this, keys = std::move(keys)] {
+            bool ok = true;
+            for (int key : keys) {
+                const bool deleted = deleteRowStmt_.bindInt(1, key) &&
+                                     deleteRowStmt_.step() == SqlDatabase::Statement::Step::Done;
+                ok = deleteRowStmt_.reset() && deleted && ok;
+            }
+            return ok;
+        },
+        onDeleted);
+    if (!queued) {
+        onDeleted(false);
+    }
 }
 
 bool Sta::writeBatchBody(const std::vector<DBData>& rows, std::string& body) {

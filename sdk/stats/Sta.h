@@ -49,7 +49,7 @@ public:
         std::string url;
         std::string data;
 
-        // The record with "key" spliced in as its first member.
+        // The record (a JSON object) with "key" spliced in as its first member.
         std::string postData() const;
     };
 
@@ -194,6 +194,8 @@ private:
     void applySendGate();
     void onInsertDone(bool ok);
     void onRowsLoaded(bool ok, std::vector<DBData> loaded);
+    // Deletes loaded rows that are not records, then checks the queue again.
+    void deleteDamaged(std::vector<int> keys);
     void onRetry();
 
     // Identity, country caches, the filter and the connection's presence.
@@ -214,6 +216,7 @@ private:
     SqlDatabase::Statement insertStmt_;
     SqlDatabase::Statement selectStmt_;
     SqlDatabase::Statement deleteStmt_;
+    SqlDatabase::Statement deleteRowStmt_;
 
     std::mutex insertMutex_;
     std::deque<std::shared_ptr<PendingInsert>> waitingInserts_;

@@ -88,6 +88,11 @@ void TimeServer::sync() {
     network::HttpClient::getInstance()->sendImmediate(request);
 }
 
+std::shared_ptr<const network::HttpRequest> TimeServer::pendingRequest() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return pendingRequest_;
+}
+
 bool TimeServer::isValid() const {
     return valid_.load(std::memory_order_acquire);
 }

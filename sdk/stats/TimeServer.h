@@ -73,6 +73,8 @@ public:
 
     // Evaluates the current endpoint's answer (on the SDK loop) and moves the cycle on.
     void onResponse(std::shared_ptr<network::HttpResponse> response);
+    // The request out (its endpoint's URL and connect timeout), null when none is.
+    std::shared_ptr<const network::HttpRequest> pendingRequest() const;
 
 private:
     friend class Singleton<TimeServer>;
@@ -84,7 +86,7 @@ private:
     std::int64_t extrapolated() const;
 
     // Everything but the readers' fields.
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     bool started_ = false;
     bool noAutoSync_ = false;
     int endpointIndex_ = 0;

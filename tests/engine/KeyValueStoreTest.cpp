@@ -232,8 +232,8 @@ TEST_F(KeyValueStoreTest, CompactionRewritesTheJournalAsTheCurrentState) {
 
 // Every fault a file can hold, against what a crash can leave: only an append cut short by a kill
 // (the file ends inside the last record) or a tail of zeros is a torn tail, dropped with a warning.
-// Anything else is damage: reported, the file kept aside byte for byte, and the store goes on with
-// exactly the records before the damage.
+// Anything else is damage: reported once, the file kept aside byte for byte, and the store goes on
+// with exactly the records that read, before the damage and after it.
 TEST_F(KeyValueStoreTest, DamageIsKeptAsideAndOnlyATornTailIsDroppedQuietly) {
     store()->setInt("My_Coins", 300);
     store()->setString("name", "first");
@@ -251,6 +251,20 @@ TEST_F(KeyValueStoreTest, DamageIsKeptAsideAndOnlyATornTailIsDroppedQuietly) {
     const size_t firstEnd = single.size();
     ASSERT_GT(two.size(), firstEnd);
     ASSERT_EQ(two.substr(0, firstEnd), single);
+    // A third record after the second: the coins and a best.
+    store()->setInt("My_Coins", 777);
+    store()->setFloat("4_GAME_BEST_SCORE_BY_TYPE", 900.0f);
+    ASSERT_TRUE(store()->flush());
+    store()->reloadAfterKill();
+    const std::string three = TempDir::read(path());
+    ASSERT_EQ(three.substr(0, two.size()), two);
+    std::map<std::string, StoreValue> firstAndThird = firstState;
+    firstAndThird["My_Coins"] = StoreValue{int32_t{777}};
+    firstAndThird["4_GAME_BEST_SCORE_BY_TYPE"] = StoreValue{900.0f};
+    std::map<std::string, StoreValue> onlyLater;
+    onlyLater["My_Coins"] = StoreValue{int32_t{777}};
+    onlyLater["EXPER_NUM"] = StoreValue{int32_t{10}};
+    onlyLater["4_GAME_BEST_SCORE_BY_TYPE"] = StoreValue{900.0f};
 
     struct Case {
         std::string what;
@@ -277,8 +291,22 @@ TEST_F(KeyValueStoreTest, DamageIsKeptAsideAndOnlyATornTailIsDroppedQuietly) {
     cases.push_back({"whole last record with a bad checksum", badChecksum, firstState, true});
     std::string badHeader = two;
     badHeader[firstEnd + 4] = static_cast<char>(badHeader[firstEnd + 4] ^ 0x5a);
-    cases.push_back(
-        {"second record's header, valid data behind it", badHeader + two.substr(firstEnd), firstState, true});
+    cases.push_back({"second record's header, valid data behind it", badHeader + two.substr(firstEnd),
+                     secondState, true});
+    // One bad byte in a middle record costs that record's changes only: the later intact records are
+    // read on (the 777 coins and the best of the third).
+    for (size_t offset : {firstEnd + 2, firstEnd + 6, firstEnd + 13, two.size() - 1}) {
+        std::string middle = three;
+        middle[offset] = static_cast<char>(middle[offset] ^ 0x10);
+        cases.push_back({"second of three records, byte " + std::to_string(offset) + " flipped", middle,
+                         firstAndThird, true});
+    }
+    // Byte 25: past the file header (8), the record header (12) and the change count (4), in the
+    // first change.
+    const size_t kFirstPayload = 25;
+    std::string firstBad = three;
+    firstBad[kFirstPayload] = static_cast<char>(firstBad[kFirstPayload] ^ 0x01);
+    cases.push_back({"first of three records damaged", firstBad, onlyLater, true});
     cases.push_back({"a tail of zeros", single + std::string(40, '\0'), firstState, false});
     cases.push_back({"a sound file", two, secondState, false});
 

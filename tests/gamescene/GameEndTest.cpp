@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/GameDataService.h"
+#include "app/StatisticsMgr.h"
 #include "board/GameModel.h"
 #include "daily/UI_FinishChallengeLayer.h"
 #include "engine/platform/KeyValueStore.h"
@@ -255,9 +256,30 @@ TEST_F(GameEnd, AChallengesResultLayersComeInTheirOrder) {
     const struct {
         const char* name;
         bool won;
-    } cases[] = {{"lost", false}, {"won, the day's first crown", true}};
+        int before;   // other days of February won before this game
+        bool replay;  // the played day was won before
+        std::vector<int> modes;
+        const char* trophy;  // "" for none
+    } cases[] = {
+        {"lost", false, 0, false, {4}, ""},
+        {"another first win", true, 3, false, {1, 2}, ""},
+        {"a replay", true, 3, true, {1, 2}, ""},
+        {"the 10th win", true, 9, false, {1, 2, 3}, "You won the Bronze trophy!"},
+        {"the 20th win", true, 19, false, {1, 2, 3}, "You won the Silver trophy!"},
+        {"the last win of the month", true, 28, false, {1, 2, 3}, "You won the Gold trophy!"},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        StatisticsMgr::getInstance()->cleanData();
+        for (int day = 1, won = 0; won < c.before; ++day) {
+            if (day != 10) {
+                StatisticsMgr::getInstance()->setChallengeData(2024, 2, day, false);
+                ++won;
+            }
+        }
+        if (c.replay) {
+            StatisticsMgr::getInstance()->setChallengeData(2024, 2, 10, false);
+        }
         nextChallenge(2024, 2, 10);
         GameScene* game = openGame();
         step(4.0);  // past the target's opening tip
@@ -268,40 +290,29 @@ TEST_F(GameEnd, AChallengesResultLayersComeInTheirOrder) {
         playTheLastPair();
         model()->setIsGameWin(c.won);
         ASSERT_TRUE(stepUntilOver()) << grid() << screen();
-        step(0.6);
-        // The day's result (won or lost) stands 1.5 s on its own, then the cells drop.
-        engine::Node* result = findKind("UI_FinishChallengeLayer");
-        ASSERT_TRUE(result) << screen();
-        EXPECT_EQ(result->getLocalZOrder(), 99);
-        EXPECT_EQ(dynamic_cast<UI_FinishChallengeLayer*>(result)->getDelegate(), nullptr);
-        EXPECT_TRUE(game->getMapLayer()->isVisible());
-        step(2.5);
-        ASSERT_GE(stepUntil("NumberCube", 0.0), 0.0);
-        double waited = 0.0;
-        while (game->getMapLayer()->isVisible() && waited < 5.0) {
+        // Each result layer as it comes, until the after-game screens.
+        std::vector<int> modes;
+        bool calendar = false;
+        bool trophy = false;
+        engine::Node* last = nullptr;
+        for (double t = 0.0; t < 12.0 && !findKind("UI_FinishLayer"); t += 0.05) {
             step(0.05);
-            waited += 0.05;
+            auto* layer = dynamic_cast<UI_FinishChallengeLayer*>(findKind("UI_FinishChallengeLayer"));
+            if (layer && layer != last) {
+                modes.push_back(layer->getMode());
+                EXPECT_EQ(layer->getLocalZOrder(), layer->getMode() == 3 ? 198 : 99);
+                EXPECT_EQ(layer->getDelegate() != nullptr, layer->getMode() == 2);
+            }
+            last = layer;
+            calendar = calendar || screenShows("Daily Challenge");
+            trophy = trophy || (*c.trophy && screenShows(c.trophy));
         }
-        step(0.1);
-        auto* crown = dynamic_cast<UI_FinishChallengeLayer*>(findKind("UI_FinishChallengeLayer"));
-        if (!c.won) {
-            EXPECT_FALSE(crown) << "a lost day has no crown";
-            continue;
-        }
-        // A won day's crown waits for the player when it is the day's first; a trophy follows at 198.
-        ASSERT_TRUE(crown) << screen();
-        ASSERT_NE(crown->getDelegate(), nullptr);
-        step(3.0);
-        EXPECT_TRUE(findKind("UI_FinishChallengeLayer")) << "it waits";
-        crown->getDelegate()->FinishChallengeCloseCall(2);
-        crown->removeFromParent();
-        step(0.1);
-        auto* trophy = dynamic_cast<UI_FinishChallengeLayer*>(findKind("UI_FinishChallengeLayer"));
-        ASSERT_TRUE(trophy) << screen();
-        EXPECT_EQ(trophy->getLocalZOrder(), 198);
-        EXPECT_EQ(trophy->getDelegate(), nullptr);
-        step(2.0);
-        EXPECT_FALSE(findKind("UI_FinishChallengeLayer")) << "closed after 1.5 s";
+        EXPECT_EQ(modes, c.modes);
+        EXPECT_EQ(calendar, c.won && !c.replay) << "the crown's flight opens the month";
+        EXPECT_EQ(trophy, *c.trophy != '\0');
+        EXPECT_FALSE(game->getMapLayer()->isVisible()) << "the cells dropped";
+        engine::Director::getInstance()->replaceScene(engine::Scene::create());
+        step();
     }
 }
 

@@ -43,6 +43,21 @@ CHECKS = {
     "attribution.script": [
         ('attribution {"adid":"host1","network":"Organic"}', ['attribution reported as "attr"'], []),
     ],
+    # A saved game whose score lies beyond any best: no Continue, the best as it was; the new game's
+    # move is saved, and the relaunch continues it with the same best.
+    "saved-damaged.script": [
+        ("wait 4", ["UI_HallScene", 'text="New Game"', 'text="5000" font=44'], ['text="Continue"']),
+        ("play-pair 1", ["played 1 move"], []),
+        ("wait 1.5", ["UI_HallScene", 'text="Continue"', 'text="5000" font=44'], ["GameScene"]),
+    ],
+    "saved-damaged-relaunch.script": [
+        ("wait 4", ["UI_HallScene", 'text="Continue"', 'text="5000" font=44'], []),
+        ("wait 1.5", ["GameScene", 'text="Score"', 'ImageLabel pos=(365.19,48) size=40x56 z=1 text="1"'],
+         ["UI_HallScene"]),
+    ],
+    "saved-no-board.script": [
+        ("wait 4", ["UI_HallScene", 'text="New Game"'], ['text="Continue"']),
+    ],
     "ingame-hud.script": [
         ("wait 4", ["UI_HallScene", 'text="New Game"'], ["UI_LoadingScene", 'text="Continue"']),
         # A new game: the score and its title, the best the player brought, the coins.
@@ -371,6 +386,9 @@ OPTIONS = {"open_rows.script": ["--tutorial-done"],
                                  "My_Coins=250", "--player", "App_first_launch=1"],
            "ingame-hud-relaunch.script": ["--saved-game", "HERE/saved-one-pair.json"],
            "loading_hall.script": ["--tutorial-done"],
+           "saved-damaged.script": ["--tutorial-done", "--player", "BEST_SCORE=5000", "--saved-game",
+                                    "HERE/saved-score-beyond-best.json"],
+           "saved-no-board.script": ["--tutorial-done", "--saved-game", "HERE/saved-no-board.json"],
            "loading_hall-continue.script": ["--saved-game", "HERE/saved-one-pair.json"],
            "game_end.script": ["--tutorial-done", "--player", "BEST_SCORE=5000", "--saved-game",
                                "HERE/saved-one-pair.json"],
@@ -393,7 +411,8 @@ OPTIONS = {"open_rows.script": ["--tutorial-done"],
 RELAUNCH = {"cloud.script": "cloud-relaunch.script", "language.script": "language-relaunch.script", "ingame-hud.script": "ingame-hud-relaunch.script",
             "exit-back-key.script": "exit-back-key-relaunch.script", "buy-hints.script": "buy-hints-short.script",
             "tutorial-layers.script": "tutorial-layers-replay.script",
-            "loading_hall.script": "loading_hall-continue.script", "result.script": "result-second.script"}
+            "loading_hall.script": "loading_hall-continue.script", "result.script": "result-second.script",
+            "saved-damaged.script": "saved-damaged-relaunch.script"}
 # Game settings a script's run replaces in the packaged app configuration. The first start is a new
 # day, whose resets start the interstitials' cool-down: the ads run shows them back to back.
 SETTINGS = {"ads.script": {"05_MiniGameTimeForFinishInter": 0}}
@@ -434,7 +453,9 @@ FINAL = {"open_rows.script": (["UI_HallScene", "ZTCountDownFlip"], []),
          "exit-back-key.script": (["UI_ExitLayer"], []), "exit-back-key-relaunch.script": (["GameScene"], []),
          "loading_hall.script": (["GameScene"], ["UI_HallScene"]),
          "loading_hall-continue.script": (["GameScene"], ["UI_HallScene"]),
-         "result.script": (["GameScene"], ["UI_FinishLayer"]), "result-second.script": (["GameScene"], ["UI_FinishLayer"])}
+         "result.script": (["GameScene"], ["UI_FinishLayer"]), "result-second.script": (["GameScene"], ["UI_FinishLayer"]),
+         "saved-damaged.script": (["UI_HallScene"], ["GameScene"]),
+         "saved-damaged-relaunch.script": (["GameScene"], []), "saved-no-board.script": (["UI_HallScene"], [])}
 
 
 def blocks_of(lines):

@@ -10,6 +10,7 @@
 
 #include "BuildSettings.h"
 #include "sdk/config/AppConfig.h"
+#include "sdk/config/WebManager.h"
 #include "sdk/core/Clock.h"
 #include "sdk/core/SdkLoop.h"
 #include "sdk/core/SdkSettings.h"
@@ -158,6 +159,38 @@ TEST_F(AppConfigFetchTest, ThreeFailuresThirtySecondsApartThenNothingUntilALongS
     ASSERT_TRUE(waitForAppConfigResults(4));
     nimbo::Clock::setDeviceSource({});
 }
+
+// A stored entity tag whose cache file is gone or cut short: the tag is not sent, so the whole file
+// comes and is cached again, rather than a 304 that would leave the packaged copy in use for good.
+class AppConfigLostCacheTest : public AppConfigFetchTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        nimbo::WebManager::storeETag(bucketUrl(appConfigTarget()), "abc");
+        if (*GetParam()) {
+            configtest::writeWritableFile("appconfig.json", GetParam());
+        }
+        AppConfigFetchTest::SetUp();
+    }
+};
+
+TEST_P(AppConfigLostCacheTest, TheStoredTagIsNotSentAndTheWholeFileComes) {
+    fetch({answer(200, kFrance, "abc")});
+    const auto request = server().last("GET", appConfigTarget());
+    ASSERT_TRUE(request);
+    EXPECT_FALSE(request->header("If-None-Match"));
+    EXPECT_EQ(request->status, 200);
+    EXPECT_EQ(countries(), "FR");
+    EXPECT_EQ(writableFile("appconfig.json"), kFrance);
+    EXPECT_TRUE(AppConfig::getInstance()->isUpToDate());
+    // The file is there again: the next fetch revalidates it.
+    fetch({answer(200, kFrance, "abc")});
+    EXPECT_EQ(server().last("GET", appConfigTarget())->header("If-None-Match"), "\"abc\"");
+}
+
+INSTANTIATE_TEST_SUITE_P(Caches, AppConfigLostCacheTest, ::testing::Values("", R"({"sta_countries":"FR")"),
+                         [](const ::testing::TestParamInfo<const char*>& cache) {
+                             return std::string(*cache.param ? "CutShort" : "Gone");
+                         });
 
 TEST_F(AppConfigFetchTest, TheJavaSideHearsEveryResultThroughTheStartEntry) {
     jvm::fire("OrvaneGameShow", "start");

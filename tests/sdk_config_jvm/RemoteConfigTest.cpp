@@ -9,6 +9,7 @@
 #include "BuildSettings.h"
 #include "sdk/config/RemoteConfig.h"
 #include "sdk/config/RemoteConfigManager.h"
+#include "sdk/config/WebManager.h"
 #include "tests/sdk_config_jvm/ConfigTestSupport.h"
 #include "tests/support/jvm/JavaHarness.h"
 
@@ -75,6 +76,64 @@ TEST_F(RemoteConfigTest, AFailureNeverCallsBack) {
     configtest::pump([] { return false; }, std::chrono::milliseconds(300));
     EXPECT_EQ(heardOnStart(), 0u);
 }
+
+TEST_F(RemoteConfigTest, ThreeFailuresThirtySecondsApartThenNothing) {
+    server().script("GET", remoteConfigTarget(), {answer(500, "")});
+    // Each failure is reported from the reply, which also sets the retry timer.
+    size_t failures = 0;
+    auto failed = [&](size_t n) {
+        return pump([&] {
+            failures += reports.take().size();
+            return failures == n;
+        });
+    };
+    jvm::fire("RemoteConfig", "start");
+    jvm::drainJava();
+    ASSERT_TRUE(failed(1));
+    for (size_t n = 2; n <= 3; ++n) {
+        configtest::advance(29.0f);
+        configtest::pump([] { return false; }, std::chrono::milliseconds(50));
+        EXPECT_EQ(server().count("GET", remoteConfigTarget()), n - 1) << "not before 30 s";
+        configtest::advance(1.0f);
+        ASSERT_TRUE(failed(n));
+    }
+    configtest::advance(300.0f);
+    configtest::pump([] { return false; }, std::chrono::milliseconds(200));
+    EXPECT_EQ(server().count("GET", remoteConfigTarget()), 3u) << "the cycle has ended";
+    EXPECT_EQ(heardOnStart(), 0u);
+}
+
+// A stored entity tag whose cache file is gone or cut short is not sent: the whole file comes.
+class RemoteConfigLostCacheTest : public RemoteConfigTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        nimbo::WebManager::storeETag(bucketUrl(remoteConfigTarget()), "r1");
+        if (*GetParam()) {
+            configtest::writeWritableFile("remoteconfig.json", GetParam());
+        }
+        RemoteConfigTest::SetUp();
+    }
+};
+
+TEST_P(RemoteConfigLostCacheTest, TheStoredTagIsNotSentAndTheWholeFileComes) {
+    server().script("GET", remoteConfigTarget(), {answer(200, R"({"lastest_version":"2.0"})", "r1")});
+    jvm::fire("RemoteConfig", "start");
+    jvm::drainJava();
+    ASSERT_TRUE(pump([&] { return heardOnStart() == 1; }));
+    drainWorker();
+    const auto request = server().last("GET", remoteConfigTarget());
+    ASSERT_TRUE(request);
+    EXPECT_FALSE(request->header("If-None-Match"));
+    EXPECT_EQ(RemoteConfig::getInstance()->getLastestVersion(), "2.0");
+    EXPECT_TRUE(RemoteConfig::getInstance()->isUpToDate());
+    EXPECT_EQ(writableFile("remoteconfig.json"), R"({"lastest_version":"2.0"})");
+}
+
+INSTANTIATE_TEST_SUITE_P(Caches, RemoteConfigLostCacheTest,
+                         ::testing::Values("", R"({"lastest_version":"2.0")"),
+                         [](const ::testing::TestParamInfo<const char*>& cache) {
+                             return std::string(*cache.param ? "CutShort" : "Gone");
+                         });
 
 TEST_F(RemoteConfigTest, TheUpdateGateComparesTheAppsVersion) {
     // The app reports version 1.0.0 (the development profile).

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -196,6 +197,21 @@ TEST_F(WebManagerTest, TheInterstitialAnswerIsCachedForTheGivenTime) {
                      R"("apps":[]})")});
     EXPECT_TRUE(screenStart(86400).success);
     EXPECT_EQ(expiry(), 0.0);
+    nimbo::Clock::setDeviceSource({});
+}
+
+TEST_F(WebManagerTest, AnInterstitialAnswerThatCannotBeCachedLeavesNoExpiry) {
+    nimbo::Clock::setDeviceSource([] { return std::int64_t{1700000000}; });
+    server().script(loopback::Route{"POST", "/app/start", "/mode", "screen"}, {answer(200, kScreenAnswer)});
+    // A folder where the cache file goes: the answer cannot be written.
+    std::filesystem::create_directories(jvm::writableDir() + "/" + WebManager::kScreenStartCacheKey +
+                                        "/inside");
+    const Screen network = screenStart(86400);
+    EXPECT_TRUE(network.success);
+    EXPECT_FALSE(network.fromCache);
+    EXPECT_EQ(expiry(), 0.0);
+    EXPECT_FALSE(WebManager::getInstance()->checkScreenStartCache());
+    EXPECT_FALSE(screenStart(86400).fromCache) << "the next request goes to the network";
     nimbo::Clock::setDeviceSource({});
 }
 

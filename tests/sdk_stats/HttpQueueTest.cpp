@@ -3,6 +3,7 @@
 // not work, and a process killed with a request in flight (the case HttpQueueChildProcess.Run, which
 // does nothing unless a parent case starts it).
 #include <netinet/in.h>
+#include <sqlite3.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -42,6 +43,20 @@ int closedPort() {
 loopback::Answer dropped() {
     loopback::Answer a;
     a.close = loopback::Answer::Close::NoAnswer;
+    return a;
+}
+
+// A 200 whose connection closes halfway through the body it announced (libcurl 18).
+loopback::Answer halfAnswer() {
+    loopback::Answer a = answer(200, "0123456789abcdef");
+    a.close = loopback::Answer::Close::HalfAnswer;
+    return a;
+}
+
+// A 200 whose body says it is gzip and is not (libcurl 61).
+loopback::Answer undecodable() {
+    loopback::Answer a = answer(200, "this is not gzip");
+    a.headers = {"Content-Encoding: gzip"};
     return a;
 }
 
@@ -103,6 +118,9 @@ TEST_F(HttpQueueTest, EachOutcomeFinishesOrKeepsItsRow) {
         {"malformed URL", Type::GET, "not a url", {}, false},
         {"closed port", Type::GET, closed, {}, true},
         {"dropped connection", Type::GET, url("/q/dropped"), {dropped()}, true},
+        // The status line said delivered: what happens to the body after it changes nothing.
+        {"200 cut short after its status line", Type::GET, url("/q/200-half"), {halfAnswer()}, false},
+        {"200 whose body does not decode", Type::POST, url("/q/200-bad-gzip"), {undecodable()}, false},
         {"last", Type::GET, url("/q/last"), {answer(200, "")}, false},
     };
     server().script("GET", "/q/503-target", {answer(503, "")});
@@ -194,13 +212,14 @@ TEST_F(HttpQueueTest, AKeptRowIsTriedAgainSixSecondsAfterThePassWithRowsQueuedMe
     statstest::pumpFor(std::chrono::milliseconds(100));
     EXPECT_EQ(server().count("GET", "/r/second"), 1u) << "nothing before 6 s";
     step(0.2f);
-    ASSERT_TRUE(statstest::pump([this] { return server().count("GET", "/r/fourth") == 1; }));
+    ASSERT_TRUE(statstest::pump([this] { return server().count("GET", "/r/second") == 2; }));
     std::vector<std::string> order;
     for (const loopback::Request& request : server().requests()) {
         order.push_back(request.target);
     }
+    // The kept row goes behind the one queued meanwhile.
     EXPECT_EQ(order,
-              (std::vector<std::string>{"/r/first", "/r/second", "/r/third", "/r/second", "/r/fourth"}));
+              (std::vector<std::string>{"/r/first", "/r/second", "/r/third", "/r/fourth", "/r/second"}));
     ASSERT_TRUE(statstest::pump([this] { return urlsLeft().empty(); }));
     EXPECT_TRUE(errors().empty());
 }
@@ -219,10 +238,78 @@ TEST_F(HttpQueueTest, APassTakesTheThirtyOldestRows) {
     step(0.0f);
     step(6.1f);
     ASSERT_TRUE(statstest::pump([this] { return server().count("GET", "/busy") == 60; }));
-    // The next pass reloads the 30 oldest again: the 31st is still not among them.
-    for (const loopback::Request& request : server().requests()) {
-        EXPECT_NE(request.query(), "n=30");
+    // The rows kept by the first pass went behind the 31st, which leads the next pass.
+    EXPECT_EQ(server().requests()[30].query(), "n=30");
+    EXPECT_EQ(server().requests()[31].query(), "n=0");
+}
+
+// Thirty requests to a host that answers 503 must not hold back the requests queued after them.
+TEST_F(HttpQueueTest, RowsKeptByAPassGoBehindTheRowsQueuedAfterThem) {
+    server().script("GET", "/k/down", {answer(503, "")});
+    server().script("GET", "/k/good", {answer(200, "")});
+    startWith(std::vector<std::string>(30, url("/k/down")));
+    ASSERT_TRUE(statstest::pump([this] { return server().count("GET", "/k/down") == 30; }));
+    for (int i = 0; i < 5; ++i) {
+        queue()->add(url("/k/good"));
     }
+    statstest::drainWorker();
+    // The next pass takes the 30 oldest rows: the five newer ones first, then 25 of the kept ones. Its
+    // timer is set once the last reply of the first pass has reached the loop, so the loop's clock
+    // moves on until the newer rows have gone, or a whole pass of the kept ones.
+    ASSERT_TRUE(statstest::pump([this] {
+        if (server().count("GET", "/k/good") == 5 || server().count("GET", "/k/down") >= 60) {
+            return true;
+        }
+        step(0.0f);
+        step(6.1f);
+        return false;
+    }));
+    ASSERT_TRUE(statstest::pump([this] { return server().count("GET", "/k/down") == 55; }));
+    EXPECT_EQ(server().count("GET", "/k/good"), 5u);
+    EXPECT_EQ(server().requests()[30].target, "/k/good");
+    ASSERT_TRUE(statstest::pump([this] { return urlsLeft().size() == 30; })) << "no row is ever dropped";
+    EXPECT_TRUE(errors().empty());
+}
+
+TEST_F(HttpQueueTest, ARowThatStandsForNoRequestIsDeletedWithOneLineWhenLoaded) {
+    server().script("GET", "/n/good", {answer(200, "")});
+    queue()->start();
+    statstest::drainWorker();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(databaseFile().c_str(), &db), SQLITE_OK);
+    const std::string sql =
+        "insert into http_track (url, data, type, gzip) values ('', '', 0, 0);"
+        "insert into http_track (url, data, type, gzip) values ('" +
+        url("/n/cut") +
+        "' || char(0) || '/more', '', 0, 0);"
+        "insert into http_track (url, data, type, gzip) values ('" +
+        url("/n/good") + "', '', 0, 0);";
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    queue()->add(url("/n/good"));
+    ASSERT_TRUE(statstest::pump([this] { return server().count("GET", "/n/good") == 2; }));
+    ASSERT_TRUE(statstest::pump([this] { return urlsLeft().empty(); }));
+    EXPECT_EQ(server().count("GET", "/n/cut"), 0u) << "never sent to a URL cut short";
+    EXPECT_EQ(consoleLinesWith("HttpQueue: row 1 stands for no request: deleted"), 1u);
+    EXPECT_EQ(consoleLinesWith("HttpQueue: row 2 stands for no request: deleted"), 1u);
+    EXPECT_TRUE(errors().empty());
+}
+
+// Another connection holding a read lock for 200 ms makes the queue wait instead of losing requests.
+TEST_F(HttpQueueTest, ARequestWaitsOutAShortLockOfAnotherConnection) {
+    server().script("GET", "/l/one", {answer(503, "")});
+    queue()->start();
+    statstest::drainWorker();
+    {
+        statstest::ReadLock lock(databaseFile(), "http_track", std::chrono::milliseconds(200));
+        ASSERT_TRUE(lock.held());
+        for (int i = 0; i < 5; ++i) {
+            queue()->add(url("/l/one?n=" + std::to_string(i)));
+        }
+        statstest::drainWorker();
+    }
+    EXPECT_EQ(urlsLeft().size(), 5u);
+    EXPECT_TRUE(errors().empty());
 }
 
 TEST_F(HttpQueueTest, AGzipPostWithAnEmptyBodyNeverLeavesAndBlocksNothing) {

@@ -374,6 +374,18 @@ TEST_F(OrvaneStaTest, EveryEventBecomesItsRecordsOrNothing) {
     EXPECT_EQ(queued[0].gzip, 1);
 }
 
+// A fresh install has passed no level: its first level lost with hearts used lies beyond the frontier.
+TEST_F(OrvaneStaTest, AFreshInstallsFirstLevelLostWithHeartsUsedSendsThem) {
+    startApp();
+    sta()->onPlayLevel(1, nullptr);
+    sta()->onConsume(OrvaneSta::Hp, 2.0f, 1);
+    records_.take();
+    sta()->onLevelEnd(1, false, 4, nullptr);
+    const Records heard = records_.take();
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.front(), "/sta/data {\"last_lost_used_hp\":2}");
+}
+
 // Days and seconds since the install (the open-day counters have their cases in OrvaneStaDaysTest).
 TEST_F(OrvaneStaTest, ActiveDaysAndSecondsCountFromTheInstall) {
     constexpr std::int64_t hour = 3600;

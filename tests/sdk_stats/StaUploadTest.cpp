@@ -244,6 +244,57 @@ TEST_F(StaUploadTest, WhilePausedRowsAreQueuedAndLoadedButNoneLeavesUntilResume)
     EXPECT_EQ(batches()[0].allKeys, (std::vector<int>{1, 2}));
 }
 
+// SQLite keeps no checksum of a row: a damaged one must not stop the rows around it.
+TEST_F(StaUploadTest, ARowThatIsNotARecordIsDeletedWithOneLineAndTheOthersGoInOneValidBatch) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(databaseFile().c_str(), &db), SQLITE_OK);
+    const char* sql =
+        "CREATE TABLE IF NOT EXISTS sta_track(key INTEGER PRIMARY KEY AUTOINCREMENT, url TEXT, data TEXT);"
+        "insert into sta_track (url, data) values ('/sta/bonus', '{\"n\":1}');"
+        "insert into sta_track (url, data) values ('/sta/bonus', '{\"a\":1' || char(0) || '}');"
+        "insert into sta_track (url, data) values ('/sta/bonus', '[1]');"
+        "insert into sta_track (url, data) values ('/sta/bonus', '{}');"
+        "insert into sta_track (url, data) values ('/sta/bonus', '{\"n\":5');"
+        "insert into sta_track (url, data) values ('/sta/level', ' {\"n\":6}');";
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    startWithRecords(1);  // key 7
+
+    ASSERT_TRUE(statstest::pump([] { return batches().size() == 1; }));
+    waitForAnswers(1);
+    const statstest::Batch batch = batches().front();
+    ASSERT_TRUE(batch.parsed) << batch.body;
+    EXPECT_EQ(batch.keys.at("/sta/bonus"), (std::vector<int>{1, 4, 7}));
+    EXPECT_EQ(batch.keys.at("/sta/level"), std::vector<int>{6});
+    EXPECT_NE(batch.body.find(R"({"key":4})"), std::string::npos) << "an empty record stays an object";
+    EXPECT_TRUE(statstest::storedRows(databaseFile()).empty()) << "the damaged rows are gone too";
+    for (int key : {2, 3, 5}) {
+        EXPECT_EQ(consoleLinesWith("Sta: row " + std::to_string(key) + " of /sta/bonus is not a JSON object"),
+                  1u);
+    }
+    EXPECT_EQ(consoleLinesWith("is not a JSON object"), 3u);
+    EXPECT_TRUE(errors().empty());
+}
+
+// Another connection (a backup, a second process) holding a read lock for 200 ms makes the queue
+// wait instead of losing the records.
+TEST_F(StaUploadTest, ARecordWaitsOutAShortLockOfAnotherConnection) {
+    server().script("POST", kBatchRoute, {answer(500, "")});
+    startWithRecords(0);
+    statstest::pumpFor(std::chrono::milliseconds(50));
+    {
+        statstest::ReadLock lock(databaseFile(), "sta_track", std::chrono::milliseconds(200));
+        ASSERT_TRUE(lock.held());
+        for (int i = 0; i < 5; ++i) {
+            sta()->onBonus("coin", i);
+        }
+        statstest::drainWorker();
+    }
+    statstest::pumpFor(std::chrono::milliseconds(50));
+    EXPECT_EQ(statstest::storedRows(databaseFile()).size(), 5u);
+    EXPECT_TRUE(errors().empty());
+}
+
 TEST_F(StaUploadTest, WithoutAWritablePathNothingIsOpenedOrSent) {
     jvm::answer("NBHelper", "getWritablePath", "\"\"");
     sta()->start("app-1", "dev-1", "1");

@@ -106,6 +106,27 @@ std::string columnText(sqlite3_stmt* stmt, int column) {
 
 }  // namespace
 
+ReadLock::ReadLock(const std::string& file, const char* table, std::chrono::milliseconds duration) {
+    sqlite3* reader = nullptr;
+    if (sqlite3_open(file.c_str(), &reader) != SQLITE_OK) {
+        sqlite3_close(reader);
+        return;
+    }
+    const std::string sql = std::string("BEGIN; SELECT count(*) FROM ") + table + ";";
+    held_ = sqlite3_exec(reader, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    release_ = std::thread([reader, duration] {
+        std::this_thread::sleep_for(duration);
+        sqlite3_exec(reader, "COMMIT;", nullptr, nullptr, nullptr);
+        sqlite3_close(reader);
+    });
+}
+
+ReadLock::~ReadLock() {
+    if (release_.joinable()) {
+        release_.join();
+    }
+}
+
 std::vector<Row> storedRows(const std::string& file) {
     return readRows<Row>(file, "select key, url, data from sta_track order by key;", [](sqlite3_stmt* stmt) {
         return Row{sqlite3_column_int(stmt, 0), columnText(stmt, 1), columnText(stmt, 2)};

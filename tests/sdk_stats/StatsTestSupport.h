@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/sdk/SdkTestSupport.h"
@@ -52,6 +53,21 @@ std::vector<QueuedRequest> queuedRequests(const std::string& file);
 
 // Blocks until every task queued on the SDK worker before this call has run.
 void drainWorker();
+
+// Another connection to a database file holding a read lock on it (as a backup agent or a second
+// process would) from construction until `duration` has passed; the destructor waits for the release.
+class ReadLock {
+public:
+    ReadLock(const std::string& file, const char* table, std::chrono::milliseconds duration);
+    ~ReadLock();
+    ReadLock(const ReadLock&) = delete;
+    ReadLock& operator=(const ReadLock&) = delete;
+    bool held() const { return held_; }
+
+private:
+    bool held_ = false;
+    std::thread release_;
+};
 
 // Ticks the SDK loop (step 0) until the condition holds; false on timeout.
 bool pump(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(20));

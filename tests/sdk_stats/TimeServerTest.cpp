@@ -143,11 +143,18 @@ TEST_F(TimeServerTest, AStalledHandshakeEndsInItsConnectTimeout) {
     ASSERT_TRUE(nimbo::SdkSettings::provide("time0", std::to_string(stalled)));
     script(answer(200, "{\"data\":{\"t\":\"9000000\"}}"), answer(200, "{\"serverTime\":5000123}"),
            answer(200, "{\"time\":7000}"));
-    const auto started = std::chrono::steady_clock::now();
     time()->start(false);
+    // The client's own connect timeout is 45 s: the endpoint's 3 s ends the wait.
+    const auto first = time()->pendingRequest();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->getTimeoutForConnect(), 3);
+    EXPECT_NE(first->getUrl().find("/rest/api3.do?api=mtop.common.getTimestamp"), std::string::npos);
+    ASSERT_TRUE(sdktest::pumpUntil([this] {
+        const auto out = time()->pendingRequest();
+        return out && out->getUrl().find("//ajax/queryServerData.html") != std::string::npos;
+    }));
+    EXPECT_EQ(time()->pendingRequest()->getTimeoutForConnect(), 3);
     ASSERT_TRUE(synchronised());
-    // The client's own connect timeout is 45 s: the endpoint's 3 s ended the wait.
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
     EXPECT_EQ(time()->now(), 5000);
     EXPECT_EQ(asked(0), 0u);
     EXPECT_EQ(asked(1), 1u);

@@ -28,6 +28,7 @@
 #include "gamescene/GameMapLayer.h"
 #include "gamescene/GameScene.h"
 #include "gamescene/NumberCube.h"
+#include "host/native/DragHands.h"
 #include "host/native/PairPlayer.h"
 #include "host/native/PlayerHands.h"
 #include "sdk/config/AppConfigItem.h"
@@ -328,6 +329,14 @@ bool GameFixture::tapCell(int row, int column) {
     const hands::PlayerHands::CellTap tap = hands::PlayerHands::tapCell(board_, row, column);
     return std::find(tap.report.claimerNodes.begin(), tap.report.claimerNodes.end(), board_) !=
            tap.report.claimerNodes.end();
+}
+
+engine::Input::Report GameFixture::drag(const engine::Vec2& from, const engine::Vec2& to) {
+    hands::DragHands hands(from, to);
+    while (hands.advance()) {
+        step();
+    }
+    return hands.began();
 }
 
 std::vector<std::string> GameFixture::playPair(int moves) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +26,16 @@ class Node;
 }  // namespace engine
 
 namespace testsupport {
+
+// The node, which the test cannot go on without: a failure, and the test ends, when it is missing.
+template <typename T>
+T* must(T* node) {
+    if (!node) {
+        ADD_FAILURE() << "a node the test needs is missing";
+        std::abort();
+    }
+    return node;
+}
 
 // The fixture of every test of the game (Classes/), from the plain rules to the screens: the engine
 // fixture's running scene, generated assets, fresh writable folder and quiet log, plus a fixed game
@@ -107,6 +118,10 @@ protected:
     // Taps by the picture a node shows (its full name, or its file name in any folder): the topmost
     // visible button or menu item showing it, else the topmost node; fails like tap(text).
     bool tapPicture(const std::string& name);
+    // Drags a finger from one design point to another as a player swipes, as the desktop host's "drag"
+    // does: the touch begins, moves a step in each of the following frames and lifts in the next one.
+    // The report of the touch's beginning (who claimed it).
+    engine::Input::Report drag(const engine::Vec2& from, const engine::Vec2& to);
     // The text view of the running screen: its node tree, then its picture.
     static std::string screen();
     // Steps frames of 1/60 s until `seconds` of frame time have passed (one frame by default).
