@@ -10,6 +10,7 @@ set(PUZZLE_BOUNDARY_TABLES
 set(PUZZLE_JNI_STUBS_SOURCE "${PUZZLE_BOUNDARY_DIR}/jni_native_stubs.cpp")
 set(PUZZLE_BRIDGE_WRAPPERS_SOURCE "${PUZZLE_BOUNDARY_DIR}/bridge_wrappers.cpp")
 set(PUZZLE_JNI_EXPORTS "${PUZZLE_BOUNDARY_DIR}/jni_exports.txt")
+set(PUZZLE_JNI_VERSION_SCRIPT "${PUZZLE_BOUNDARY_DIR}/jni_exports.map")
 set(PUZZLE_JAVA_SOURCES_LIST "${PUZZLE_BOUNDARY_DIR}/java-sources.txt")
 set(PUZZLE_JAVA_SOURCES_STAMP "${PUZZLE_BOUNDARY_DIR}/java-sources.stamp")
 
@@ -28,7 +29,7 @@ set(_boundary_outputs
     "${PUZZLE_BOUNDARY_DIR}/include/sdk/android/JavaBoundary.h"
     "${PUZZLE_BOUNDARY_DIR}/include/harness/JavaBoundaryTable.h"
     "${PUZZLE_BOUNDARY_DIR}/include/harness/BridgeWrapperCases.h" "${PUZZLE_BRIDGE_WRAPPERS_SOURCE}"
-    "${PUZZLE_JNI_STUBS_SOURCE}" "${PUZZLE_JNI_EXPORTS}" "${PUZZLE_JAVA_SOURCES_LIST}"
+    "${PUZZLE_JNI_STUBS_SOURCE}" "${PUZZLE_JNI_EXPORTS}" "${PUZZLE_JNI_VERSION_SCRIPT}" "${PUZZLE_JAVA_SOURCES_LIST}"
     "${PUZZLE_JAVA_SOURCES_STAMP}")
 add_custom_command(
     OUTPUT ${_boundary_outputs}

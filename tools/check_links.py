@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks that no program or library of the build loads two copies of the game's layers.
 
-The product library holds the objects of every layer (engine, SDK, Android shim, game); everything
+The product library (and its development twin) holds the objects of every layer (engine, SDK, Android shim, game); everything
 else links the layers' own shared libraries (cmake/Layers.cmake). A binary that ends up needing both,
 directly or through the libraries it needs, has two of every singleton, scheduler and registry: the
 game would run on one and the test would look at the other.
@@ -16,7 +16,7 @@ import re
 import subprocess
 import sys
 
-PRODUCT = "libnumberpuzzle.so"
+PRODUCTS = {"libnumberpuzzle.so", "libnumberpuzzle_dev.so"}
 LAYERS = {"libengine.so", "libnimbo.so", "libandroid_shim.so", "libgame.so"}
 NEEDED = re.compile(r"\(NEEDED\)\s+Shared library: \[([^\]]+)\]")
 
@@ -55,8 +55,9 @@ def faults(build):
     for path in sorted(direct):
         names = reach(path, set())
         mixed = sorted(names & LAYERS)
-        if PRODUCT in names and mixed:
-            found.append(f"{os.path.relpath(path, build)}: needs {PRODUCT} and {', '.join(mixed)}")
+        products = sorted(names & PRODUCTS)
+        if products and mixed:
+            found.append(f"{os.path.relpath(path, build)}: needs {', '.join(products)} and {', '.join(mixed)}")
     return found
 
 

@@ -22,6 +22,8 @@ the top of each table) and the Java package settings, and writes into the output
   jni_native_stubs.cpp                   weak, inert definitions of every native, overridden by the
                                          real entry points wherever those are written
   jni_exports.txt                        the exported native symbol names, one a line
+  jni_exports.map                        the product library's version script: those natives and
+                                         JNI_OnLoad are its whole export list, every other symbol is local
 
 Any malformed row stops the build with the table's file name and line number.
 """
@@ -862,6 +864,13 @@ def summary(b):
                len(b.natives), len(b.classes)))
 
 
+def version_script(b):
+    """The linker's version script of the product library: what Java can bind to, and nothing else."""
+    names = ["JNI_OnLoad"] + [b.symbol(n) for n in b.natives]
+    return ("/* Generated from the boundary tables by tools/gen_java_boundary.py; do not edit. */\n{\n  global:\n" +
+            "".join("    %s;\n" % name for name in names) + "  local:\n    *;\n};\n")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--bridge", required=True, help="the bridge boundary table")
@@ -912,6 +921,7 @@ def main():
     write_if_changed(os.path.join(out, "bridge_wrappers.cpp"), wrapper_bodies(b))
     write_if_changed(os.path.join(out, "include", "harness", "BridgeWrapperCases.h"), wrapper_cases(b))
     write_if_changed(os.path.join(out, "jni_exports.txt"), "".join(b.symbol(n) + "\n" for n in b.natives))
+    write_if_changed(os.path.join(out, "jni_exports.map"), version_script(b))
     if not opts.quiet:
         print(summary(b))
     return 0

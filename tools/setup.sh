@@ -9,6 +9,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     openjdk-17-jdk-headless
     clang-format
+    # The second compiler (the sanitizer builds of CI) and its sanitizer runtimes.
+    clang libclang-rt-dev
 )
 
 missing=()

@@ -65,11 +65,14 @@ public:
     double getBackgroundTime() const { return backgroundTime_; }
     bool isInBackground() const { return inBackground_; }
 
+    // The first launch of the install: its flag, coins at 0 and the first play time, flushed; nothing
+    // once the flag is set. The start-up runs it; so does whoever writes a player's values before the
+    // first start-up, so that the first launch keeps them.
+    static void recordFirstLaunch();
+
 private:
     // Start-up: the GL view, the frame interval and the design size fitted to the screen.
     void startView();
-    // The first launch of the install: its flag, coins at 0 and the first play time, flushed.
-    void recordFirstLaunch();
 
     double backgroundTime_ = 0.0;
     bool inBackground_ = false;

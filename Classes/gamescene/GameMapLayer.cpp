@@ -753,6 +753,10 @@ void GameMapLayer::resetBtnTipShake() {
     engine::NotificationCenter::getInstance()->postNotification(boardnotifications::kShakeTips, &shake);
 }
 
+std::string GameMapLayer::describeKey() const {
+    return "marks: 5 live, (5) dead, [5] selected, <5> hint, {5} guide, 5* collect item, . empty";
+}
+
 std::string GameMapLayer::describeText() const {
     int lastRow = -1;
     for (int r = 0; r < rowCount_; ++r) {
@@ -764,8 +768,7 @@ std::string GameMapLayer::describeText() const {
     }
     std::string out =
         "board of " + std::to_string(rowCount_) + " rows x " + std::to_string(columnCount_) + " columns, " +
-        (lastRow < 0 ? std::string("empty") : "rows 0-" + std::to_string(lastRow) + " in use") +
-        "\nmarks: 5 live, (5) dead, [5] selected, <5> hint, {5} guide, 5* collect item, . empty\n";
+        (lastRow < 0 ? std::string("empty") : "rows 0-" + std::to_string(lastRow) + " in use") + "\n";
     // The digit of a cell stands under its column number.
     std::string line = "   ";
     for (int c = 0; c < columnCount_; ++c) {

@@ -36,11 +36,13 @@ public:
     static GameMapLayer* create();
     bool init() override;
     const char* kindName() const override { return "GameMapLayer"; }
-    // The board in the text view: a line saying its size, a line of marks, then a row of column
-    // numbers and one line per row from the top to the last row in use, each cell four characters:
-    // " 5 " a live digit, "(5)" a dead one, "[5]" selected, "<5>" hinted, "{5}" a guide cell, " . "
-    // empty (none after the last cell of a row), and a "*" after a collect item.
+    // The board in the text view: a line saying its size, then a row of column numbers and one line
+    // per row from the top to the last row in use, each cell four characters: " 5 " a live digit, "(5)"
+    // a dead one, "[5]" selected, "<5>" hinted, "{5}" a guide cell, " . " empty (none after the last
+    // cell of a row), and a "*" after a collect item.
     std::string describeText() const override;
+    // The line of what those marks mean, listed after the grid and never matched as shown text.
+    std::string describeKey() const override;
 
     // Layout and geometry.
     engine::Vec2 getGridPos(int row, int column) const;

@@ -36,10 +36,10 @@ public:
     void removeSp(engine::Node* node);
 
     // It takes every touch so that nothing under it is reached.
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
-    void onTouchMoved(engine::Touch*, engine::Event*) {}
-    void onTouchEnded(engine::Touch*, engine::Event*) {}
-    void onTouchCancelled(engine::Touch*, engine::Event*) {}
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch*, engine::Event*) override {}
+    void onTouchEnded(engine::Touch*, engine::Event*) override {}
+    void onTouchCancelled(engine::Touch*, engine::Event*) override {}
 
 private:
     engine::NineSliceSprite* panel_ = nullptr;

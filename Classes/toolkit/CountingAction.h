@@ -3,6 +3,7 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Node.h"
 #include "toolkit/CountingText.h"
 
 // What a counting action runs on: a label that can show one value of a count.

@@ -24,7 +24,8 @@ public:
     static void error(const char* format, ...) __attribute__((format(printf, 1, 2)));
     static void tagged(LogLevel level, const char* tag, const char* format, ...)
         __attribute__((format(printf, 3, 4)));
-    static void formatV(LogLevel level, const char* tag, const char* format, va_list args);
+    static void formatV(LogLevel level, const char* tag, const char* format, va_list args)
+        __attribute__((format(printf, 3, 0)));
     static void write(LogLevel level, std::string tag, std::string text);
 
     // "Logs and continues": one error line naming where the check failed. Returns the condition.

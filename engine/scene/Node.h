@@ -35,6 +35,9 @@ public:
     // from digit pictures); "" when it shows none. The text view reads it after its own widget kinds,
     // and a node that answers stands for its whole subtree there.
     virtual std::string describeText() const { return std::string(); }
+    // A key to reading that text (what its marks mean), "" when none: listed under it in the dump, but
+    // not something the node shows, so no search of the text view matches it.
+    virtual std::string describeKey() const { return std::string(); }
     // Where, in its own space, the node shows itself to the text view's picture and taps: its content
     // box, unless it draws its parts elsewhere (a label of digit pictures centred on its origin).
     virtual Rect getShownRect() const {

@@ -160,6 +160,11 @@ void dumpInto(std::string& out, const Node* node, int depth, const ScreenText::O
                 out.append(indent + 2, ' ');
                 out += "| " + line + "\n";
             }
+            const std::string key = node->describeKey();
+            for (const std::string& line : key.empty() ? std::vector<std::string>() : splitLines(key)) {
+                out.append(indent + 2, ' ');
+                out += "| " + line + "\n";
+            }
         }
         return;
     }
@@ -273,26 +278,51 @@ public:
         const int count = static_cast<int>(lines.size());
         int row = (t + b) / 2 - (count - 1) / 2;
         for (const std::string& line : lines) {
-            const std::u32string chars = TextMetric::decode(line);
-            const int width = static_cast<int>(chars.size());
+            // Centred by display width: a wide character (CJK) takes two cells, a combining mark none.
+            std::u32string chars;
+            int width = 0;
+            for (char32_t c : TextMetric::decode(line)) {
+                if (!TextMetric::isZeroWidth(c)) {
+                    chars.push_back(c);
+                    width += TextMetric::isWide(c) ? 2 : 1;
+                }
+            }
             int column = (l + r + 1) / 2 - width / 2;
             for (char32_t c : chars) {
                 put(column++, row, c);
+                if (TextMetric::isWide(c)) {
+                    put(column++, row, kRightHalf);
+                }
             }
             ++row;
         }
     }
 
+    // Every row is as wide on a terminal as the frame: a wide character whose right half was painted
+    // over, or the right half of one whose left half was, shows as a space.
     std::string str() const {
         std::string out = "+" + std::string(static_cast<size_t>(columns_), '-') + "+\n";
         for (const auto& row : cells_) {
-            out += "|" + TextMetric::encode(row) + "|\n";
+            std::u32string shown;
+            for (size_t x = 0; x < row.size(); ++x) {
+                const char32_t c = row[x];
+                if (TextMetric::isWide(c) && x + 1 < row.size() && row[x + 1] == kRightHalf) {
+                    shown.push_back(c);
+                    ++x;
+                } else {
+                    shown.push_back(c == kRightHalf || TextMetric::isWide(c) ? U' ' : c);
+                }
+            }
+            out += "|" + TextMetric::encode(shown) + "|\n";
         }
         out += "+" + std::string(static_cast<size_t>(columns_), '-') + "+\n";
         return out;
     }
 
 private:
+    // The cell a wide character's right half takes.
+    static constexpr char32_t kRightHalf = 0;
+
     int columns_;
     int rows_;
     Size window_;
@@ -487,10 +517,11 @@ std::string ScreenText::picture(const Node* root, int columns, int rows) {
     const Size window = Director::getInstance()->getWinSize();
     columns = std::max(columns, 1);
     if (rows <= 0) {
-        // A character cell is about twice as high as it is wide.
-        rows = window.width > 0.0f
-                   ? std::max(1, static_cast<int>(std::lround(columns * window.height / window.width / 2.0f)))
-                   : 1;
+        // A character cell is about twice as high as it is wide; a window far taller than wide is
+        // squeezed into four times as many rows as columns, so its picture stays readable (and small).
+        const float fitted =
+            window.width > 0.0f ? static_cast<float>(columns) * window.height / window.width / 2.0f : 1.0f;
+        rows = static_cast<int>(std::lround(std::clamp(fitted, 1.0f, static_cast<float>(columns) * 4.0f)));
     }
     Grid grid(columns, rows, window);
     for (const Node* node : drawOrder(root)) {

@@ -24,7 +24,8 @@ struct ScreenTextOptions {
 //   progress fill or clipping stencil; the text of a label, rich text, label item or button title; the
 //   enabled state of menus, menu items and buttons; and a few kind-specific values (a label's used font
 //   size, a progress percentage, a skeleton's current animations, a table's cells on screen).
-// picture: a character grid of the window (columns × rows; rows 0 picks the window's aspect). Nodes
+// picture: a character grid of the window (columns × rows; rows 0 picks the window's aspect, at most
+//   four rows a column). A wide character (CJK) takes two cells, so every row is as wide as the frame. Nodes
 //   are painted in draw order, later ones over earlier ones: colour layers fill their box with '.',
 //   pictures draw a '+-|' frame, buttons and menu items a '#' frame, and texts are written centred in
 //   their boxes. A node with opacity 0 paints nothing itself (its children still paint).
@@ -35,8 +36,8 @@ struct ScreenTextOptions {
 //   topmost node.
 // Nodes of kinds the engine does not know may describe themselves (Node::describeText): the text is
 //   theirs in every view above, a text of several lines is listed below the node's line in the dump
-//   ("| " and a line each), and the node stands for its subtree (its children are not listed, painted
-//   or searched).
+//   ("| " and a line each, then the lines of its key, Node::describeKey, which no search matches), and
+//   the node stands for its subtree (its children are not listed, painted or searched).
 class ScreenText {
 public:
     using Options = ScreenTextOptions;

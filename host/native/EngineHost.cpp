@@ -33,11 +33,13 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/View.h"
 #include "engine/textview/ScreenText.h"
+#include "gamescene/GameMapLayer.h"
 #include "host/native/PairPlayer.h"
 #include "host/native/PlayerDataOption.h"
 #include "host/native/PlayerHands.h"
 #include "host/native/ShopHands.h"
 #include "sdk/core/Clock.h"
+#include "sdk/core/PendingWork.h"
 #include "sdk/core/SdkSettings.h"
 #include "sdk/stats/Sta.h"
 #include "toolkit/UI_Creator.h"
@@ -46,8 +48,15 @@
 namespace {
 
 // Seconds the host has spent "away" (background N): the SDK device clock and the game clock run this
-// far ahead of the system clock.
+// far ahead of the system clock (of the virtual start, in virtual time).
 std::atomic<std::int64_t> gAwaySeconds{0};
+// Virtual time, in a script run: the device, game and loop clocks read the frames the host has run
+// (microseconds since the start, which the host sets before each frame), never the wall clock.
+std::atomic<bool> gVirtual{false};
+std::atomic<std::int64_t> gVirtualMicros{0};
+std::atomic<std::int64_t> gVirtualStartMicros{0};
+// What the loop clock reads at the virtual start: any value does, the loop only measures steps.
+constexpr std::int64_t kVirtualLoopStartMicros = 1000000000;
 std::once_flag gClocksInstalled;
 // Seconds the host has spent away in the background: the SDK loop clock runs this far ahead of the
 // monotonic clock, so the server time the SDK carries forward moves with the device's clock.
@@ -63,7 +72,27 @@ std::int64_t systemMicros() {
 void installClocks() {
     // The SDK device clock and the game clock are one source: setting it moves both.
     std::call_once(gClocksInstalled, [] {
-        nimbo::Sta::setClockSource([] { return systemMicros() + gAwaySeconds.load() * 1000000; });
+        nimbo::Sta::setClockSource([] {
+            const std::int64_t now =
+                gVirtual.load() ? gVirtualStartMicros.load() + gVirtualMicros.load() : systemMicros();
+            return now + gAwaySeconds.load() * 1000000;
+        });
+    });
+}
+
+void installLoopClock() {
+    std::call_once(gLoopClockInstalled, [] {
+        nimbo::Clock::setLoopSource([]() -> std::optional<std::int64_t> {
+            std::int64_t now = kVirtualLoopStartMicros + gVirtualMicros.load();
+            if (!gVirtual.load()) {
+                timespec real{};
+                if (clock_gettime(CLOCK_MONOTONIC, &real) != 0) {
+                    return std::nullopt;
+                }
+                now = static_cast<std::int64_t>(real.tv_sec) * 1000000 + real.tv_nsec / 1000;
+            }
+            return now + gLoopAwaySeconds.load() * 1000000;
+        });
     });
 }
 
@@ -281,37 +310,59 @@ std::string usageOf(const ScreenOpener& opener) {
     return usage;
 }
 
-// "open OPERATION NUMBERS…": what happened, in one line.
-std::string openScreen(const std::string& command) {
-    std::istringstream words(command);
-    std::string operation;
-    words >> operation;
+// "OPERATION NUMBERS…" read against the table: its row and numbers, or the error line.
+struct OpenCommand {
     const ScreenOpener* opener = nullptr;
+    std::string operation;
+    std::vector<int> numbers;
+    std::string error;
+};
+
+OpenCommand readOpen(const std::string& command) {
+    OpenCommand open;
+    std::istringstream words(command);
+    words >> open.operation;
     for (const ScreenOpener& candidate : kScreenOpeners) {
-        opener = operation == candidate.operation ? &candidate : opener;
+        open.opener = open.operation == candidate.operation ? &candidate : open.opener;
     }
-    if (!opener) {
+    if (!open.opener) {
         std::string known;
         for (const ScreenOpener& candidate : kScreenOpeners) {
             known += (known.empty() ? "" : ", ") + std::string(candidate.operation);
         }
-        return "open: " + (operation.empty() ? std::string("which screen?") : "no operation " + operation) +
-               "; the operations: " + known;
+        open.error =
+            "open: " +
+            (open.operation.empty() ? std::string("which screen?") : "no operation " + open.operation) +
+            "; the operations: " + known;
+        return open;
     }
-    std::vector<int> numbers;
     for (std::string word; words >> word;) {
         char* end = nullptr;
         errno = 0;
         const long number = std::strtol(word.c_str(), &end, 10);
         if (*end != '\0' || errno == ERANGE || number < INT_MIN || number > INT_MAX) {
-            return "open " + operation + ": \"" + word + "\" is not a whole number; " + usageOf(*opener);
+            open.error = "open " + open.operation + ": \"" + word + "\" is not a whole number; " +
+                         usageOf(*open.opener);
+            return open;
         }
-        numbers.push_back(static_cast<int>(number));
+        open.numbers.push_back(static_cast<int>(number));
     }
-    if (numbers.size() != opener->arguments.size()) {
-        return "open " + operation + ": takes " + std::to_string(opener->arguments.size()) +
-               " whole number(s); " + usageOf(*opener);
+    if (open.numbers.size() != open.opener->arguments.size()) {
+        open.error = "open " + open.operation + ": takes " + std::to_string(open.opener->arguments.size()) +
+                     " whole number(s); " + usageOf(*open.opener);
     }
+    return open;
+}
+
+// "open OPERATION NUMBERS…": what happened, in one line.
+std::string openScreen(const std::string& command) {
+    const OpenCommand open = readOpen(command);
+    if (!open.error.empty()) {
+        return open.error;
+    }
+    const ScreenOpener* opener = open.opener;
+    const std::string& operation = open.operation;
+    const std::vector<int>& numbers = open.numbers;
     engine::Director* director = engine::Director::getInstance();
     engine::Scene* scene = director->getRunningScene();
     if (opener->z == kRunsScene) {
@@ -386,16 +437,25 @@ JNIEXPORT jstring JNICALL Java_puzzle_harness_EngineHost_nativeTap(JNIEnv* env, 
 }
 
 // The node showing exactly this text, else the topmost one whose text contains it.
-JNIEXPORT jstring JNICALL Java_puzzle_harness_EngineHost_nativeTapText(JNIEnv* env, jclass, jstring shown) {
+JNIEXPORT jobjectArray JNICALL Java_puzzle_harness_EngineHost_nativeTapText(JNIEnv* env, jclass,
+                                                                            jstring shown) {
     using engine::ScreenText;
     const std::string wanted = engine::JniUtil::toUtf8(env, shown);
     const ScreenText::Match match =
         ScreenText::findByText(wanted) ? ScreenText::Match::Exact : ScreenText::Match::Contains;
-    return text(env, ScreenText::tapText(wanted, match).describe());
+    const ScreenText::Tap tap = ScreenText::tapText(wanted, match);
+    return texts(env, {tap.node ? "tapped" : "missed", tap.describe()});
 }
 
 JNIEXPORT jstring JNICALL Java_puzzle_harness_EngineHost_nativeOpen(JNIEnv* env, jclass, jstring command) {
     return text(env, openScreen(engine::JniUtil::toUtf8(env, command)));
+}
+
+// Checks "OPERATION NUMBERS…" of an open command against the table, before the start; the error line,
+// or "".
+JNIEXPORT jstring JNICALL Java_puzzle_harness_EngineHost_nativeCheckOpen(JNIEnv* env, jclass,
+                                                                         jstring command) {
+    return text(env, readOpen(engine::JniUtil::toUtf8(env, command)).error);
 }
 
 JNIEXPORT jstring JNICALL Java_puzzle_harness_EngineHost_nativeDump(JNIEnv* env, jclass) {
@@ -482,14 +542,28 @@ JNIEXPORT jboolean JNICALL Java_puzzle_harness_EngineHost_nativeScreenShows(JNIE
 }
 
 // Taps the topmost button or menu item showing the picture, else the topmost node showing it.
-JNIEXPORT jstring JNICALL Java_puzzle_harness_EngineHost_nativeTapPicture(JNIEnv* env, jclass, jstring name) {
-    return text(env, engine::ScreenText::tapPicture(engine::JniUtil::toUtf8(env, name)).describe());
+JNIEXPORT jobjectArray JNICALL Java_puzzle_harness_EngineHost_nativeTapPicture(JNIEnv* env, jclass,
+                                                                               jstring name) {
+    const engine::ScreenText::Tap tap = engine::ScreenText::tapPicture(engine::JniUtil::toUtf8(env, name));
+    return texts(env, {tap.node ? "tapped" : "missed", tap.describe()});
 }
 
-// Taps a cell of the board on screen, scrolling its row into view first.
-JNIEXPORT jstring JNICALL Java_puzzle_harness_EngineHost_nativeTapCell(JNIEnv* env, jclass, jint row,
-                                                                       jint column) {
-    return text(env, hands::PlayerHands::tapCell(hands::PlayerHands::findBoard(), row, column).said);
+// One frame of "tap-cell": {"waiting", ""} while the board on screen takes no input (up to the
+// player's patience, counted by the caller in `waited` frames), else the tap of the cell, its row
+// scrolled into view first: {"taken", what was tapped} when the board took it, {"missed", why not}.
+JNIEXPORT jobjectArray JNICALL Java_puzzle_harness_EngineHost_nativeTapCellFrame(JNIEnv* env, jclass,
+                                                                                 jint row, jint column,
+                                                                                 jint waited) {
+    GameMapLayer* board = hands::PlayerHands::findBoard();
+    if (board && !board->canTouch()) {
+        if (waited < hands::PairPlayer::kPatienceFrames) {
+            return texts(env, {"waiting", ""});
+        }
+        return texts(env, {"missed", "the board took no input for " +
+                                         std::to_string(hands::PairPlayer::kPatienceFrames) + " frames"});
+    }
+    const hands::PlayerHands::CellTap tap = hands::PlayerHands::tapCell(board, row, column);
+    return texts(env, {tap.taken ? "taken" : "missed", tap.said});
 }
 
 // Starts playing that many moves; nativePlayPairFrame then makes them, one frame at a time.
@@ -531,16 +605,7 @@ JNIEXPORT jstring JNICALL Java_puzzle_harness_EngineHost_nativeUseLoopback(JNIEn
 JNIEXPORT jstring JNICALL Java_puzzle_harness_EngineHost_nativeAdvanceClocks(JNIEnv* env, jclass,
                                                                              jlong seconds) {
     installClocks();
-    std::call_once(gLoopClockInstalled, [] {
-        nimbo::Clock::setLoopSource([]() -> std::optional<std::int64_t> {
-            timespec now{};
-            if (clock_gettime(CLOCK_MONOTONIC, &now) != 0) {
-                return std::nullopt;
-            }
-            return static_cast<std::int64_t>(now.tv_sec) * 1000000 + now.tv_nsec / 1000 +
-                   gLoopAwaySeconds.load() * 1000000;
-        });
-    });
+    installLoopClock();
     gAwaySeconds += static_cast<std::int64_t>(seconds);
     gLoopAwaySeconds += static_cast<std::int64_t>(seconds);
     return text(env, clocksRead());
@@ -551,6 +616,33 @@ JNIEXPORT jstring JNICALL Java_puzzle_harness_EngineHost_nativeSetClocks(JNIEnv*
     installClocks();
     gAwaySeconds = static_cast<std::int64_t>(offset);
     return text(env, clocksRead());
+}
+
+// From now on the game, SDK device and SDK loop clocks are virtual: they start at that time (seconds
+// since the epoch) and move only as nativeSetVirtualMicros moves them. At start-up, before any reader.
+JNIEXPORT jstring JNICALL Java_puzzle_harness_EngineHost_nativeUseVirtualTime(JNIEnv* env, jclass,
+                                                                              jlong startSeconds) {
+    gVirtualStartMicros = static_cast<std::int64_t>(startSeconds) * 1000000;
+    gVirtualMicros = 0;
+    gVirtual = true;
+    installClocks();
+    installLoopClock();
+    return text(env, clocksRead());
+}
+
+// The virtual time of the next frame: microseconds since the start.
+JNIEXPORT void JNICALL Java_puzzle_harness_EngineHost_nativeSetVirtualMicros(JNIEnv*, jclass, jlong micros) {
+    gVirtualMicros = static_cast<std::int64_t>(micros);
+}
+
+// The SDK's requests and worker tasks under way, not yet handed back to its loop.
+JNIEXPORT jlong JNICALL Java_puzzle_harness_EngineHost_nativePendingWork(JNIEnv*, jclass) {
+    return static_cast<jlong>(nimbo::PendingWork::count());
+}
+
+// The SDK device clock, in milliseconds since the epoch: the device's wall clock as the app reads it.
+JNIEXPORT jlong JNICALL Java_puzzle_harness_EngineHost_nativeDeviceMillis(JNIEnv*, jclass) {
+    return static_cast<jlong>(nimbo::Clock::deviceMicros() / 1000);
 }
 
 }  // extern "C"

@@ -1,5 +1,7 @@
 #include "host/native/PairPlayer.h"
 
+#include <algorithm>
+
 #include "board/GameModel.h"
 #include "board/PairRules.h"
 #include "engine/events/Input.h"
@@ -15,6 +17,17 @@ std::string cellText(GameMapLayer* board, IntVec2 p) {
     const NumberCube* cube = board->getCube(p.row, p.column);
     return "(" + std::to_string(p.row) + "," + std::to_string(p.column) + ") " +
            (cube ? std::to_string(cube->getNumber()) : std::string("?"));
+}
+
+// Whether the node, or a node holding it (its menu), took the touch.
+bool claimedAtOrAbove(const engine::Input::Report& report, const engine::Node* node) {
+    for (const engine::Node* at = node; at; at = at->getParent()) {
+        if (std::find(report.claimerNodes.begin(), report.claimerNodes.end(), at) !=
+            report.claimerNodes.end()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -47,6 +60,14 @@ PairPlayer::State PairPlayer::advance() {
         return State::Waiting;
     }
     waited_ = 0;
+    if (checking_) {
+        checking_ = false;
+        if (boardCells(board) == before_) {
+            --made_;
+            return finish(State::Failed, lastMove_ + " changed nothing on the board; played " +
+                                             std::to_string(made_) + (made_ == 1 ? " move" : " moves"));
+        }
+    }
     if (made_ >= moves_) {
         return finish(State::Done, "played " + std::to_string(made_) + (made_ == 1 ? " move" : " moves"));
     }
@@ -62,26 +83,50 @@ PairPlayer::State PairPlayer::makeMove() {
         }
     }
     const std::string number = "move " + std::to_string(made_ + 1) + ": ";
+    const std::string played = "; played " + std::to_string(made_) + (made_ == 1 ? " move" : " moves");
+    before_ = boardCells(board);
     if (auto pair =
             board::firstOpenPair(board->toDigitGrid(), GameModel::getInstance()->isCollectLeafOrBubble())) {
         const std::string first = cellText(board, pair->first);
         const std::string second = cellText(board, pair->second);
-        const PlayerHands::CellTap a = PlayerHands::tapCell(board, pair->first.row, pair->first.column);
-        const PlayerHands::CellTap b = PlayerHands::tapCell(board, pair->second.row, pair->second.column);
-        if (!a.tapped || !b.tapped) {
-            return finish(State::Failed, number + (a.tapped ? b.said : a.said));
+        for (const IntVec2& cell : {pair->first, pair->second}) {
+            const PlayerHands::CellTap tap = PlayerHands::tapCell(board, cell.row, cell.column);
+            if (!tap.tapped) {
+                return finish(State::Failed, number + tap.said + played);
+            }
+            if (!tap.taken) {
+                return finish(State::Failed, number + PlayerHands::whyNotTaken(tap.report) + played);
+            }
         }
         ++made_;
         said_ = number + "the pair " + first + " and " + second;
+        lastMove_ = "move " + std::to_string(made_);
+        checking_ = true;
         return State::Moved;
     }
     if (engine::Node* add = engine::ScreenText::findByPicture(kAddButtonPicture)) {
-        engine::Input::tapNode(add);
+        const engine::Input::Report report = engine::Input::tapNode(add);
+        if (!claimedAtOrAbove(report, add)) {
+            return finish(State::Failed, number + PlayerHands::whyNotTaken(report) + played);
+        }
         ++made_;
         said_ = number + "no open pair: the add button";
+        lastMove_ = "move " + std::to_string(made_) + " (the add button)";
+        checking_ = true;
         return State::Moved;
     }
     return finish(State::Done, number + "no open pair and no add button on screen");
+}
+
+std::string PairPlayer::boardCells(const GameMapLayer* board) {
+    std::string cells;
+    for (int r = 0; r < board->getRowCount(); ++r) {
+        for (int c = 0; c < board->getColumnCount(); ++c) {
+            const NumberCube* cube = board->getCube(r, c);
+            cells += !cube ? '.' : !cube->isEnabled() ? 'x' : static_cast<char>('0' + cube->getNumber());
+        }
+    }
+    return cells;
 }
 
 }  // namespace hands

@@ -13,6 +13,7 @@
 #include "app/GameDataService.h"
 #include "engine/base/Log.h"
 #include "engine/platform/KeyValueStore.h"
+#include "frame/AppShell.h"
 
 namespace hands {
 namespace {
@@ -79,31 +80,51 @@ bool readFile(const std::string& path, std::string& out) {
     return !failed;
 }
 
-bool parseNumber(const std::string& text, engine::StoreType type, engine::StoreValue& out) {
+enum class NumberRead { Good, NotANumber, OutOfRange };
+
+// A number of the store's type: a whole number or a decimal one, then within what the type holds.
+NumberRead parseNumber(const std::string& text, engine::StoreType type, engine::StoreValue& out) {
     if (text.empty() || std::isspace(static_cast<unsigned char>(text.front()))) {
-        return false;
+        return NumberRead::NotANumber;
     }
     char* end = nullptr;
     errno = 0;
     if (type == engine::StoreType::Int) {
         const long long value = std::strtoll(text.c_str(), &end, 10);
-        if (*end != '\0' || errno == ERANGE || value < INT32_MIN || value > INT32_MAX) {
-            return false;
+        if (end == text.c_str() || *end != '\0') {
+            return NumberRead::NotANumber;
+        }
+        if (errno == ERANGE || value < INT32_MIN || value > INT32_MAX) {
+            return NumberRead::OutOfRange;
         }
         out.data = static_cast<int32_t>(value);
-        return true;
+        return NumberRead::Good;
     }
     const double value = std::strtod(text.c_str(), &end);
-    if (*end != '\0' || !std::isfinite(value) ||
+    if (end == text.c_str() || *end != '\0' || std::isnan(value)) {
+        return NumberRead::NotANumber;
+    }
+    if (!std::isfinite(value) ||
         (type == engine::StoreType::Float && std::fabs(value) > 3.4028234663852886e38)) {
-        return false;
+        return NumberRead::OutOfRange;
     }
     if (type == engine::StoreType::Float) {
         out.data = static_cast<float>(value);
     } else {
         out.data = value;
     }
-    return true;
+    return NumberRead::Good;
+}
+
+const char* rangeOf(engine::StoreType type) {
+    switch (type) {
+        case engine::StoreType::Int:
+            return "a whole number from -2147483648 to 2147483647";
+        case engine::StoreType::Float:
+            return "a number of at most about 3.4e38 either way";
+        default:
+            return "a finite number";
+    }
 }
 
 }  // namespace
@@ -150,27 +171,33 @@ PlayerDataOption::Parsed PlayerDataOption::parse(const std::string& assignment) 
             return parsed;
         }
     }
-    bool good = true;
+    NumberRead read = NumberRead::Good;
     switch (*type) {
         case engine::StoreType::String:
             parsed.value.data = text;
             break;
-        case engine::StoreType::Bool:
-            good = text == "true" || text == "false" || text == "1" || text == "0";
+        case engine::StoreType::Bool: {
+            const bool good = text == "true" || text == "false" || text == "1" || text == "0";
+            read = good ? NumberRead::Good : NumberRead::NotANumber;
             parsed.value.data = text == "true" || text == "1";
             break;
+        }
         default:
-            good = parseNumber(text, *type, parsed.value);
+            read = parseNumber(text, *type, parsed.value);
             break;
     }
-    if (!good) {
-        parsed.error = "--player " + parsed.key + ": the value is " + typeName(*type) + ", not \"" +
-                       text.substr(0, 40) + (text.size() > 40 ? "..." : "") + "\"";
+    const std::string shown = "\"" + text.substr(0, 40) + (text.size() > 40 ? "..." : "") + "\"";
+    if (read == NumberRead::NotANumber) {
+        parsed.error = "--player " + parsed.key + ": the value is " + typeName(*type) + ", not " + shown;
+    } else if (read == NumberRead::OutOfRange) {
+        parsed.error =
+            "--player " + parsed.key + ": " + shown + " is out of range: the value is " + rangeOf(*type);
     }
     return parsed;
 }
 
 bool PlayerDataOption::write(const Parsed& parsed) {
+    AppShell::recordFirstLaunch();
     engine::KeyValueStore* store = engine::KeyValueStore::getInstance();
     const engine::StoreValue& v = parsed.value;
     switch (v.type()) {

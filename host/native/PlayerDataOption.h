@@ -23,6 +23,8 @@ public:
     // Reads the whole assignment, up front: the key, its type, the value (a file it names included).
     static Parsed parse(const std::string& assignment);
     // Writes a good assignment to the store and flushes it; false (with a log line) when it cannot.
+    // On a data folder the app has never started on, the first launch's bookkeeping (which zeroes the
+    // coins) is done first, so the values written are what the player then has.
     static bool write(const Parsed& parsed);
 };
 

@@ -90,8 +90,29 @@ PlayerHands::CellTap PlayerHands::tapCell(GameMapLayer* board, int row, int colu
     }
     tap.report = engine::Input::tap(board->getGridWorldPos(row, column));
     tap.tapped = true;
+    const std::vector<engine::Node*>& claimers = tap.report.claimerNodes;
+    tap.taken = std::find(claimers.begin(), claimers.end(), board) != claimers.end();
     tap.said = "tapped " + cellName(row, column) + ": " + engine::ScreenText::describeReport(tap.report);
+    if (!tap.taken) {
+        tap.said += "; " + whyNotTaken(tap.report);
+    }
     return tap;
+}
+
+std::string PlayerHands::whyNotTaken(const engine::Input::Report& report) {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    for (size_t i = 0; i < report.claimerNodes.size(); ++i) {
+        const bool gone = i < report.claimerHandles.size() && !report.claimerHandles[i];
+        const engine::Node* node = gone ? nullptr : report.claimerNodes[i];
+        // The screen is the scene's child that holds the node which took the touch.
+        while (node && node->getParent() && node->getParent() != scene) {
+            node = node->getParent();
+        }
+        if (node) {
+            return std::string("the board is covered by ") + node->kindName();
+        }
+    }
+    return report.claimed ? "another listener took the tap" : "the board took no input";
 }
 
 }  // namespace hands

@@ -69,10 +69,19 @@ struct Listener {
         subscriptions.push_back(eventExSubscription<std::function<void(OVPurchase, const char*)>>(
             IapMgr::sEventPurchase, [this](OVPurchase purchase, const char* error) {
                 // The application's own listener came first: the coins are credited already.
-                const std::string id = purchase.productId.empty() ? "(no product id)" : purchase.productId;
-                std::string line = "heard: purchase of " + id + (error ? " failed" : " succeeded") +
-                                   ", coins " +
-                                   std::to_string(GameDataService::getGameInstance()->getCurrentCoins());
+                const std::string coins =
+                    ", coins " + std::to_string(GameDataService::getGameInstance()->getCurrentCoins());
+                if (purchase.productId.empty()) {
+                    // A store answer the game cannot read as a purchase (a success without its product
+                    // id) is a failure to it: nothing is credited.
+                    lines.push_back(
+                        "heard: a purchase answered without its product id, refused: nothing "
+                        "credited" +
+                        coins);
+                    return;
+                }
+                std::string line =
+                    "heard: purchase of " + purchase.productId + (error ? " failed" : " succeeded") + coins;
                 const std::string& paid = TAData::getInstance()->user.setGroup.last_pay_time.value().text();
                 lines.push_back(line + (paid.empty() ? "" : ", last paid " + paid));
             }));

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "sdk/core/Console.h"
+#include "sdk/core/PendingWork.h"
 #include "sdk/core/Schedule.h"
 
 namespace nimbo {
@@ -62,6 +63,7 @@ void taskThread() {
             w.queue.pop_front();
         }
         if (!task.work) {
+            PendingWork::end();
             continue;
         }
         const bool result = runWork(task.work);
@@ -69,6 +71,7 @@ void taskThread() {
             Schedule::getInstance()->performFunctionInMainThread(
                 [done = std::move(task.done), result] { done(result); });
         }
+        PendingWork::end();
     }
 }
 
@@ -95,6 +98,7 @@ void addAsyncTask(const std::function<bool()>& work, const std::function<void(bo
             return;
         }
         w.queue.push_back(AsyncTask{work, done});
+        PendingWork::begin();
     }
     w.wake.notify_one();
 }
@@ -114,6 +118,7 @@ void stopAsyncTaskWorker() {
     {
         std::lock_guard<std::mutex> lock(w.queueMutex);
         w.stopping = true;
+        PendingWork::end(static_cast<long>(w.queue.size()));
         w.queue.clear();
     }
     w.wake.notify_all();

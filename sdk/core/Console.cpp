@@ -29,7 +29,7 @@ ListenerSlot& listenerSlot() {
     return *instance;
 }
 
-std::string formatLine(const char* format, va_list args) {
+__attribute__((format(printf, 1, 0))) std::string formatLine(const char* format, va_list args) {
     va_list again;
     va_copy(again, args);
     const int length = std::vsnprintf(nullptr, 0, format, args);

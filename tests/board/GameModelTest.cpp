@@ -54,7 +54,7 @@ TEST_F(GameModelTest, OnlyACalendarDateStartsADailyChallenge) {
 }
 
 TEST_F(GameModelTest, AChallengeKnowsWhetherItsDayWasWonBefore) {
-    auto start = [this](int month, int day) {
+    auto start = [](int month, int day) {
         GameDelegate::challengeYear = 2024;
         GameDelegate::challengeMonth = month;
         GameDelegate::challengeDay = day;

@@ -17,6 +17,7 @@
 #include "engine/widgets/NineSliceSprite.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/SpriteMenuItem.h"
+#include "engine/widgets/TextMetric.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;
@@ -156,7 +157,9 @@ TEST_F(ScreenTextTest, FindsANodeByItsTextAndTapsIt) {
 // A kind the engine does not know, drawn from pictures of its own, describing itself.
 struct Scoreboard : Node {
     std::string shown;
+    std::string key;
     std::string describeText() const override { return shown; }
+    std::string describeKey() const override { return key; }
 };
 
 TEST_F(ScreenTextTest, ANodeThatDescribesItselfStandsForItsSubtree) {
@@ -178,6 +181,13 @@ TEST_F(ScreenTextTest, ANodeThatDescribesItselfStandsForItsSubtree) {
     EXPECT_EQ(ScreenText::findByText("inside"), nullptr);
     EXPECT_EQ(ScreenText::findByText("row 1", nullptr, ScreenText::Match::Contains), board);
     EXPECT_NE(ScreenText::pictureOfScreen(60).find("row 1: 3 4"), std::string::npos);
+
+    // A key to reading the text is listed after it, but is nothing the node shows.
+    board->key = "marks: 1 a one, 2 a two";
+    EXPECT_NE(ScreenText::dumpScreen().find("    | row 1: 3 4\n    | marks: 1 a one, 2 a two\n"),
+              std::string::npos);
+    EXPECT_EQ(ScreenText::findByText("a two", nullptr, ScreenText::Match::Contains), nullptr);
+    EXPECT_EQ(ScreenText::pictureOfScreen(60).find("a two"), std::string::npos);
 
     // One line: shown like any text, and found exactly.
     board->shown = "1234";
@@ -210,6 +220,43 @@ TEST_F(ScreenTextTest, ANodeShowsItselfAndIsTappedWhereItSaysItDraws) {
     Director::getInstance()->getEventDispatcher()->addListenerWithFixedPriority(listener, 1);
     ScreenText::tapText("42");
     EXPECT_EQ(touched, Vec2(40, 1314));
+}
+
+// The picture's rows are as wide as its frame on a terminal: a wide (CJK) character takes two
+// columns, a combining mark none, and a wide character half painted over shows as a space.
+TEST_F(ScreenTextTest, EveryRowOfThePictureIsAsWideAsItsFrame) {
+    for (const char* text : {"新しいゲーム", "e\xCC\x81te\xCC\x81", "日本語 and ASCII"}) {
+        Label* label = Label::createWithSystemFont(text, "Arial", 40);
+        label->setPosition(Vec2(375, 300 + 100 * static_cast<float>(scene()->getChildrenCount())));
+        scene()->addChild(label, 20);
+    }
+    // A narrow text drawn over the right half of a wide one.
+    Label* wide = Label::createWithSystemFont("漢字漢字漢字", "Arial", 40);
+    wide->setPosition(Vec2(375, 1200));
+    scene()->addChild(wide, 20);
+    Label* over = Label::createWithSystemFont("x", "Arial", 40);
+    over->setPosition(Vec2(390, 1200));
+    scene()->addChild(over, 21);
+
+    const std::string picture = ScreenText::pictureOfScreen(60);
+    EXPECT_NE(picture.find("新しいゲーム"), std::string::npos) << picture;
+    for (const std::string& row : splitLines(picture)) {
+        size_t width = 0;
+        for (char32_t c : TextMetric::decode(row)) {
+            width += TextMetric::isZeroWidth(c) ? 0 : TextMetric::isWide(c) ? 2 : 1;
+        }
+        EXPECT_EQ(width, 62u) << row;
+    }
+}
+
+class TallWindowTest : public testsupport::EngineFixture {
+protected:
+    Size frameSize() const override { return Size(1, 16384); }
+};
+
+// A window far taller than wide is squeezed into four rows a column, not one row a few pixels.
+TEST_F(TallWindowTest, ThePictureHasAtMostFourRowsAColumn) {
+    EXPECT_EQ(splitLines(ScreenText::pictureOfScreen(60)).size(), 240u + 2);
 }
 
 TEST_F(ScreenTextTest, TapPictureFindsTheTopmostButtonOrMenuItemShowingIt) {

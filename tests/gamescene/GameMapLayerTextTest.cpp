@@ -32,7 +32,6 @@ TEST_F(BoardText, TheGridShowsEveryCellWithItsMarks) {
     const std::string grid = board()->describeText();
     EXPECT_EQ(grid,
               "board of 96 rows x 9 columns, rows 0-3 in use\n"
-              "marks: 5 live, (5) dead, [5] selected, <5> hint, {5} guide, 5* collect item, . empty\n"
               "     0   1   2   3   4   5   6   7   8\n"
               "  0 [1]  2   3   4   5   6   7   8  <9>\n"
               "  1 (1)  .  {3}  1*\n"
@@ -44,12 +43,19 @@ TEST_F(BoardText, TheGridShowsEveryCellWithItsMarks) {
     EXPECT_NE(screen.find("\n    |   0 [1]  2   3   4   5   6   7   8  <9>\n"), std::string::npos) << screen;
     EXPECT_EQ(screen.find("NumberCube"), std::string::npos);
     EXPECT_TRUE(screenShows("  1 (1)  .  {3}  1*"));
+    // The key to the marks is listed after the grid, but the board does not show it.
+    EXPECT_NE(
+        screen.find("  3  7\n    | marks: 5 live, (5) dead, [5] selected, <5> hint, {5} guide, 5* collect "
+                    "item, . empty\n"),
+        std::string::npos)
+        << screen;
+    EXPECT_FALSE(screenShows("selected"));
+    EXPECT_FALSE(screenShows("(5) dead"));
 }
 
 TEST_F(BoardText, AnEmptyBoardSaysSo) {
     EXPECT_EQ(board()->describeText(),
               "board of 96 rows x 9 columns, empty\n"
-              "marks: 5 live, (5) dead, [5] selected, <5> hint, {5} guide, 5* collect item, . empty\n"
               "     0   1   2   3   4   5   6   7   8");
 }
 

@@ -70,10 +70,10 @@ protected:
                    : std::string();
     }
 
-    // The board's cells as the text view marks them, without the legend.
+    // The board's cells as the text view marks them, without the line of its size.
     std::string cells() const {
         const std::string all = grid();
-        return all.substr(all.find('\n', all.find("marks:")));
+        return all.substr(all.find('\n'));
     }
 
     size_t saves() const {

@@ -91,7 +91,7 @@ protected:
 };
 
 TEST_F(PlayedGamesOnTheBoard, ANormalGame) {
-    playTwice(3, [this] {
+    playTwice(3, [] {
         data()->setPlayTimes(4);
         startNormalGame();
     });

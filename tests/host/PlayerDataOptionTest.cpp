@@ -8,6 +8,7 @@
 
 #include "app/GameDataService.h"
 #include "engine/platform/KeyValueStore.h"
+#include "frame/AppShell.h"
 #include "host/native/PlayerDataOption.h"
 #include "tests/support/GameFixture.h"
 
@@ -54,12 +55,20 @@ TEST_F(PlayerDataOptionTest, AssignmentsAreCheckedWholeBeforeAnythingIsWritten) 
     const std::vector<Case> cases = {
         {"My_Coins=250", ""},
         {"My_Coins=-3", ""},
-        {"My_Coins=2147483648", "--player My_Coins: the value is a whole number, not \"2147483648\""},
+        {"My_Coins=2147483648",
+         "--player My_Coins: \"2147483648\" is out of range: the value is a whole number from -2147483648 to "
+         "2147483647"},
+        {"My_Coins=1099511627776",
+         "--player My_Coins: \"1099511627776\" is out of range: the value is a whole number from -2147483648 "
+         "to "
+         "2147483647"},
         {"My_Coins=12abc", "--player My_Coins: the value is a whole number, not \"12abc\""},
         {"My_Coins=", "--player My_Coins: the value is a whole number, not \"\""},
         {"GAME_GUIDED=true", ""},
         {"GAME_GUIDED=yes", "--player GAME_GUIDED: the value is true or false, not \"yes\""},
-        {"TOTAL_GAME_TIME=1e40", "--player TOTAL_GAME_TIME: the value is a number, not \"1e40\""},
+        {"TOTAL_GAME_TIME=1e40",
+         "--player TOTAL_GAME_TIME: \"1e40\" is out of range: the value is a number of at most about 3.4e38 "
+         "either way"},
         {"TOTAL_GAME_TIME=nan", "--player TOTAL_GAME_TIME: the value is a number, not \"nan\""},
         {"PREFERRED_LANGUAGE=", ""},
         {"GAME_DATA=@" + saved, ""},
@@ -78,6 +87,16 @@ TEST_F(PlayerDataOptionTest, AssignmentsAreCheckedWholeBeforeAnythingIsWritten) 
     ASSERT_TRUE(PlayerDataOption::write(PlayerDataOption::parse("My_Coins=250")));
     EXPECT_EQ(store()->getString("GAME_DATA"), "{\"score\":12}");
     EXPECT_EQ(data()->getCurrentCoins(), 250);
+}
+
+// Written before the first start-up, the values outlast the first launch's bookkeeping, which would
+// otherwise set the coins to 0.
+TEST_F(PlayerDataOptionTest, ValuesWrittenBeforeTheFirstLaunchAreWhatThePlayerThenHas) {
+    ASSERT_EQ(store()->getInt("App_first_launch", 0), 0);
+    ASSERT_TRUE(PlayerDataOption::write(PlayerDataOption::parse("My_Coins=777")));
+    AppShell::recordFirstLaunch();
+    EXPECT_EQ(data()->getCurrentCoins(), 777);
+    EXPECT_EQ(store()->getInt("App_first_launch", 0), 1);
 }
 
 TEST_F(PlayerDataOptionTest, ABestScoreIsTheBestOfEveryPeriod) {

@@ -6,6 +6,9 @@
                                               configuration included, then relaunches on the same data
   host_hands_test.py LAUNCHER refusals        one table of bad input, each row a run of its own: one clear
                                               line, the right exit code, no Java stack trace; and --help
+  host_hands_test.py LAUNCHER virtual SCRIPT  runs SCRIPT three times with a seed and a clock: the same
+                                              output each time (but for the ports and folders of the run),
+                                              and its "wait 10" done in less wall time than it waits
 """
 
 import os
@@ -16,6 +19,7 @@ import subprocess
 import sys
 import tempfile
 import threading
+import time
 import urllib.request
 
 LOOPBACK = re.compile(r"^loopback server on 127\.0\.0\.1: plain (\d+), TLS (\d+), CA (.+)$")
@@ -99,7 +103,7 @@ def check_script(launcher, script):
             failures.append("the %s app configuration is %r, not the file's" % (what, probes.get(what)))
     expected = {
         "expect Tips": "expect: shown: Tips",
-        "tap-cell 0 0": "no board on screen",
+        "tap-cell 0 0": "tapped cell (0,0): claimed by ObtuseScrollView",
         "play-pair 2": "no board on screen after 0 moves",
         "tap-picture x.png": "tapped ControlButton",
         "expect-gone Tips": "expect-gone: not shown: Tips",
@@ -172,13 +176,36 @@ REFUSALS = [
     ("failing expect", [], "frames 1\n# nothing shows it\nexpect PLAY\n", 1, 'line 3: expect "PLAY" failed'),
     ("failing expect-gone", [], "open createCommonTipDialog 1\nwait 0.4\nexpect-gone Tips\n", 1,
      'line 3: expect-gone "Tips" failed'),
+    ("data folder that is a file", ["--data", os.path.abspath(__file__)], None, 2, "is a file, not a folder"),
+    ("coins out of range", ["--player", "My_Coins=1099511627776"], None, 2,
+     '--player My_Coins: "1099511627776" is out of range'),
+    ("open of an unknown operation", [], "frames 1\nopen createNoSuchDialog\n", 2,
+     "line 2: open: no operation createNoSuchDialog; the operations: createCommonTipDialog"),
+    ("open with a word for a number", [], "open createCommonTipDialog one\n", 2,
+     'line 1: open createCommonTipDialog: "one" is not a whole number'),
+    ("open with a number too few", [], "open createFreeCoinsDialog 1\n", 2,
+     "line 1: open createFreeCoinsDialog: takes 2 whole number(s)"),
+    # In a script a miss fails the run at its line, as a failing expect does.
+    ("tap-text of no text on screen", [], "frames 1\ntap-text No such text\n", 1,
+     'line 2: tap-text "No such text" failed'),
+    ("tap-picture of no picture on screen", [], "frames 1\ntap-picture nothing.png\n", 1,
+     'line 2: tap-picture "nothing.png" failed'),
+    ("tap-cell without a board", [], "frames 1\ntap-cell 0 0\n", 1, 'line 2: tap-cell "0 0" failed'),
+    ("tap-cell on a covered board", ["--tutorial-done"],
+     "wait 4\ntap-text New Game\nwait 1.5\nopen createPrizeDrawLayer 1 1 0\nwait 0.4\ntap-cell 0 0\n", 1,
+     'line 6: tap-cell "0 0" failed', "the board is covered by UI_PrizeDrawLayer"),
+    # The board's key to its marks is not something it shows.
+    ("expect of the board's key", ["--tutorial-done"], "wait 4\ntap-text New Game\nwait 1.5\nexpect selected\n", 1,
+     'line 4: expect "selected" failed', "| marks: 5 live, (5) dead, [5] selected"),
 ]
 
 
 def check_refusals(launcher):
     failures = []
     work = tempfile.mkdtemp(prefix="host-refusals-")
-    for name, args, script, code, fragment in REFUSALS:
+    for row in REFUSALS:
+        name, args, script, code, fragment = row[:5]
+        shown = row[5] if len(row) > 5 else None
         command = [launcher] + args
         if script is not None:
             path = os.path.join(work, name.replace(" ", "-") + ".script")
@@ -199,6 +226,9 @@ def check_refusals(launcher):
             after = run.stdout.split(" failed: ", 1)
             if len(after) < 2 or "\nframe " not in after[1]:
                 failures.append("%s: the screen was not shown after the failing line" % name)
+        if shown is not None and shown not in run.stdout:
+            failures.append("%s: the output does not show %r" % (name, shown))
+    failures += check_told(launcher, work)
     shutil.rmtree(work, ignore_errors=True)
     run = subprocess.run([launcher, "--help"], capture_output=True, text=True, timeout=60)
     if run.returncode != 0 or run.stderr or not run.stdout.startswith("usage:"):
@@ -209,8 +239,91 @@ def check_refusals(launcher):
     return failures
 
 
+def check_told(launcher, work):
+    """Input the host takes, telling what it did with it: a damaged store of the Java side, named with its
+    error but never shown; a frame far taller than wide, whose picture stays small."""
+    failures = []
+    data = os.path.join(work, "damaged")
+    os.makedirs(data)
+    with open(os.path.join(data, "NBUserDefault.json"), "w") as f:
+        f.write('{"cloud_userid": "player-secret-4711", ')
+    script = os.path.join(work, "one-frame.script")
+    with open(script, "w") as f:
+        f.write("frames 1\n")
+    run = subprocess.run([launcher, "--data", data, "--script", script], capture_output=True, text=True, timeout=120)
+    told = [line for line in run.stderr.splitlines() if "NBUserDefault.json unreadable" in line]
+    if run.returncode != 0 or len(told) != 1 or "(JSON: " not in told[0]:
+        failures.append("damaged NBUserDefault.json: exit %d, told %r" % (run.returncode, told))
+    if "player-secret-4711" in run.stdout + run.stderr:
+        failures.append("damaged NBUserDefault.json: its contents were printed")
+    if not os.path.exists(os.path.join(data, "NBUserDefault.json.damaged-1")):
+        failures.append("damaged NBUserDefault.json: not kept aside")
+
+    run = subprocess.run([launcher, "--fresh", "--size", "1x16384", "--script", script], capture_output=True,
+                         text=True, timeout=120)
+    # The picture's rows are the longest run of lines between its borders.
+    rows, longest = 0, 0
+    for line in run.stdout.splitlines():
+        rows = rows + 1 if re.match(r"^\|.*\|$", line) else 0
+        longest = max(longest, rows)
+    if run.returncode != 0 or not 1 <= longest <= 240:
+        failures.append("--size 1x16384: exit %d, a picture of %d rows" % (run.returncode, longest))
+    return failures
+
+
+def mask(line, run):
+    """A line of the output with what differs between runs by design (ports, folders) named instead."""
+    for value, name in run:
+        line = line.replace(value, name)
+    return line
+
+
+def check_virtual(launcher, script):
+    """Three runs of the script with a seed and a clock print the same output, and wait faster than the
+    wall clock."""
+    failures = []
+    outputs = []
+    waited = []
+    for attempt in range(3):
+        seen = {}
+
+        def on_line(line):
+            now = time.monotonic()
+            match = LOOPBACK.match(line)
+            if match:
+                seen["ports"] = [(match.group(1), "PLAIN"), (match.group(2), "TLS"), (match.group(3), "CA")]
+            if line.startswith("data folder: "):
+                seen["data"] = line[len("data folder: "):]
+            if line == "> wait 10":
+                seen["wait"] = now
+            elif line.startswith("> ") and "wait" in seen and "waited" not in seen:
+                seen["waited"] = now - seen["wait"]
+
+        options = ["--fresh", "--tutorial-done", "--seed", "7", "--clock", "2024-05-05T10:00", "--script", script]
+        code, out, err = run_live([launcher] + options, on_line)
+        if code != 0 or stack_trace("\n".join(out) + err):
+            failures.append("run %d: exit %d%s" % (attempt + 1, code, ", a Java stack trace" if stack_trace(err) else ""))
+        names = seen.get("ports", []) + [(seen.get("data", "\0"), "DATA")]
+        outputs.append([mask(line, names) for line in out])
+        waited.append(seen.get("waited"))
+    for attempt in (1, 2):
+        if outputs[attempt] != outputs[0]:
+            differ = next((i for i, (a, b) in enumerate(zip(outputs[0], outputs[attempt])) if a != b),
+                          min(len(outputs[0]), len(outputs[attempt])))
+            failures.append("run %d differs from run 1 at line %d: %r, not %r" % (
+                attempt + 1, differ + 1, outputs[attempt][differ:differ + 1], outputs[0][differ:differ + 1]))
+    print("wall time of \"wait 10\" in each run: %s" % ", ".join(
+        "%.2f s" % w if w is not None else "?" for w in waited))
+    if any(w is None or w >= 10 for w in waited):
+        failures.append("wait 10 did not run on virtual time: %r" % waited)
+    return failures
+
+
 def main(launcher, mode, *rest):
-    failures = check_script(launcher, rest[0]) if mode == "script" else check_refusals(launcher)
+    if mode == "virtual":
+        failures = check_virtual(launcher, rest[0])
+    else:
+        failures = check_script(launcher, rest[0]) if mode == "script" else check_refusals(launcher)
     for failure in failures:
         print("FAIL:", failure)
     return 1 if failures else 0

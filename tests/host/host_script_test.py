@@ -116,8 +116,11 @@ CHECKS = {
         # The overlay goes on the tutorial game.
         ("play-ad reward", ["reward: a rewarded video starts"], []),
         ("wait 0.3", ["AdLoading", 'text="Loading..."'], []),
-        ("wait 2", ["heard: rewarded video shown", "heard: rewarded video rewarded", "heard: rewarded video closed"],
-         ["AdLoading"]),
+        ("wait 2", ["heard: rewarded video shown", "heard: rewarded video rewarded", "heard: rewarded video closed",
+                    "[sandbox] the app is resumed: the rewarded video closed"], ["AdLoading"]),
+        # The app was resumed after the ad: the back key works.
+        ("expect Exit the game?", ["UI_ExitLayer"], []),
+        ("expect-gone Exit the game?", [], ["UI_ExitLayer"]),
         # Closed before its reward: no reward is heard.
         ("wait 2", ["closed before its reward", "heard: rewarded video shown", "heard: rewarded video closed"],
          ["heard: rewarded video rewarded"]),
@@ -137,7 +140,8 @@ CHECKS = {
         ("wait 1", ["heard: purchase of kolibo.coin1 failed, coins 6300"], []),
         # Without its time a purchase still credits; without its product id it is a failure.
         ("wait 1", ["heard: purchase of kolibo.coin1 succeeded, coins 8300"], []),
-        ("wait 1", ["heard: purchase of (no product id) failed, coins 8300"], []),
+        ("wait 1", ["heard: a purchase answered without its product id, refused: nothing credited, coins 8300"],
+         ["heard: purchase of"]),
         ("wait 1", ["heard: purchase of kolibo.noad succeeded, coins 8300"], []),
         ("play-ad interstitial", ["interstitial: none for this player"], []),
         ("ads", ["owned: kolibo.coin1, kolibo.coin2, kolibo.noad, no-ads owned"], []),
@@ -220,6 +224,7 @@ CHECKS = {
                                          "sound: sound/popDialog.mp3"], []),
         # It turns and ticks from the first frame.
         ("wait 0.4", ["sound: sound/scoreChange1.mp3", 'text="Tap to Stop"'], []),
+        ("play-pair 3", ["move 1: the board is covered by UI_PrizeDrawLayer; played 0 moves"], ["played 3 moves"]),
         ("tap-text Tap to Stop", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
         # The video plays (its callbacks come a few tenths of a second apart), then the wheel slows for
         # at most 10.08 s and stops on 5 hints: the claim layer one above the wheel, with the hint icon.
@@ -373,8 +378,8 @@ CHECKS = {
 OPTIONS = {"open_rows.script": ["--tutorial-done"],
            "ads.script": ["--player", "PLAY_TIMES=3"],
            "prize-wheel.script": ["--tutorial-done", "--player", "PLAY_TIMES=3"],
-           # A player who is not new keeps the coins given (a first launch sets them to 0).
-           "buy-hints.script": ["--tutorial-done", "--player", "App_first_launch=1", "--player", "My_Coins=120",
+           # A new player has the coins given: the first launch's bookkeeping (0 coins) comes before them.
+           "buy-hints.script": ["--tutorial-done", "--player", "My_Coins=120",
                                 "--player", "GAME_PROP_TIPS_NUM=0", "--player", "PLAY_TIMES=3"],
            "buy-hints-short.script": ["--player", "My_Coins=119", "--player", "GAME_PROP_TIPS_NUM=0"],
            "tutorial-layers-replay.script": ["--player", "GAME_GUIDED=false"],
@@ -383,7 +388,7 @@ OPTIONS = {"open_rows.script": ["--tutorial-done"],
            "pause-resume.script": ["--tutorial-done", "--seed", "7"],
            "exit-back-key.script": ["--tutorial-done", "--seed", "7"],
            "ingame-hud.script": ["--tutorial-done", "--seed", "7", "--player", "BEST_SCORE=100000", "--player",
-                                 "My_Coins=250", "--player", "App_first_launch=1"],
+                                 "My_Coins=250"],
            "ingame-hud-relaunch.script": ["--saved-game", "HERE/saved-one-pair.json"],
            "loading_hall.script": ["--tutorial-done"],
            "saved-damaged.script": ["--tutorial-done", "--player", "BEST_SCORE=5000", "--saved-game",

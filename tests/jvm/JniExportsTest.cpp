@@ -1,7 +1,7 @@
-// The product library exports every native of the boundary tables and no other: Java binds natives
-// lazily, at their first call, so a missing or misspelled export would otherwise show only when Java
-// calls it, and any other export is a door into the product that no table accounts for. The desktop
-// host's natives live in a library of their own.
+// The product library exports every native of the boundary tables, JNI_OnLoad, and nothing else: Java
+// binds natives lazily, at their first call, so a missing or misspelled export would otherwise show
+// only when Java calls it, and any other export is a door into the product that no table accounts for.
+// The desktop host's natives live in a library of their own.
 
 #include <dlfcn.h>
 #include <elf.h>
@@ -79,11 +79,11 @@ TEST(JniExports, EveryNativeOfTheTablesIsExported) {
 #endif
 }
 
-TEST(JniExports, LibraryEntryPointsAreExported) {
+TEST(JniExports, TheLibraryEntryPointIsExportedAndTheEnginesHookIsNot) {
     ASSERT_NE(product(), nullptr) << dlerror();
-    for (const char* name : {"JNI_OnLoad", "engineAppCreateHook"}) {
-        EXPECT_NE(dlsym(product(), name), nullptr) << name;
-    }
+    EXPECT_NE(dlsym(product(), "JNI_OnLoad"), nullptr);
+    // The engine inside the library calls its creation hook; nothing outside does.
+    EXPECT_EQ(dlsym(product(), "engineAppCreateHook"), nullptr);
 }
 
 std::string readFile(const std::string& path) {
@@ -98,9 +98,11 @@ std::string readFile(const std::string& path) {
     return bytes;
 }
 
-// The names of the functions a shared library exports (defined, global or weak, in its dynamic symbol
-// table), read from the file itself: what any Java class could bind a native to.
-std::vector<std::string> exportedFunctions(const std::string& path) {
+// The names a shared library exports, read from the file itself: the defined symbols of its dynamic
+// symbol table that another object can bind to (global, weak or unique, of any type), as
+// `nm -D --defined-only` lists them. With onlyFunctions, the functions alone: what any Java class could
+// bind a native to.
+std::vector<std::string> exportedSymbols(const std::string& path, bool onlyFunctions) {
     const std::string bytes = readFile(path);
     std::vector<std::string> names;
     if (bytes.size() < sizeof(ElfW(Ehdr))) {
@@ -128,8 +130,9 @@ std::vector<std::string> exportedFunctions(const std::string& path) {
             ElfW(Sym) symbol;
             std::memcpy(&symbol, bytes.data() + at, sizeof symbol);
             const int bind = ELF64_ST_BIND(symbol.st_info);
-            if (symbol.st_shndx == SHN_UNDEF || ELF64_ST_TYPE(symbol.st_info) != STT_FUNC ||
-                (bind != STB_GLOBAL && bind != STB_WEAK) ||
+            if (symbol.st_shndx == SHN_UNDEF ||
+                (onlyFunctions && ELF64_ST_TYPE(symbol.st_info) != STT_FUNC) ||
+                (bind != STB_GLOBAL && bind != STB_WEAK && bind != STB_GNU_UNIQUE) ||
                 strings.sh_offset + symbol.st_name >= bytes.size()) {
                 continue;
             }
@@ -141,7 +144,7 @@ std::vector<std::string> exportedFunctions(const std::string& path) {
 
 std::vector<std::string> exportedNatives(const std::string& path) {
     std::vector<std::string> natives;
-    for (const std::string& name : exportedFunctions(path)) {
+    for (const std::string& name : exportedSymbols(path, true)) {
         if (name.rfind("Java_", 0) == 0) {
             natives.push_back(name);
         }
@@ -150,17 +153,22 @@ std::vector<std::string> exportedNatives(const std::string& path) {
     return natives;
 }
 
-TEST(JniExports, TheProductExportsNoNativeOutsideItsTables) {
-    std::set<std::string> listed;
+TEST(JniExports, TheProductExportsTheNativesOfItsTablesAndJniOnLoadAndNothingElse) {
+    std::set<std::string> listed = {"JNI_OnLoad"};
     for (const harness::BoundaryEntry& e : harness::kBoundary) {
         if (e.kind == harness::BoundaryKind::Native) {
             listed.insert(e.symbol);
         }
     }
-    const std::vector<std::string> exported = exportedNatives(PUZZLE_PRODUCT_PATH);
+    const std::vector<std::string> exported = exportedSymbols(PUZZLE_PRODUCT_PATH, false);
     ASSERT_FALSE(exported.empty());
+    std::set<std::string> seen;
     for (const std::string& name : exported) {
-        EXPECT_EQ(listed.count(name), 1u) << "the product exports a native of no table: " << name;
+        EXPECT_EQ(listed.count(name), 1u) << "the product exports what no table lists: " << name;
+        seen.insert(name);
+    }
+    for (const std::string& name : listed) {
+        EXPECT_EQ(seen.count(name), 1u) << "the product does not export " << name;
     }
     EXPECT_EQ(exported.size(), listed.size());
 }

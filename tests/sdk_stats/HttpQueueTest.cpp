@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "sdk/core/PendingWork.h"
 #include "sdk/core/Schedule.h"
 #include "sdk/stats/HttpQueue.h"
 #include "tests/sdk_stats/StatsTestSupport.h"
@@ -333,10 +334,12 @@ TEST_F(HttpQueueTest, WhilePausedRowsAreStoredButNoneIsSentUntilResume) {
     queue()->pause();
     queue()->add(url("/p/one"));
     queue()->add(url("/p/two"));
-    statstest::pumpFor(std::chrono::milliseconds(300));
+    // Both rows stored, a send skipped, and nothing under way that could still reach the server.
+    ASSERT_TRUE(statstest::pump([this] {
+        return urlsLeft().size() == 2 && consoleLinesWith("HttpQueue::send:skip by paused!") >= 1 &&
+               nimbo::PendingWork::count() == 0;
+    }));
     EXPECT_EQ(server().requests().size(), 0u);
-    EXPECT_EQ(urlsLeft().size(), 2u);
-    EXPECT_GE(consoleLinesWith("HttpQueue::send:skip by paused!"), 1u);
     queue()->resume();
     ASSERT_TRUE(statstest::pump([this] { return server().requests().size() == 2; }));
     ASSERT_TRUE(statstest::pump([this] { return urlsLeft().empty(); }));

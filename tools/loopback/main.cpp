@@ -1,7 +1,9 @@
 // The loopback server as a program, for the desktop host: serves the canned answers until its
 // standard input closes or it is told to stop, after printing one JSON line with its ports and the
 // test CA's file:  {"plain":<port>,"tls":<port>,"ca":"<path>"}
-// Each input line "advance SECONDS" moves the server's clock that far (the host's time away).
+// Each input line "advance SECONDS" moves the server's clock that far (the host's time away); a line
+// "clock SECONDS" fixes it at that time since the epoch and is answered by the same line once it holds
+// (the host's virtual time, which moves only when the host says so).
 #include <signal.h>
 #include <unistd.h>
 
@@ -86,6 +88,10 @@ int main(int argc, char** argv) {
             long long seconds = 0;
             if (std::sscanf(line, "advance %lld", &seconds) == 1) {
                 server.moveClock(seconds);
+            } else if (std::sscanf(line, "clock %lld", &seconds) == 1) {
+                server.setClock(seconds);
+                std::printf("clock %lld\n", seconds);
+                std::fflush(stdout);
             }
         }
         ::kill(::getpid(), SIGTERM);

@@ -14,6 +14,7 @@
 #include <openssl/crypto.h>
 
 #include "sdk/core/FileManager.h"
+#include "sdk/core/PendingWork.h"
 #include "sdk/core/Schedule.h"
 #include "sdk/core/SdkSettings.h"
 
@@ -242,12 +243,14 @@ void HttpClient::sendImmediate(const std::shared_ptr<HttpRequest>& request) {
     }
     auto response = std::make_shared<HttpResponse>(request);
     std::shared_ptr<HttpClient> self = shared_from_this();
+    PendingWork::begin();
     try {
         std::thread([self, response]() mutable { self->networkThreadAlone(std::move(response)); }).detach();
     } catch (const std::system_error& e) {
         // Without a thread the request cannot run; its caller still hears of it once.
         response->setErrorBuffer(std::string("cannot start a request thread: ") + e.what());
         deliver(std::move(response));
+        PendingWork::end();
     }
 }
 
@@ -263,6 +266,7 @@ void HttpClient::send(const std::shared_ptr<HttpRequest>& request) {
             queueThreadStarted_ = true;
         }
         requestQueue_.push_back(request);
+        PendingWork::begin();
     }
     queueWake_.notify_one();
 }
@@ -271,6 +275,7 @@ void HttpClient::networkThreadAlone(std::shared_ptr<HttpResponse> response) {
     nameThisThread();
     perform(settings(), *response);
     deliver(std::move(response));
+    PendingWork::end();
 }
 
 void HttpClient::networkThread() {
@@ -283,6 +288,11 @@ void HttpClient::networkThread() {
             request = requestQueue_.front();
             requestQueue_.pop_front();
             if (request == sentinel_) {
+                long dropped = 0;
+                for (const std::shared_ptr<HttpRequest>& queued : requestQueue_) {
+                    dropped += queued != sentinel_ ? 1 : 0;
+                }
+                PendingWork::end(dropped);
                 requestQueue_.clear();
                 responseQueue_.clear();
                 queueThreadStarted_ = false;
@@ -311,6 +321,7 @@ void HttpClient::networkThread() {
                 callback(self.get(), next);
             }
         });
+        PendingWork::end();
     }
 }
 

@@ -4,16 +4,15 @@ import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.List;
 import java.util.concurrent.LinkedBlockingQueue;
-import java.util.concurrent.TimeUnit;
 
 /**
  * The desktop host's cloud save: the app's Java part as the "cloud" commands play it. Each command
  * calls a native of OrvaneCloud; the five result callbacks print what they are told ("cloud pull:
- * {...}"), and a command that expects a result waits for it, a few seconds at most, so that it shows
- * under the command.
+ * {...}"), and a command that expects a result waits for it, ten seconds of the host's frames at most
+ * (virtual ones in a script), so that it shows under the command.
  */
 final class CloudSandbox {
-    private static final long WAIT_SECONDS = 10;
+    private static final int WAIT_SECONDS = 10;
     /** Callback, and the command's word it answers. */
     private static final String[][] CALLBACKS = {{"onCloudAuth", "login"}, {"onCloudPullData", "pull"},
         {"onCloudPushData", "push"}, {"onCloudPullDeviceData", "device-pull"},
@@ -35,8 +34,11 @@ final class CloudSandbox {
         }
     }
 
-    /** Runs a checked "cloud" command; what to print after the results the callbacks printed. */
-    static String run(HostCommand c) {
+    /**
+     * Starts a checked "cloud" command: what to print when it is done at once, or null when it waits
+     * for its result (awaited).
+     */
+    static String start(HostCommand c) {
         results.clear();
         switch (c.cloudOperation) {
             case "start":
@@ -58,15 +60,22 @@ final class CloudSandbox {
                 Natives.invoke("OrvaneCloud", "pullDeviceData", list(c.cloudId));
                 break;
         }
-        try {
-            if (results.poll(WAIT_SECONDS, TimeUnit.SECONDS) == null) {
-                return "cloud " + c.cloudOperation + ": no result within " + WAIT_SECONDS
-                    + " s (a push waits behind the one on the way)\n";
-            }
-        } catch (InterruptedException e) {
-            Thread.currentThread().interrupt();
+        return null;
+    }
+
+    /**
+     * Once a frame while the command waits, after `frames` frames of waiting: null until its result has
+     * come or the wait has run out, then what to print after the result the callback printed.
+     */
+    static String awaited(HostCommand c, int frames) {
+        if (results.poll() != null) {
+            return "";
         }
-        return "";
+        if (frames < WAIT_SECONDS * 60) {
+            return null;
+        }
+        return "cloud " + c.cloudOperation + ": no result within " + WAIT_SECONDS
+            + " s (a push waits behind the one on the way)\n";
     }
 
     private static List<Object> list(Object... values) {

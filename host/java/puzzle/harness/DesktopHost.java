@@ -13,26 +13,49 @@ import java.util.Collections;
 import java.util.Comparator;
 import java.util.List;
 import java.util.Set;
+import java.util.concurrent.ConcurrentLinkedQueue;
 import java.util.concurrent.LinkedBlockingQueue;
+import java.util.concurrent.Semaphore;
+import java.util.concurrent.locks.LockSupport;
 import java.util.stream.Stream;
 
 /**
  * The desktop host: plays the app's activity. It loads the product library and the host's own natives,
  * starts the loopback server and points the SDK at it, sets the context, writes the player's data it
- * was given, starts the SDK loop and the engine, then runs the engine's frames at 60 per second on this
- * thread (the engine thread) and the commands of the terminal or a script between frames, showing the
- * screen through the engine's text view after each command. Bad input gets one line and no start.
+ * was given, starts the SDK loop and the engine, then runs the engine's frames on this thread (the
+ * engine thread) and the commands of the terminal or a script between frames, showing the screen
+ * through the engine's text view after each command. Bad input gets one line and no start.
+ *
+ * <p>At the terminal the frames run at 60 per second of the wall clock. A script runs on virtual time
+ * instead (HostTime): each frame moves the game, SDK and loop clocks, the loopback server's clock and
+ * the sandbox's delays on by one sixtieth of a second, and runs as soon as the one before has settled:
+ * the Java callbacks it caused have run, the SDK's requests and worker tasks have been handed back to
+ * the SDK loop, and the SDK loop has ticked once. So a script with a seed and a clock plays the same
+ * run every time, as fast as the machine allows.
  */
 public final class DesktopHost {
     private static final float FRAME = 1.0f / 60;
     /** Where the SDK finds the app configuration packaged with the app, under the asset root. */
     private static final String PACKAGED_APP_CONFIG = "Configs/JSON/appconfig.json";
 
+    /** How long a virtual frame waits for the SDK's requests and tasks before it goes on regardless. */
+    private static final long SETTLE_LIMIT_NANOS = 30_000_000_000L;
+
     private final LinkedBlockingQueue<HostCommand> commands = new LinkedBlockingQueue<>();
+    /** Pauses and resumes the sandbox asks for, run on the engine thread before the next frame. */
+    private final ConcurrentLinkedQueue<Runnable> lifeChanges = new ConcurrentLinkedQueue<>();
+    private final Semaphore sdkTickAsked = new Semaphore(0);
+    private final Semaphore sdkTickDone = new Semaphore(0);
     private boolean ended;
     private long frames;
     private int exitCode;
+    private boolean scripted;
     private LoopbackProcess loopback;
+    private long serverSecond = Long.MIN_VALUE;
+    private boolean toldUnsettled;
+    /** A cloud command waiting for its result, and the frames it has waited. */
+    private HostCommand cloudAwaited;
+    private int cloudWaited;
 
     private DesktopHost() {}
 
@@ -63,6 +86,10 @@ public final class DesktopHost {
             return 0;
         }
         List<HostCommand> script = options.script == null ? null : readScript(options.script);
+        scripted = script != null;
+        if (scripted) {
+            HostTime.useVirtual();
+        }
         String product = System.getProperty("puzzle.product");
         String hostLibrary = System.getProperty("puzzle.host");
         String assetRoot = System.getProperty("puzzle.assets");
@@ -79,6 +106,15 @@ public final class DesktopHost {
                 throw new BadInput(error);
             }
         }
+        // The screens open knows are the native side's table: checked now, still before the start.
+        for (HostCommand command : script == null ? List.<HostCommand>of() : script) {
+            if (command.name.equals("open")) {
+                String error = EngineHost.nativeCheckOpen(command.rest);
+                if (!error.isEmpty()) {
+                    throw new BadInput(command.where + ": " + error);
+                }
+            }
+        }
         String[] facts = EngineHost.nativeAppFacts();
         String version = options.appVersion != null ? options.appVersion : facts[1];
 
@@ -91,12 +127,21 @@ public final class DesktopHost {
                 + Paths.get(runAssets, PACKAGED_APP_CONFIG) + ")");
         }
         long clockOffset = 0;
-        if (options.clock != null) {
+        if (scripted) {
+            long start = options.clock != null ? options.clock : System.currentTimeMillis() / 1000;
+            String clocks = EngineHost.nativeUseVirtualTime(start);
+            if (options.clock != null) {
+                System.out.println("clock set: " + clocks + "; virtual, moved by the script's frames");
+            }
+        } else if (options.clock != null) {
             clockOffset = options.clock - System.currentTimeMillis() / 1000;
             System.out.println("clock set: " + EngineHost.nativeSetClocks(clockOffset));
         }
         if (!startLoopback(loopbackProgram, facts[0], version, options.appConfig, clockOffset)) {
             return 1;
+        }
+        if (scripted) {
+            syncServerClock();
         }
         Environment.createContext(runAssets, dataDir.toString());
         Environment.setSdkContext();
@@ -116,6 +161,24 @@ public final class DesktopHost {
         Script.setBehaviour("QXJni", "getAppVersion", (m, a) -> version);
         Script.setBehaviour("NBHelper", "getAppVersion", (m, a) -> version);
         System.out.println("app version: " + version);
+        Sandbox.setDeviceClock(EngineHost::nativeDeviceMillis);
+        Sandbox.setAppLife(new Sandbox.AppLife() {
+            @Override
+            public void leave(String why) {
+                lifeChanges.add(() -> {
+                    Sandbox.println("the app is paused: " + why);
+                    pauseApp();
+                });
+            }
+
+            @Override
+            public void back(String why) {
+                lifeChanges.add(() -> {
+                    Sandbox.println("the app is resumed: " + why);
+                    resumeApp();
+                });
+            }
+        });
         Sandbox.install(dataDir.toString(), options.consent);
         Calls.setTrace(options.traceJava);
         Calls.setPrinted(Set.of("QXJni", "UnityIap", "UnityShare", "UnityFB", "UnityGame", "UnitySystem",
@@ -228,14 +291,18 @@ public final class DesktopHost {
         }
     }
 
-    private static Path dataDirectory(String data, boolean fresh) throws IOException {
+    private static Path dataDirectory(String data, boolean fresh) throws IOException, BadInput {
         if (fresh) {
             Path dir = Files.createTempDirectory("number-puzzle-");
             Runtime.getRuntime().addShutdownHook(new Thread(() -> removeTree(dir)));
             return dir;
         }
         if (data != null) {
-            return Files.createDirectories(Paths.get(data).toAbsolutePath());
+            try {
+                return Files.createDirectories(Paths.get(data).toAbsolutePath());
+            } catch (IOException e) {
+                throw new BadInput("--data: cannot make the folder " + data + " (" + e.getMessage() + ")");
+            }
         }
         String base = System.getenv("XDG_DATA_HOME");
         Path root = base != null && !base.isEmpty()
@@ -279,17 +346,108 @@ public final class DesktopHost {
         }
     }
 
-    private static void startSdkLoop() {
+    /** The SDK loop on a thread of its own: 60 ticks a second, or in virtual time one a frame. */
+    private void startSdkLoop() {
         Thread loop = new Thread(() -> {
             long next = System.nanoTime();
             while (true) {
+                if (scripted) {
+                    sdkTickAsked.acquireUninterruptibly();
+                }
                 Natives.invoke("OrvaneGameShow", "nativeMainLoop", Collections.emptyList());
+                if (scripted) {
+                    sdkTickDone.release();
+                    continue;
+                }
                 next += 1_000_000_000L / 60;
                 sleepUntil(next);
             }
         }, "sdk-loop");
         loop.setDaemon(true);
         loop.start();
+    }
+
+    /**
+     * Makes the next frame's time come, in virtual time: what the sandbox had due by then, every Java
+     * callback, SDK request and worker task that follows from it (each waited for), the loopback server's
+     * clock, then one SDK tick.
+     */
+    private void virtualFrame() {
+        HostTime.nextFrame();
+        EngineHost.nativeSetVirtualMicros(HostTime.micros());
+        HostTime.runDue();
+        settle();
+        runLifeChanges();
+        syncServerClock();
+        sdkTickAsked.release();
+        sdkTickDone.acquireUninterruptibly();
+    }
+
+    /** Until the Java callbacks have run and the SDK has nothing under way (or the limit has passed). */
+    private void settle() {
+        long limit = System.nanoTime() + SETTLE_LIMIT_NANOS;
+        while (true) {
+            long posted = JavaThreads.posted();
+            try {
+                JavaThreads.drain();
+            } catch (InterruptedException e) {
+                Thread.currentThread().interrupt();
+                return;
+            }
+            while (EngineHost.nativePendingWork() > 0) {
+                if (System.nanoTime() > limit) {
+                    if (!toldUnsettled) {
+                        toldUnsettled = true;
+                        System.err.println("[host] the SDK still had requests or tasks under way after "
+                            + SETTLE_LIMIT_NANOS / 1_000_000_000L + " s; the frames go on without them");
+                    }
+                    return;
+                }
+                LockSupport.parkNanos(50_000);
+            }
+            if (JavaThreads.posted() == posted) {
+                return;
+            }
+        }
+    }
+
+    /** The loopback server's clock follows the device clock, second by second (virtual time). */
+    private void syncServerClock() {
+        long second = Math.floorDiv(EngineHost.nativeDeviceMillis(), 1000);
+        if (second == serverSecond) {
+            return;
+        }
+        serverSecond = second;
+        synchronized (this) {
+            if (loopback == null) {
+                return;
+            }
+            try {
+                loopback.setClock(second);
+            } catch (IOException e) {
+                System.err.println("[host] the loopback server's clock could not be set: " + e.getMessage());
+                loopback = null;
+            }
+        }
+    }
+
+    private void runLifeChanges() {
+        for (Runnable change; (change = lifeChanges.poll()) != null;) {
+            change.run();
+        }
+    }
+
+    /** What a device does when the app leaves the front: the engine, then the SDK, hear of it. */
+    private static void pauseApp() {
+        EngineHost.nativePause();
+        Natives.invoke("OrvaneGameShow", "onAppDidEnterBackground", Collections.emptyList());
+        Natives.invoke("OrvaneGameShow", "nativeOnPause", Collections.emptyList());
+    }
+
+    private static void resumeApp() {
+        Natives.invoke("OrvaneGameShow", "nativeOnResume", Collections.emptyList());
+        Natives.invoke("OrvaneGameShow", "onAppDidEnterForeground", Collections.emptyList());
+        EngineHost.nativeResume();
     }
 
     private static void sleepUntil(long nanoTime) {
@@ -304,17 +462,20 @@ public final class DesktopHost {
     }
 
     /**
-     * Frames at 60 per second; a command runs between two frames and may hold the next ones back: a
-     * wait for a number of frames, or a play-pair that makes its moves frame by frame.
+     * The frames; a command runs between two frames and may hold the next ones back: a wait for a
+     * number of frames, a tap-cell that waits for the board, or a play-pair that makes its moves frame
+     * by frame.
      */
     private int loop() throws InterruptedException {
         long next = System.nanoTime();
         int waitFrames = 0;
         boolean playing = false;
+        HostCommand tapping = null;
+        int tapWaited = 0;
         boolean quitting = false;
         long quitFrames = 0;
         while (!ended) {
-            if (waitFrames == 0 && !playing && !quitting) {
+            if (waitFrames == 0 && !playing && tapping == null && cloudAwaited == null && !quitting) {
                 HostCommand command = commands.poll();
                 if (command != null) {
                     System.out.println("> " + command.text);
@@ -325,14 +486,12 @@ public final class DesktopHost {
                     } else {
                         waitFrames = execute(command);
                         playing = command.name.equals("play-pair");
-                        if (waitFrames == 0 && !playing) {
-                            show();
+                        if (command.name.equals("tap-cell")) {
+                            tapping = command;
+                            tapWaited = 0;
                         }
-                        if (exitCode != 0) {
-                            quitting = true;
-                            JavaThreads.post(()
-                                                 -> Natives.invoke("UnityMessenger", "onAppQuitN",
-                                                     Collections.emptyList()));
+                        if (waitFrames == 0 && !playing && tapping == null && cloudAwaited == null) {
+                            show();
                         }
                     }
                 }
@@ -347,6 +506,34 @@ public final class DesktopHost {
                     show();
                 }
             }
+            if (tapping != null) {
+                String[] tap = EngineHost.nativeTapCellFrame(tapping.first, tapping.second, tapWaited++);
+                if (!tap[0].equals("waiting")) {
+                    told(tapping, tap[0].equals("taken"), tap[1]);
+                    tapping = null;
+                    show();
+                }
+            }
+            if (cloudAwaited != null) {
+                String said = CloudSandbox.awaited(cloudAwaited, cloudWaited++);
+                if (said != null) {
+                    System.out.print(said);
+                    cloudAwaited = null;
+                    show();
+                }
+            }
+            if (exitCode != 0 && !quitting) {
+                quitting = true;
+                waitFrames = 0;
+                playing = false;
+                JavaThreads.post(
+                    () -> Natives.invoke("UnityMessenger", "onAppQuitN", Collections.emptyList()));
+            }
+            if (scripted) {
+                virtualFrame();
+            } else {
+                runLifeChanges();
+            }
             ended = EngineHost.nativeStep(FRAME);
             frames++;
             if (waitFrames > 0 && --waitFrames == 0) {
@@ -356,13 +543,37 @@ public final class DesktopHost {
                 System.err.println("run.sh: the engine did not end within 10 s of the quit request");
                 return 1;
             }
-            next += 1_000_000_000L / 60;
-            sleepUntil(next);
+            if (!scripted) {
+                next += 1_000_000_000L / 60;
+                sleepUntil(next);
+            }
         }
         JavaThreads.drain();
         show();
         System.out.println("engine ended after " + frames + " frames");
         return 0;
+    }
+
+    /**
+     * What a command that looks for something said: the line when it found it; in a script a miss fails
+     * the run as a failing expect does (the line, then the screen), at the terminal it is only told.
+     */
+    private void told(HostCommand c, boolean found, String line) {
+        if (found || !scripted) {
+            System.out.println(line);
+            return;
+        }
+        fail(c, line);
+    }
+
+    /**
+     * Fails the run at this line of the script: the reason and the screen on standard output, one line on
+     * standard error.
+     */
+    private void fail(HostCommand c, String why) {
+        System.out.println(c.where + ": " + c.name + " \"" + c.rest + "\" failed: " + why + "; the screen:");
+        System.err.println("run.sh: " + c.where + ": " + c.name + " \"" + c.rest + "\" failed");
+        exitCode = 1;
     }
 
     private void show() {
@@ -378,14 +589,18 @@ public final class DesktopHost {
             case "tap":
                 System.out.println(EngineHost.nativeTap((float) c.x, (float) c.y));
                 return 0;
-            case "tap-text":
-                System.out.println(EngineHost.nativeTapText(c.rest));
+            case "tap-text": {
+                String[] tap = EngineHost.nativeTapText(c.rest);
+                told(c, tap[0].equals("tapped"), tap[1]);
                 return 0;
-            case "tap-picture":
-                System.out.println(EngineHost.nativeTapPicture(c.rest));
+            }
+            case "tap-picture": {
+                String[] tap = EngineHost.nativeTapPicture(c.rest);
+                told(c, tap[0].equals("tapped"), tap[1]);
                 return 0;
+            }
             case "tap-cell":
-                System.out.println(EngineHost.nativeTapCell(c.first, c.second));
+                // Made frame by frame, once the board takes input.
                 return 0;
             case "play-pair":
                 EngineHost.nativePlayPair(c.first);
@@ -397,11 +612,7 @@ public final class DesktopHost {
                     System.out.println(c.name + ": " + (shown ? "shown" : "not shown") + ": " + c.rest);
                     return 0;
                 }
-                System.out.println(c.where + ": " + c.name + " \"" + c.rest
-                    + "\" failed: " + (shown ? "a visible node still shows it" : "no visible node shows it")
-                    + "; the screen:");
-                System.err.println("run.sh: " + c.where + ": " + c.name + " \"" + c.rest + "\" failed");
-                exitCode = 1;
+                fail(c, shown ? "a visible node still shows it" : "no visible node shows it");
                 return 0;
             }
             case "open":
@@ -420,14 +631,13 @@ public final class DesktopHost {
             case "frames":
                 return c.first;
             case "background": {
-                EngineHost.nativePause();
-                Natives.invoke("OrvaneGameShow", "onAppDidEnterBackground", Collections.emptyList());
-                Natives.invoke("OrvaneGameShow", "nativeOnPause", Collections.emptyList());
+                pauseApp();
                 if (c.seconds >= 0) {
                     long away = Math.round(c.seconds);
                     System.out.println("away " + away + " s: " + EngineHost.nativeAdvanceClocks(away));
                     synchronized (this) {
-                        if (loopback != null) {
+                        // In virtual time the server's clock follows the device clock by itself.
+                        if (loopback != null && !scripted) {
                             loopback.advance(away);
                         }
                     }
@@ -435,9 +645,7 @@ public final class DesktopHost {
                 return 0;
             }
             case "foreground":
-                Natives.invoke("OrvaneGameShow", "nativeOnResume", Collections.emptyList());
-                Natives.invoke("OrvaneGameShow", "onAppDidEnterForeground", Collections.emptyList());
-                EngineHost.nativeResume();
+                resumeApp();
                 return 0;
             case "play-ad":
                 System.out.println(EngineHost.nativePlayAd(c.rest));
@@ -478,9 +686,17 @@ public final class DesktopHost {
             case "notifications":
                 System.out.print(Notifications.list());
                 return 0;
-            case "cloud":
-                System.out.print(CloudSandbox.run(c));
+            case "cloud": {
+                // One that waits for its result is awaited frame by frame.
+                String said = CloudSandbox.start(c);
+                if (said != null) {
+                    System.out.print(said);
+                } else {
+                    cloudAwaited = c;
+                    cloudWaited = 0;
+                }
                 return 0;
+            }
             case "help":
                 System.out.print(HostCommand.usage());
                 return 0;

@@ -19,8 +19,10 @@ public final class EngineHost {
     /** Taps a design point; who claimed the touch. */
     public static native String nativeTap(float x, float y);
 
-    /** Taps the node showing this text (exactly, else containing it); what was tapped. */
-    public static native String nativeTapText(String text);
+    /**
+     * Taps the node showing this text (exactly, else containing it): {"tapped"|"missed", what was tapped}.
+     */
+    public static native String[] nativeTapText(String text);
 
     /** The running screen through the engine's text view: its node tree, then a picture of it. */
     public static native String nativeDump();
@@ -46,6 +48,9 @@ public final class EngineHost {
     /** "OPERATION NUMBERS…": opens a screen through its factory operation; what happened, in one line. */
     public static native String nativeOpen(String command);
 
+    /** Checks "OPERATION NUMBERS…" against the operations open knows; the error line, or "". */
+    public static native String nativeCheckOpen(String command);
+
     /** The app's package name and version name, from the build settings. */
     public static native String[] nativeAppFacts();
 
@@ -61,11 +66,17 @@ public final class EngineHost {
     /** Whether a visible node shows this text, exactly or within a longer one. */
     public static native boolean nativeScreenShows(String text);
 
-    /** Taps the topmost button or menu item showing the picture, else the topmost node; what was tapped. */
-    public static native String nativeTapPicture(String name);
+    /**
+     * Taps the topmost button or menu item showing the picture, else the topmost node: {"tapped"|"missed",
+     * what was tapped}.
+     */
+    public static native String[] nativeTapPicture(String name);
 
-    /** Taps a cell of the board on screen, its row scrolled into view first; what was tapped. */
-    public static native String nativeTapCell(int row, int column);
+    /**
+     * One frame of tap-cell, the board having taken no input for `waited` frames so far: {"waiting", ""},
+     * or the tap of the cell, its row scrolled into view first: {"taken"|"missed", what was tapped}.
+     */
+    public static native String[] nativeTapCellFrame(int row, int column, int waited);
 
     /** Starts playing that many moves as a player following the hint would. */
     public static native void nativePlayPair(int moves);
@@ -84,4 +95,19 @@ public final class EngineHost {
 
     /** Sets the game and SDK device clocks that far from the system clock, before anything reads them. */
     public static native String nativeSetClocks(long offsetSeconds);
+
+    /**
+     * Makes the game, SDK device and SDK loop clocks virtual, starting at that time (seconds since the
+     * epoch); before anything reads them. What they read, as a line.
+     */
+    public static native String nativeUseVirtualTime(long startSeconds);
+
+    /** The virtual time of the next frame, in microseconds since the start. */
+    public static native void nativeSetVirtualMicros(long micros);
+
+    /** How many SDK requests and worker tasks are under way, not yet handed back to the SDK loop. */
+    public static native long nativePendingWork();
+
+    /** The SDK device clock in milliseconds since the epoch. */
+    public static native long nativeDeviceMillis();
 }

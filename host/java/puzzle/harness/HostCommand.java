@@ -22,9 +22,11 @@ final class HostCommand {
         {"tap-text", "TEXT", "taps the node showing TEXT (exactly, else the topmost one containing it)"},
         {"tap-picture", "NAME",
             "taps the topmost button or menu item showing the picture NAME (a file name, or its path)"},
-        {"tap-cell", "ROW COL", "taps a cell of the board, scrolling its row into view first"},
+        {"tap-cell", "ROW COL",
+            "taps a cell of the board once it takes input, scrolling its row into view first"},
         {"play-pair", "[N]",
-            "plays N moves (default 1) as a player following the hint: the first open pair, else the add button"},
+            "plays N moves (default 1) as a player following the hint: the first open pair, else the add button;"
+                + " stops at a move the board does not make"},
         {"expect", "TEXT", "fails the run unless a visible node shows TEXT"},
         {"expect-gone", "TEXT", "fails the run while a visible node shows TEXT"},
         {"open", "OPERATION [NUMBERS]",

@@ -87,6 +87,9 @@ final class HostOptions {
                     if (value.isEmpty()) {
                         throw new BadInput("--data needs a folder");
                     }
+                    if (Files.exists(Paths.get(value)) && !Files.isDirectory(Paths.get(value))) {
+                        throw new BadInput("--data: " + value + " is a file, not a folder");
+                    }
                     o.data = value;
                     break;
                 case "--size":

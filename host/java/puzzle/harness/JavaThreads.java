@@ -39,6 +39,11 @@ public final class JavaThreads {
         };
     }
 
+    /** How many tasks were ever posted: a drain that saw it unchanged left nothing queued behind it. */
+    public static long posted() {
+        return posted.get();
+    }
+
     public static void post(Runnable task) {
         posted.incrementAndGet();
         callbacks.execute(guarded(task));

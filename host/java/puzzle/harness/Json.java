@@ -33,9 +33,25 @@ public final class Json {
         return value;
     }
 
+    /** Malformed JSON: the message shows the text; the reason alone does not, for a file's contents. */
+    public static final class Malformed extends IllegalArgumentException {
+        private static final long serialVersionUID = 1L;
+        private final String reason;
+
+        Malformed(String reason, String shown) {
+            super(reason + " in " + shown);
+            this.reason = reason;
+        }
+
+        /** What is wrong and where, without the text: "JSON: … at N". */
+        public String reason() {
+            return reason;
+        }
+    }
+
     private IllegalArgumentException error(String what) {
         String shown = text.length() > 200 ? text.substring(0, 200) + "..." : text;
-        return new IllegalArgumentException("JSON: " + what + " at " + pos + " in " + shown);
+        return new Malformed("JSON: " + what + " at " + pos, shown);
     }
 
     private void skipSpace() {

@@ -17,12 +17,15 @@ import java.util.concurrent.TimeUnit;
  */
 public final class LoopbackProcess {
     private final Process process;
+    private final BufferedReader output;
     private final int plainPort;
     private final int tlsPort;
     private final String caFile;
 
-    private LoopbackProcess(Process process, int plainPort, int tlsPort, String caFile) {
+    private LoopbackProcess(
+        Process process, BufferedReader output, int plainPort, int tlsPort, String caFile) {
         this.process = process;
+        this.output = output;
         this.plainPort = plainPort;
         this.tlsPort = tlsPort;
         this.caFile = caFile;
@@ -35,9 +38,10 @@ public final class LoopbackProcess {
         command.addAll(Arrays.asList(arguments));
         Process process = new ProcessBuilder(command).redirectError(ProcessBuilder.Redirect.INHERIT).start();
         String line;
+        BufferedReader output =
+            new BufferedReader(new InputStreamReader(process.getInputStream(), StandardCharsets.UTF_8));
         try {
-            line = new BufferedReader(new InputStreamReader(process.getInputStream(), StandardCharsets.UTF_8))
-                       .readLine();
+            line = output.readLine();
         } catch (IOException e) {
             process.destroyForcibly();
             throw e;
@@ -48,7 +52,7 @@ public final class LoopbackProcess {
         }
         try {
             Map<?, ?> ports = (Map<?, ?>) Json.parse(line);
-            return new LoopbackProcess(process, ((Long) ports.get("plain")).intValue(),
+            return new LoopbackProcess(process, output, ((Long) ports.get("plain")).intValue(),
                 ((Long) ports.get("tls")).intValue(), (String) ports.get("ca"));
         } catch (RuntimeException e) {
             process.destroyForcibly();
@@ -85,6 +89,24 @@ public final class LoopbackProcess {
             input.flush();
         } catch (IOException e) {
             System.err.println("the loopback server's clock could not be moved: " + e.getMessage());
+        }
+    }
+
+    /**
+     * Fixes the server's clock at that time (seconds since the epoch), and returns once the server says
+     * it holds: an answer the server gives after this call reads that time.
+     */
+    public void setClock(long seconds) throws IOException {
+        String line = "clock " + seconds;
+        OutputStream input = process.getOutputStream();
+        input.write((line + "\n").getBytes(StandardCharsets.UTF_8));
+        input.flush();
+        String answer;
+        while ((answer = output.readLine()) != null && !answer.equals(line)) {
+            // only the answer is awaited
+        }
+        if (answer == null) {
+            throw new IOException("the loopback server ended before its clock was set");
         }
     }
 

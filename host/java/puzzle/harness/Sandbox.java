@@ -15,9 +15,7 @@ import java.util.Locale;
 import java.util.Map;
 import java.util.Set;
 import java.util.TreeSet;
-import java.util.concurrent.Executors;
-import java.util.concurrent.ScheduledExecutorService;
-import java.util.concurrent.TimeUnit;
+import java.util.function.LongSupplier;
 
 /**
  * The desktop host's Java side: an ad layer and a store that behave like a sandbox, a share that
@@ -31,7 +29,10 @@ import java.util.concurrent.TimeUnit;
  * banner and the native ad keep a state the host prints. Purchases succeed and are owned (persisted in
  * the data folder); the next one can be told to fail or be cancelled, or to answer without its product
  * id or time. Results reach the natives from the callback thread, a few steps apart, as a device's SDKs
- * would deliver them.
+ * would deliver them; the steps are of the host's time (HostTime), virtual in a script run.
+ *
+ * <p>On a device a full-screen ad is an activity of its own: the app is paused while it shows. The host
+ * is told (setAppLife) to pause the app before a show and to resume it after the ad closes.
  */
 public final class Sandbox {
     private static final long STEP_MS = 100;
@@ -40,13 +41,21 @@ public final class Sandbox {
     private static final String[][] LOADED = {{"onInterstitialLoadedN", "fullscreen_0"},
         {"onRewardedVideoLoadedN", "rewardedvideo_0"}, {"onBbannerLoadedN", "bbanner_0"},
         {"onNativeAdLoadedN", "native_0"}};
-    /** The ways the next full-screen ad or purchase can go wrong ("" for none). */
+    /** What pauses and resumes the app around a full-screen ad. */
+    public interface AppLife {
+        /** The ad starts covering the app: pause it before the next frame. */
+        void leave(String why);
 
-    private static final ScheduledExecutorService timer = Executors.newSingleThreadScheduledExecutor(r -> {
-        Thread t = new Thread(r, "sandbox-timer");
-        t.setDaemon(true);
-        return t;
-    });
+        /** The ad has closed: resume the app before the next frame. */
+        void back(String why);
+    }
+
+    private static volatile AppLife appLife;
+    /** The host's sandbox loads a kind asked for again; a test's ad layer alone never does. */
+    private static volatile boolean loadsOnItsOwn;
+    /** The device's wall clock in milliseconds, for the store's purchase times. */
+    private static volatile LongSupplier deviceMillis = System::currentTimeMillis;
+    /** The ways the next full-screen ad or purchase can go wrong ("" for none). */
     private static final Map<String, Integer> grades = new LinkedHashMap<>();
     private static volatile String nextAdFailure = "";
     private static volatile String nextPurchaseFailure = "";
@@ -75,12 +84,34 @@ public final class Sandbox {
         System.out.flush();
     }
 
-    /** Delivers a native call from the callback thread after some sandbox steps. */
+    /** Delivers a native call from the callback thread after some sandbox steps (none: at once). */
     private static void later(int steps, String cls, String method, Object... args) {
         List<Object> list = new ArrayList<>(Arrays.asList(args));
-        timer.schedule(()
-                           -> JavaThreads.post(() -> Natives.invoke(cls, method, list)),
-            steps * STEP_MS, TimeUnit.MILLISECONDS);
+        Runnable call = () -> JavaThreads.post(() -> Natives.invoke(cls, method, list));
+        if (steps == 0) {
+            call.run();
+        } else {
+            HostTime.schedule(steps * STEP_MS, call);
+        }
+    }
+
+    /** The host's hands on the app's life: set by the desktop host, absent in tests. */
+    public static void setAppLife(AppLife life) {
+        appLife = life;
+    }
+
+    public static void setDeviceClock(LongSupplier millis) {
+        deviceMillis = millis;
+    }
+
+    /** A full-screen ad opens over the app: paused at once, resumed once the ad has closed. */
+    private static void coverApp(String what, int closedAtStep) {
+        AppLife life = appLife;
+        if (life == null) {
+            return;
+        }
+        life.leave(what + " covers it");
+        HostTime.schedule(closedAtStep * STEP_MS, () -> life.back(what + " closed"));
     }
 
     // --- Host commands ------------------------------------------------------------------------------
@@ -188,16 +219,17 @@ public final class Sandbox {
     /** The desktop host's sandbox: ads and store, the share, the responder and the views. */
     public static void install(String dataDir, boolean consent) {
         needConsent = consent;
+        loadsOnItsOwn = true;
         Notifications.install();
         CloudSandbox.install();
         ownershipFile = Paths.get(dataDir, "sandbox-purchases.txt");
         loadOwnership();
         installAds();
-        timer.schedule(() -> {
+        HostTime.schedule(5 * STEP_MS, () -> {
             for (String kind : KINDS) {
                 setReady(kind, 1);
             }
-        }, 5 * STEP_MS, TimeUnit.MILLISECONDS);
+        });
         installStore();
 
         Script.setBehaviour("UnityShare", "shareViaOS", (m, a) -> {
@@ -235,8 +267,8 @@ public final class Sandbox {
             "QXJni", "cacheCountWithGrades", (m, a) -> (gradeOf(kindOfType(a[0])) & mask(a[1])) != 0 ? 1 : 0);
         Script.setBehaviour("QXJni", "enablePlacementSubs", (m, a) -> {
             String kind = kindOf(a[0]);
-            if (gradeOf(kind) == 0) {
-                timer.schedule(() -> setReady(kind, 1), 5 * STEP_MS, TimeUnit.MILLISECONDS);
+            if (loadsOnItsOwn && gradeOf(kind) == 0) {
+                HostTime.schedule(5 * STEP_MS, () -> setReady(kind, 1));
             }
             return null;
         });
@@ -254,6 +286,7 @@ public final class Sandbox {
             if (how.equals("noshow")) {
                 return null;
             }
+            coverApp("the rewarded video", 4);
             later(1, "UnityMessenger", "onRewardedVideoShownN", placement, "sandbox");
             if (!how.equals("noreward")) {
                 later(3, "UnityMessenger", "onRewardedVideoCompletedN", placement, "sandbox");
@@ -264,6 +297,7 @@ public final class Sandbox {
         Script.Behaviour interstitial = (m, a) -> {
             String placement = String.valueOf(a[0]);
             if (!takeFullScreen("interstitial " + placement).equals("noshow")) {
+                coverApp("the interstitial", 3);
                 later(1, "UnityMessenger", "onInterstitialShownN", placement, "sandbox");
                 later(3, "UnityMessenger", "onInterstitialDismissedN", placement, "sandbox");
             }
@@ -344,7 +378,7 @@ public final class Sandbox {
                 purchase.put("productId", id);
             }
             if (!how.equals("no-time")) {
-                purchase.put("purchaseTime", System.currentTimeMillis());
+                purchase.put("purchaseTime", deviceMillis.getAsLong());
             }
             println("purchase of " + id + " succeeded"
                 + (how.isEmpty()
@@ -391,7 +425,8 @@ private static String takeFullScreen(String what) {
     String how = nextAdFailure;
     nextAdFailure = "";
     println(what
-        + (how.equals("noshow")          ? ": never answered"
+        + (how.equals("noshow")
+                ? ": never answered; nothing covers the app, which is neither paused nor resumed"
                 : how.equals("noreward") ? ": closed before its reward"
                                          : ": shown"));
     return how;

@@ -50,7 +50,8 @@ public final class UserDefaults {
             }
         } catch (IOException | IllegalArgumentException | ClassCastException e) {
             values.clear();
-            keepAside(e.getMessage());
+            // The file is named, its contents never: they are the player's data.
+            keepAside(e instanceof Json.Malformed ? ((Json.Malformed) e).reason() : e.getMessage());
         }
     }
 
