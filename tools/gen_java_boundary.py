@@ -48,7 +48,7 @@ ROLES = {
 FACT_SETTINGS = ("appPackageName", "appVersionName", "appVersionCode")
 # Defaults answered by a behaviour of the Java harness rather than by a fixed value.
 BEHAVIOURS = {"writablePath", "timeZoneOffset", "metaData", "localizedString", "userDefault",
-              "secureUserDefault"}
+              "secureUserDefault", "installedApps"}
 HARNESS_PACKAGE = "puzzle.harness"
 JAVA_KEYWORDS = set(
     """abstract assert boolean break byte case catch char class const continue default do double else enum

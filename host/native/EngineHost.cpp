@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +23,8 @@
 
 #include "BuildSettings.h"
 #include "androidshim/AndroidLogSink.h"
+#include "daily/UI_ChallengeTipsDialog.h"
+#include "daily/UI_ChallengeWinFinishTipInfo.h"
 #include "engine/base/Random.h"
 #include "engine/events/Input.h"
 #include "engine/platform/AudioPlayer.h"
@@ -33,10 +36,13 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/View.h"
 #include "engine/textview/ScreenText.h"
+#include "gameflow/GameInterface.h"
 #include "gamescene/GameMapLayer.h"
+#include "host/native/DragHands.h"
 #include "host/native/PairPlayer.h"
 #include "host/native/PlayerDataOption.h"
 #include "host/native/PlayerHands.h"
+#include "host/native/ScreenPicture.h"
 #include "host/native/ShopHands.h"
 #include "sdk/core/Clock.h"
 #include "sdk/core/PendingWork.h"
@@ -119,12 +125,17 @@ jobjectArray texts(JNIEnv* env, const std::vector<std::string>& values) {
 
 // The moves of the running "play-pair", if any.
 std::unique_ptr<hands::PairPlayer> gPairPlayer;
+// The running "drag", if any.
+std::unique_ptr<hands::DragHands> gDrag;
 
-// The screens the host's "open" command reaches, by their factory operation: the names of the whole
-// numbers the operation takes, the z-order its callers add the screen at, and the call. A screen that
-// play cannot reach yet is opened here; add a row with each new factory operation. An operation that
-// puts its screen on the running scene itself (z kPlacesItself) needs a running scene; one that makes
-// its own scene (z kRunsScene) replaces the running one, or runs first.
+// The screens the host's "open" command reaches, by name: a factory operation of UI_Creator, else the
+// operation a screen's own opener calls, else a screen class whose create takes the numbers (any
+// delegate it takes is null). Each row gives the names of the whole numbers the call takes, the
+// z-order its callers add the screen at on the running scene (198 for a dialog unless the row says
+// otherwise), whether it needs a game to run (it is refused without one), and the call. A screen that
+// play cannot reach yet is opened here; add a row with each new factory operation or screen. An
+// operation that puts its screen on the running scene itself (z kPlacesItself) needs a running scene;
+// one that makes its own scene (z kRunsScene) replaces the running one, or runs first.
 constexpr int kPlacesItself = -1;
 constexpr int kRunsScene = -2;
 struct ScreenOpener {
@@ -132,6 +143,7 @@ struct ScreenOpener {
     std::vector<const char*> arguments;
     int z;
     engine::Node* (*open)(const std::vector<int>& numbers);
+    bool needsGame = false;
 };
 
 const ScreenOpener kScreenOpeners[] = {
@@ -281,6 +293,29 @@ const ScreenOpener kScreenOpeners[] = {
              nullptr, [](engine::Ref*, engine::ControlEvent) {}, engine::ControlEvent::TouchUpInside,
              n[0] != 0);
      }},
+    // The daily challenge: the calendar, the trophy list, the badge gallery, and the two tips nothing opens.
+    {"createDailyChallenge",
+     {},
+     198,
+     [](const std::vector<int>&) { return UI_Creator::createDailyChallenge(); }},
+    {"createChallengeTableViewLayer",
+     {},
+     198,
+     [](const std::vector<int>&) { return UI_Creator::createChallengeTableViewLayer(); }},
+    {"createBadgeTableViewScene",
+     {},
+     198,
+     [](const std::vector<int>&) { return UI_Creator::createBadgeTableViewScene(); }},
+    {"UI_ChallengeTipsDialog",
+     {},
+     198,
+     [](const std::vector<int>&) -> engine::Node* { return UI_ChallengeTipsDialog::create(); }},
+    {"UI_ChallengeWinFinishTipInfo",
+     {"MODE", "TIER", "YEAR", "MONTH", "DAY"},
+     198,
+     [](const std::vector<int>& n) -> engine::Node* {
+         return UI_ChallengeWinFinishTipInfo::create(n[0], nullptr, n[1], n[2], n[3], n[4]);
+     }},
     {"ShowTipDialog",
      {"TYPE"},
      kPlacesItself,
@@ -365,6 +400,9 @@ std::string openScreen(const std::string& command) {
     const std::vector<int>& numbers = open.numbers;
     engine::Director* director = engine::Director::getInstance();
     engine::Scene* scene = director->getRunningScene();
+    if (opener->needsGame && !GameInterface::GetInstance()->IsInGame()) {
+        return "open " + operation + ": it opens over a game, and none runs";
+    }
     if (opener->z == kRunsScene) {
         opener->open(numbers);
         return "opened " + operation + ": its scene runs from the next frame";
@@ -466,6 +504,35 @@ JNIEXPORT jstring JNICALL Java_puzzle_harness_EngineHost_nativeDump(JNIEnv* env,
     }
     out += director->getRunningScene() ? "\n" : ", no running scene\n";
     return text(env, out + engine::ScreenText::describeScreen());
+}
+
+// A PNG of the running screen at the frame's size, written to an absolute path: {"written", line} or
+// {"failed", why}. The pictures decoded are kept for the next one.
+JNIEXPORT jobjectArray JNICALL Java_puzzle_harness_EngineHost_nativeSnapshot(JNIEnv* env, jclass,
+                                                                             jstring file) {
+    static hands::ScreenPicture picture;
+    const std::string path = engine::JniUtil::toUtf8(env, file);
+    engine::Director* director = engine::Director::getInstance();
+    const engine::Size frame = director->getView() ? director->getView()->getFrameSize() : engine::Size();
+    const int width = static_cast<int>(std::lround(frame.width));
+    const int height = static_cast<int>(std::lround(frame.height));
+    std::string error;
+    if (director->hasEnded()) {
+        return texts(env, {"failed", "the engine has ended"});
+    }
+    if (!picture.writePng(path, width, height, error)) {
+        return texts(env, {"failed", error});
+    }
+    const hands::ScreenPicture::Stats& stats = picture.lastStats();
+    std::string line =
+        "snapshot: " + path + " (" + std::to_string(width) + "x" + std::to_string(height) + ")";
+    if (stats.missingPictures > 0) {
+        line += ", " + std::to_string(stats.missingPictures) + " missing picture(s) drawn magenta";
+    }
+    if (stats.unknownGlyphs > 0) {
+        line += ", " + std::to_string(stats.unknownGlyphs) + " character(s) no font covers";
+    }
+    return texts(env, {"written", line});
 }
 
 JNIEXPORT jstring JNICALL Java_puzzle_harness_EngineHost_nativeSoundLines(JNIEnv* env, jclass) {
@@ -587,6 +654,23 @@ JNIEXPORT jobjectArray JNICALL Java_puzzle_harness_EngineHost_nativePlayPairFram
         gPairPlayer.reset();
     }
     return texts(env, answer);
+}
+
+// Starts a drag: the finger goes down now; nativeDragFrame moves it a step each frame, then lifts it.
+JNIEXPORT jstring JNICALL Java_puzzle_harness_EngineHost_nativeDrag(JNIEnv* env, jclass, jfloat fromX,
+                                                                    jfloat fromY, jfloat toX, jfloat toY) {
+    gDrag = std::make_unique<hands::DragHands>(engine::Vec2(fromX, fromY), engine::Vec2(toX, toY));
+    gDrag->advance();
+    return text(env, gDrag->said());
+}
+
+// One frame of the running drag: {"dragging"|"done", what happened}.
+JNIEXPORT jobjectArray JNICALL Java_puzzle_harness_EngineHost_nativeDragFrame(JNIEnv* env, jclass) {
+    if (!gDrag || !gDrag->advance()) {
+        gDrag.reset();
+        return texts(env, {"done", "dragged"});
+    }
+    return texts(env, {"dragging", ""});
 }
 
 // Fills the SDK settings' placeholders with the loopback server's ports and CA file. Answers the

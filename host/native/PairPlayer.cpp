@@ -44,8 +44,10 @@ PairPlayer::State PairPlayer::advance() {
         return State::Done;
     }
     const std::string played = "after " + std::to_string(made_) + (made_ == 1 ? " move" : " moves");
-    if (GameModel::getInstance()->getIsGameOver()) {
-        return finish(State::Done, "game over " + played);
+    GameModel* game = GameModel::getInstance();
+    if (game->getIsGameOver()) {
+        // A collect board's target reached ends its game as won, with pairs still open.
+        return finish(State::Done, std::string(game->getIsGameWin() ? "won: " : "") + "game over " + played);
     }
     GameMapLayer* board = PlayerHands::findBoard();
     if (!board) {

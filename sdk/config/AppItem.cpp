@@ -46,4 +46,18 @@ bool AppItem::deserialize(const nbjson::Value& value) {
     return fields().read(*this, value);
 }
 
+unsigned long AppItem::pick(const std::vector<std::uint32_t>& weights, std::uint32_t draw) {
+    std::uint32_t total = 0;
+    for (size_t i = 0; i < weights.size(); ++i) {
+        if (weights[i] == 0) {
+            continue;
+        }
+        total += weights[i];
+        if (draw <= total) {
+            return static_cast<unsigned long>(i);
+        }
+    }
+    return weights.empty() ? 0 : static_cast<unsigned long>(weights.size() - 1);
+}
+
 }  // namespace nimbo

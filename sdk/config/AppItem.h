@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "sdk/config/Enumerations.h"
 #include "sdk/config/RecordText.h"
 #include "sdk/config/Serializable.h"
+#include "sdk/core/RandomHelper.h"
 
 namespace nimbo {
 
@@ -45,6 +48,23 @@ public:
 
     static const FieldTable<AppItem>& fields();
 
+    // The list as one compact JSON array of the items' objects; "[]" (and a "Serialize Error" report)
+    // when a write failed.
+    template <typename T>
+    static std::string serialize(const std::vector<T>& items);
+    // Appends the items of a JSON array that read, in order; false for a text of fewer than 3
+    // characters, one that does not parse, or a root that is not an array.
+    template <typename T>
+    static bool deserialize(const std::string& text, std::vector<T>& out);
+    // A weighted random index: a draw in [0, sum of the weights] on the SDK's engine, walked by
+    // `pick`; 0 without a draw for fewer than two items.
+    template <typename T>
+    static unsigned long rand(const std::vector<T>& items);
+    // The walk: the first item of weight above 0 whose running total of weights reaches the draw;
+    // the last one when there is none (every weight 0). The first item of weight above 0 is one draw
+    // more likely than its weight alone, as draw 0 always picks it.
+    static unsigned long pick(const std::vector<std::uint32_t>& weights, std::uint32_t draw);
+
 protected:
     // The format records read their own image key into the base's image URL.
     std::uint32_t tag_ = 0;
@@ -56,5 +76,59 @@ protected:
     std::string adjustCreative_;
     StoreJumpAction storeJumpAction_ = static_cast<StoreJumpAction>(1);
 };
+
+template <typename T>
+std::string AppItem::serialize(const std::vector<T>& items) {
+    if (items.empty()) {
+        return "[]";
+    }
+    nbjson::StringBuffer buffer;
+    JsonWriter writer(buffer);
+    bool ok = writer.StartArray();
+    for (const T& item : items) {
+        ok = writer.StartObject() && ok;
+        ok = item.writeObject(writer) && ok;
+        ok = writer.EndObject() && ok;
+    }
+    ok = ok && writer.EndArray();
+    if (!ok) {
+        RecordText::report("AppItem", "Serialize Error");
+        return "[]";
+    }
+    return std::string(buffer.GetString(), buffer.GetSize());
+}
+
+template <typename T>
+bool AppItem::deserialize(const std::string& text, std::vector<T>& out) {
+    if (text.size() < 3) {
+        return false;
+    }
+    nbjson::Document document;
+    if (!JsonUtil::parse(document, text) || !document.IsArray()) {
+        return false;
+    }
+    for (const nbjson::Value& element : document.GetArray()) {
+        T item;
+        if (item.deserialize(element)) {
+            out.push_back(item);
+        }
+    }
+    return true;
+}
+
+template <typename T>
+unsigned long AppItem::rand(const std::vector<T>& items) {
+    if (items.size() < 2) {
+        return 0;
+    }
+    std::vector<std::uint32_t> weights;
+    std::uint32_t sum = 0;
+    for (const T& item : items) {
+        weights.push_back(item.getWeight());
+        sum += item.getWeight();  // wraps as the server's 32-bit weights do
+    }
+    std::uniform_int_distribution<std::uint32_t> draw(0, sum);
+    return pick(weights, draw(RandomHelper::getEngine()));
+}
 
 }  // namespace nimbo

@@ -22,6 +22,12 @@ class AppMethodManager : public Singleton<AppMethodManager<T>> {
 public:
     static constexpr const char* kClickCountPrefix = "AppMethodTimes_";
 
+    static AppMethodManager* getInstance() {
+        // Never destroyed: the downloaders ask it on the SDK loop while the process exits.
+        static AppMethodManager* instance = new AppMethodManager();
+        return instance;
+    }
+
     // The method value of the format's last start answer; kept, read by nothing.
     virtual float getMethod() const { return method_.load(); }
     virtual void setMethod(float method) { method_.store(method); }
@@ -81,7 +87,6 @@ protected:
     virtual ~AppMethodManager() = default;
 
 private:
-    friend class Singleton<AppMethodManager<T>>;
     AppMethodManager() = default;
 
     static std::string clickKey(const std::string& package) { return kClickCountPrefix + package; }

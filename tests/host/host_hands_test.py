@@ -24,7 +24,7 @@ import urllib.request
 
 LOOPBACK = re.compile(r"^loopback server on 127\.0\.0\.1: plain (\d+), TLS (\d+), CA (.+)$")
 PACKAGED = re.compile(r"^app configuration of this run: .* \(packaged as (.+)\)$")
-COMMANDS = ["tap", "tap-text", "tap-picture", "tap-cell", "play-pair", "expect", "expect-gone", "open", "show", "back",
+COMMANDS = ["tap", "tap-text", "tap-picture", "tap-cell", "drag", "play-pair", "expect", "expect-gone", "open", "show", "back",
             "wait", "frames", "background", "foreground", "dump", "play-ad", "buy", "ad-ready", "ad-fail",
             "purchase-fail", "prices", "consent", "more-refresh", "noads-clear", "ads", "attribution", "notifications",
             "cloud", "help", "quit"]
@@ -84,7 +84,8 @@ def check_script(launcher, script):
 
     options = ["--data", data, "--seed", "7", "--clock", "2024-05-05T10:00", "--player", "My_Coins=321",
                "--player", "GAME_TODAY_MERGE_NUMBER_COUNT_2024_125=200", "--tutorial-done", "--saved-game", saved,
-               "--app-config", config, "--app-version", "2.5.0", "--size", "750x1334", "--script", script]
+               "--app-config", config, "--app-version", "2.5.0", "--size", "750x1334",
+               "--data-file", "probe.json=" + saved, "--script", script]
     code, out, err = run_live([launcher] + options, on_line)
     if code != 0:
         failures.append("the host exited with %d" % code)
@@ -95,7 +96,8 @@ def check_script(launcher, script):
         failures.append("the clocks were not set to 5 May 2024, 10:00")
     for line in ("player data: My_Coins=321", "player data: GAME_TODAY_MERGE_NUMBER_COUNT_2024_125=200",
                  "player data: GAME_GUIDED=true", "player data: GAME_DATA=@" + saved,
-                 "random seed: 7", "app version: 2.5.0", "started at 750 x 1334"):
+                 "random seed: 7", "app version: 2.5.0", "started at 750 x 1334",
+                 "data file: probe.json from " + saved):
         if line not in out:
             failures.append("missing from the output: %r" % line)
     for what in ("served", "packaged"):
@@ -104,6 +106,7 @@ def check_script(launcher, script):
     expected = {
         "expect Tips": "expect: shown: Tips",
         "tap-cell 0 0": "tapped cell (0,0): claimed by ObtuseScrollView",
+        "drag 375 600 375 700": "dragging: claimed by ObtuseScrollView",
         "play-pair 2": "no board on screen after 0 moves",
         "tap-picture x.png": "tapped ControlButton",
         "expect-gone Tips": "expect-gone: not shown: Tips",
@@ -116,6 +119,9 @@ def check_script(launcher, script):
             continue
         if not block or not block[0].startswith(said):
             failures.append("after %r: %r, not %r" % (command, block[:1], said))
+    probe = os.path.join(data, "probe.json")
+    if not os.path.exists(probe) or open(probe).read() != '{"round":3}':
+        failures.append("--data-file did not copy the file into the data folder")
     journal = os.path.join(data, "engine-store.journal")
     stored = open(journal, "rb").read() if os.path.exists(journal) else b""
     for key in (b"My_Coins", b"GAME_GUIDED", b'{"round":3}'):
@@ -149,6 +155,11 @@ REFUSALS = [
     ("player value of the wrong type", ["--player", "My_Coins=lots"], None, 2, "the value is a whole number"),
     ("player without a value", ["--player", "My_Coins"], None, 2, "--player takes KEY=VALUE"),
     ("missing saved game", ["--saved-game", "/no/saved.json"], None, 2, "--saved-game: cannot read the file"),
+    ("data file without its name", ["--data-file", os.path.abspath(__file__)], None, 2, "--data-file takes NAME=FILE"),
+    ("data file named with a folder", ["--data-file", "../statisticsdata.json=" + os.path.abspath(__file__)], None, 2,
+     "the name ../statisticsdata.json is not a plain file name of the data folder"),
+    ("data file that cannot be read", ["--data-file", "statisticsdata.json=/no/stats.json"], None, 2,
+     "--data-file statisticsdata.json: cannot read the file"),
     ("missing script", ["--script", "/no/such.script"], None, 2, "--script: cannot read the file"),
     ("missing app configuration", ["--app-config", "/no/appconfig.json"], None, 2, "--app-config: cannot read"),
     ("empty app version", ["--app-version", ""], None, 2, "--app-version needs a version"),
@@ -159,6 +170,8 @@ REFUSALS = [
     ("no frames", [], "frames 0\n", 2, "line 1: frames: N is a whole number from 1 to 36000"),
     ("cell of a negative row", [], "tap-cell -1 0\n", 2, "line 1: tap-cell: ROW is a whole number from 0 up"),
     ("play-pair of no moves", [], "play-pair 0\n", 2, "line 1: play-pair: N is a whole number from 1"),
+    ("drag without its end", [], "drag 10 20\n", 2, "line 1: drag: takes 4 arguments, not 2"),
+    ("drag to a word", [], "drag 10 20 30 up\n", 2, "line 1: drag: Y2 is a number, not up"),
     ("attribution without its text", [], "attribution\n", 2, "line 1: attribution: give the attribution JSON"),
     ("ad of an unknown kind", [], "ad-ready splash 1\n", 2, "line 1: ad-ready: takes interstitial, video, bbanner"),
     ("ad of an unknown grade", [], "ad-ready video 3\n", 2, "line 1: ad-ready: takes none, 1, 2, 4, not 3"),

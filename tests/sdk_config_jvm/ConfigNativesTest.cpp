@@ -93,32 +93,50 @@ TEST_F(ConfigNativesTest, EveryNativeAnswersFromTheCurrentRecord) {
     }
 }
 
-TEST_F(ConfigNativesTest, TheCustomInterstitialIsOfferedOnceItsImageIsLocal) {
+TEST_F(ConfigNativesTest, TheCustomInterstitialIsOfferedOnceItsImageIsDownloaded) {
     configtest::writeWritableFile(
         "ccbconfig.json",
         R"([{"id":3,"name":"Local","description":"D","weight":1,"bundleId":"com.local.app",)"
-        R"("imageURL":"https://127.0.0.1/img/local.png","storeURL":"https://store/local"},)"
-        R"({"id":4,"name":"Other","description":"D","weight":1,"bundleId":"com.other",)"
-        R"("imageURL":"https://127.0.0.1/img/other.png","storeURL":"https://store/other"}])");
-    EXPECT_EQ(call("AppConfig", "getCustomCBDataTheId"), "-1");
+        R"("imageURL":")" +
+            server().tlsUrl("/img/local.png") +
+            R"(","storeURL":"https://store/local"},)"
+            R"({"id":4,"name":"Other","description":"D","weight":1,"bundleId":"com.other",)"
+            R"("imageURL":")" +
+            server().tlsUrl("/img/other.png") + R"(","storeURL":"https://store/other"}])");
+    EXPECT_EQ(call("AppConfig", "getCustomCBDataTheId"), "-1") << "the images are not in yet";
     EXPECT_EQ(call("AppConfig", "getCustomCBDataLocalImagePath"), "\"\"");
+    ASSERT_TRUE(pump([] {
+        return !configtest::writableFile("com_local_app_local.png").empty() &&
+               !configtest::writableFile("com_other_other.png").empty();
+    }));
+    configtest::drainWorker();
+    ASSERT_TRUE(pump([this] { return call("AppConfig", "getCustomCBDataTheId") != "-1"; }));
 
-    const std::string image = jvm::writableDir() + "/com_local_app_local.png";
-    std::ofstream(image) << "png";
-    EXPECT_EQ(call("AppConfig", "getCustomCBDataTheId"), "3");
-    EXPECT_EQ(call("AppConfig", "getCustomCBDataName"), "\"Local\"");
-    EXPECT_EQ(call("AppConfig", "getCustomCBDataBundleId"), "\"com.local.app\"");
-    EXPECT_EQ(call("AppConfig", "getCustomCBDataStoreURL"), "\"https://store/local\"");
-    EXPECT_EQ(call("AppConfig", "getCustomCBDataLocalImagePath"), "\"" + image + "\"");
-    // Shown once, the entry is no longer offered in this run.
-    call("AppConfig", "setCurrentCustomCBShowed");
-    EXPECT_EQ(call("AppConfig", "getCustomCBDataTheId"), "-1");
+    // The entry offered first, as the Java side reads it; once shown, the other one.
+    const struct {
+        const char* id;
+        const char* name;
+        const char* bundle;
+        const char* store;
+        const char* image;
+    } entries[] = {
+        {"3", "\"Local\"", "\"com.local.app\"", "\"https://store/local\"", "com_local_app_local.png"},
+        {"4", "\"Other\"", "\"com.other\"", "\"https://store/other\"", "com_other_other.png"}};
+    const size_t first = call("AppConfig", "getCustomCBDataTheId") == "3" ? 0 : 1;
+    for (size_t k : {first, 1 - first}) {
+        EXPECT_EQ(call("AppConfig", "getCustomCBDataTheId"), entries[k].id);
+        EXPECT_EQ(call("AppConfig", "getCustomCBDataName"), entries[k].name);
+        EXPECT_EQ(call("AppConfig", "getCustomCBDataBundleId"), entries[k].bundle);
+        EXPECT_EQ(call("AppConfig", "getCustomCBDataStoreURL"), entries[k].store);
+        EXPECT_EQ(call("AppConfig", "getCustomCBDataLocalImagePath"),
+                  "\"" + jvm::writableDir() + "/" + entries[k].image + "\"");
+        call("AppConfig", "setCurrentCustomCBShowed");
+    }
     // An installed app is never offered.
-    std::ofstream(jvm::writableDir() + "/com_other_other.png") << "png";
     jvm::answer("NBHelper", "getAppIsInstalled", "true");
     EXPECT_EQ(call("AppConfig", "getCustomCBDataTheId"), "-1");
     jvm::answer("NBHelper", "getAppIsInstalled", "false");
-    EXPECT_EQ(call("AppConfig", "getCustomCBDataTheId"), "4");
+    EXPECT_NE(call("AppConfig", "getCustomCBDataTheId"), "-1") << "a new cycle";
 }
 
 TEST_F(ConfigNativesTest, SetDebugTurnsTheAdServerDebugLinesOn) {

@@ -1,5 +1,5 @@
-// The least of the cross-promotion façade: no campaign yet, the first-start rule of the start
-// interstitial, the device's facts; and the local list it will offer.
+// The cross-promotion façade before any campaign is held: nothing offered, the first-start rule of the
+// interstitial, the device's facts; and a local list that does not read.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -51,25 +51,6 @@ TEST(LocalCBManager, AWritableListThatIsNotAnArrayOffersNothingAndIsReported) {
     // Presenting the null entry records nothing.
     nimbo::LocalCBManager::getInstance()->setLocalCBIsPresented(item);
     EXPECT_FALSE(nimbo::LocalCBManager::getInstance()->getLocalCBIsShowed(item));
-}
-
-TEST(LocalCBManager, EntriesAreOfferedByWeightThenId) {
-    configtest::writeWritableFile(
-        "ccbconfig.json",
-        R"([{"id":4,"name":"A","description":"","weight":2,"bundleId":"a","imageURL":"u/a.png","storeURL":""},)"
-        R"({"id":1,"name":"B","description":"","weight":2,"bundleId":"b","imageURL":"u/b.png","storeURL":""},)"
-        R"({"id":9,"name":"C","description":"","weight":5,"bundleId":"c","imageURL":"u/c.png","storeURL":""}])");
-    for (const char* file : {"a_a.png", "b_b.png", "c_c.png"}) {
-        configtest::writeWritableFile(file, "png");
-    }
-    nimbo::LocalCBManager* manager = nimbo::LocalCBManager::getInstance();
-    std::vector<int> offered;
-    for (int i = 0; i < 4; ++i) {
-        const nimbo::LocalCBItem item = manager->getLocalCBItem();
-        offered.push_back(item.getTheId());
-        manager->setLocalCBIsPresented(item);
-    }
-    EXPECT_EQ(offered, (std::vector<int>{9, 1, 4, -1}));
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ TEST_F(WebManagerTest, AdServerRequestsPostTheirBodiesToTheirPaths) {
     nimbo::TracedItemStickeeStart stickee;
     WebManager::getInstance()->sendStickeeStartRequest(stickee, [&heard](RespondItem& r) {
         auto& answer = static_cast<nimbo::RespondItemStickeeStart&>(r);
-        heard += answer.getSuccess() && answer.getApps().size() == 1 ? 1 : 100;
+        heard += answer.getSuccess() && answer.getApps().size() == 3 ? 1 : 100;
     });
     WebManager::getInstance()->sendMoreRequest(nimbo::TracedItemMore(), [&heard](RespondItem& r) {
         heard += static_cast<nimbo::RespondItemMore&>(r).getSuccess() ? 1 : 100;

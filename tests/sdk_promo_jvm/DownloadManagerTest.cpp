@@ -63,26 +63,6 @@ Answer scripted(int status, const std::string& body, std::vector<std::string> he
     return answer;
 }
 
-// The debug lines of the chain, as they are written.
-class ChainLines {
-public:
-    ChainLines() {
-        nimbo::Console::setListener([this](const std::string& line) {
-            std::lock_guard<std::mutex> lock(mutex_);
-            lines_.push_back(line);
-        });
-    }
-    ~ChainLines() { nimbo::Console::setListener({}); }
-    size_t count(const std::string& line) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return static_cast<size_t>(std::count(lines_.begin(), lines_.end(), line));
-    }
-
-private:
-    std::mutex mutex_;
-    std::vector<std::string> lines_;
-};
-
 class Downloads : public promotest::PromoTest {
 protected:
     // Steps the loop on by the retry interval until the condition holds.
@@ -91,18 +71,6 @@ protected:
             advance(30.0f);
             return done();
         });
-    }
-
-    // The reports heard since the last call, once there are at least `n`.
-    std::vector<Report> reported(size_t n) {
-        std::vector<Report> heard;
-        EXPECT_TRUE(pump([&] {
-            for (const Report& r : reports.take()) {
-                heard.push_back(r);
-            }
-            return heard.size() >= n;
-        }));
-        return heard;
     }
 
     // One failing answer for one entry: whether it counted as done, what each attempt reported,
@@ -230,7 +198,7 @@ TEST_F(Downloads, AnImageUrlWithoutASchemeIsAskedOverHttpsAndItsTagKeptUnderThat
 TEST_F(Downloads, AnImageThatCanHaveNoLocalFileFailsAndIsRetriedEveryThirtySeconds) {
     // The answer is fine; the cache path of an image URL ending in "/" is not.
     server().script("GET", "/img/", {scripted(200, "bytes")});
-    ChainLines lines;
+    promotest::ConsoleLines lines;
     const struct {
         std::string url;
         const char* report;  // reported at every attempt, or nothing
@@ -363,7 +331,7 @@ TEST_F(Downloads, AFailedFetchCountsAsDoneOnlyWithUseCacheIfFailsAndAnOldFile) {
 }
 
 TEST_F(Downloads, AHostThatDoesNotResolveIsNotReportedWithoutANetwork) {
-    ChainLines lines;
+    promotest::ConsoleLines lines;
     const std::string url = "https://nohost.invalid/img/a.png";
     const auto retriedTwice = [&](const std::string& begun) {
         return pump(

@@ -2,6 +2,8 @@
 
 #include <android/asset_manager_jni.h>
 
+#include <algorithm>
+
 #include "sdk/android/FileManagerAndroid.h"
 #include "sdk/config/AppAlertItem.h"
 #include "sdk/config/AppBannerItem.h"
@@ -10,8 +12,13 @@
 #include "sdk/config/AppScreenItem.h"
 #include "sdk/config/AppStickeeItem.h"
 #include "sdk/config/LocalCBItem.h"
+#include "sdk/core/Console.h"
 #include "sdk/core/Schedule.h"
+#include "sdk/core/TimeManager.h"
+#include "sdk/promo/AppManagerAux.h"
+#include "sdk/promo/BannerShower.h"
 #include "sdk/promo/DownloadManager.h"
+#include "sdk/promo/LocalCBManager.h"
 #include "tests/support/jvm/JavaHarness.h"
 
 namespace promotest {
@@ -50,6 +57,33 @@ std::string writablePath(const std::string& name) {
     return jvm::writableDir() + "/" + name;
 }
 
+ConsoleLines::ConsoleLines() {
+    nimbo::Console::setListener([this](const std::string& line) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        lines_.push_back(line);
+    });
+}
+
+ConsoleLines::~ConsoleLines() {
+    nimbo::Console::setListener({});
+}
+
+size_t ConsoleLines::count(const std::string& line) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return static_cast<size_t>(std::count(lines_.begin(), lines_.end(), line));
+}
+
+std::vector<recordtest::Report> PromoTest::reported(size_t n) {
+    std::vector<recordtest::Report> heard;
+    EXPECT_TRUE(configtest::pump([&] {
+        for (const recordtest::Report& r : reports.take()) {
+            heard.push_back(r);
+        }
+        return heard.size() >= n;
+    }));
+    return heard;
+}
+
 void PromoTest::SetUp() {
     server().clearScripts();
     configtest::ConfigTest::SetUp();
@@ -57,6 +91,14 @@ void PromoTest::SetUp() {
 }
 
 void PromoTest::TearDown() {
+    nimbo::AppManagerAux::getInstance()->reset();
+    nimbo::LocalCBManager::getInstance()->reset();
+    nimbo::BannerShower* banner = nimbo::BannerShower::getInstance();
+    banner->hide(true);
+    banner->setItem(nimbo::AppBannerItem());
+    for (const char* restart : {"Screen", "Stickee", "Alert", "Banner", "Native"}) {
+        nimbo::TimeManager::getInstance()->setRestartCallback(restart, 7200.0f, {});
+    }
     reset<nimbo::AppScreenItem>();
     reset<nimbo::AppStickeeItem>();
     reset<nimbo::AppAlertItem>();

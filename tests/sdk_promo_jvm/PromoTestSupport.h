@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "tests/sdk_config_jvm/ConfigTestSupport.h"
 #include "tests/support/TempDir.h"
@@ -29,12 +31,30 @@ T entry(std::uint32_t tag, const std::string& package, const std::string& imageU
 // The path of a file in the case's writable directory.
 std::string writablePath(const std::string& name);
 
+// The SDK's debug lines, as they are written, while it lives.
+class ConsoleLines {
+public:
+    ConsoleLines();
+    ~ConsoleLines();
+    ConsoleLines(const ConsoleLines&) = delete;
+    ConsoleLines& operator=(const ConsoleLines&) = delete;
+    size_t count(const std::string& line);
+
+private:
+    std::mutex mutex_;
+    std::vector<std::string> lines_;
+};
+
 // Each case meets the server with the canned answers alone and nothing recorded, and leaves no
-// list, chain, retry or request in flight to the next case of the same process.
+// campaign, local list, banner, list of a downloader, retry or request in flight to the next case of
+// the same process.
 class PromoTest : public configtest::ConfigTest {
 protected:
     void SetUp() override;
     void TearDown() override;
+
+    // The reports heard since the last call, once there are at least `n` (ticking the loop).
+    std::vector<recordtest::Report> reported(size_t n);
 
     // Gives the case an asset root of its own that holds these files (relative name to bytes), in
     // place of the app's, until the case ends.

@@ -2,6 +2,7 @@
 // Server::installCannedDefaults. A test replaces any of them by scripting the same route.
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -140,9 +141,32 @@ void Server::installCannedDefaults(const CannedOptions& options) {
     script("POST", "/cloud/push_data", {Answer()});
     script("POST", "/cloud/device_push_data", {Answer()});
 
-    // Ad server: init, the five start formats by the body's "mode", and more games.
+    // Ad server: init, the five start formats by the body's "mode", and more games, each answer with
+    // the same three promoted apps, whose images are on this server.
     script("POST", "/app/init", {json("{}")});
-    const std::string app = "\"package\":\"com.example.one\",\"store_url\":\"" + store + "one\",\"weight\":2";
+    struct Promoted {
+        const char* package;
+        const char* key;
+        const char* name;
+        int weight;
+    };
+    const Promoted promoted[] = {{"com.example.one", "one", "One", 2},
+                                 {"com.example.two", "two", "Two", 1},
+                                 {"com.example.three", "three", "Three", 3}};
+    // "apps" with the format's own members of each app (its name and image URL given).
+    auto apps =
+        [&](const std::function<std::string(const std::string& name, const std::string& image)>& own) {
+            std::string list = "\"apps\":[";
+            for (const Promoted& p : promoted) {
+                if (list.back() != '[') {
+                    list += ",";
+                }
+                list += std::string("{\"package\":\"") + p.package + "\",\"store_url\":\"" + store + p.key +
+                        "\",\"weight\":" + std::to_string(p.weight) + "," +
+                        own(p.name, images + p.key + ".png") + "}";
+            }
+            return list + "]";
+        };
     const std::string common =
         "\"method\":1,\"cache\":2,\"time_interval\":120,\"merge_interval\":10,\"ios_jump_mode\":1";
     auto start = [time](std::string fields) {
@@ -151,23 +175,35 @@ void Server::installCannedDefaults(const CannedOptions& options) {
     script(Route{"POST", "/app/start", "/mode", "screen"},
            {start(common +
                   ",\"frame\":0,\"full_delay_time\":0,\"full_store_mode\":0,\"full_show_mode\":\"once\"," +
-                  "\"apps\":[{" + app + ",\"screen_url\":\"" + images + "one.png\",\"name\":\"One\"}]")});
+                  apps([](const std::string& name, const std::string& image) {
+                      return "\"screen_url\":\"" + image + "\",\"name\":\"" + name + "\"";
+                  }))});
     script(Route{"POST", "/app/start", "/mode", "stickee"},
-           {start(common + ",\"stickee_time\":10,\"stickee_close\":1,\"apps\":[{" + app +
-                  ",\"stickee_url\":\"" + images + "one.png\",\"stickee_frame\":1,\"stickee_speed\":100}]")});
+           {start(common + ",\"stickee_time\":10,\"stickee_close\":1," +
+                  apps([](const std::string&, const std::string& image) {
+                      return "\"stickee_url\":\"" + image + "\",\"stickee_frame\":1,\"stickee_speed\":100";
+                  }))});
     script(Route{"POST", "/app/start", "/mode", "popup"},
-           {start(common + ",\"apps\":[{" + app +
-                  ",\"name\":\"One\",\"popup_desc\":\"Play One\",\"icon_url\":\"" + images + "one.png\"}]")});
+           {start(common + "," + apps([](const std::string& name, const std::string& image) {
+                      return "\"name\":\"" + name + "\",\"popup_desc\":\"Play " + name +
+                             "\",\"icon_url\":\"" + image + "\"";
+                  }))});
     script(Route{"POST", "/app/start", "/mode", "banner"},
-           {start(common + ",\"banner_time\":20,\"desc_interval\":3,\"apps\":[{" + app +
-                  ",\"name\":\"One\"," + "\"icon_url\":\"" + images +
-                  "one.png\",\"button\":\"Get\",\"descriptions\":[\"Play One\"]}]")});
+           {start(common + ",\"banner_time\":20,\"desc_interval\":3," +
+                  apps([](const std::string& name, const std::string& image) {
+                      return "\"name\":\"" + name + "\",\"icon_url\":\"" + image +
+                             "\",\"button\":\"Get\",\"descriptions\":[\"Play " + name + "\"]";
+                  }))});
     script(Route{"POST", "/app/start", "/mode", "native"},
-           {start(common + ",\"apps\":[{" + app + ",\"name\":\"One\",\"native_desc\":\"Play One\"," +
-                  "\"button\":\"Get\",\"native_img_url\":\"" + images + "one.png\"}]")});
+           {start(common + "," + apps([](const std::string& name, const std::string& image) {
+                      return "\"name\":\"" + name + "\",\"native_desc\":\"Play " + name +
+                             "\",\"button\":\"Get\",\"native_img_url\":\"" + image + "\"";
+                  }))});
     script("POST", "/app/more",
-           {start("\"time_interval\":120,\"merge_interval\":10,\"ios_jump_mode\":1,\"apps\":[{" + app +
-                  ",\"name\":\"One\",\"icon_url\":\"" + images + "one.png\"}]")});
+           {start("\"time_interval\":120,\"merge_interval\":10,\"ios_jump_mode\":1," +
+                  apps([](const std::string& name, const std::string& image) {
+                      return "\"name\":\"" + name + "\",\"icon_url\":\"" + image + "\"";
+                  }))});
 
     // Storage bucket: the two configuration files and the local list, each with an entity tag, and
     // the proxy that serves a bucket file scrambled.

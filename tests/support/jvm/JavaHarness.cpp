@@ -335,6 +335,10 @@ void setMetaData(const std::string& key, const std::string& value) {
                    {key, value});
 }
 
+void setInstalled(const std::string& package, bool installed) {
+    callStaticVoid("puzzle/harness/Device", "setInstalled", "(Ljava/lang/String;Z)V", {package, installed});
+}
+
 std::string writableDir() {
     return JvmEnvironment::writableDir();
 }

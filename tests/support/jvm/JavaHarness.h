@@ -68,6 +68,8 @@ void seedUserDefaults(const std::string& json);
 std::string userDefaults();
 // Manifest meta-data that NBHelper.getMetaData answers.
 void setMetaData(const std::string& key, const std::string& value);
+// The packages NBHelper.getAppIsInstalled answers true for (none at the start of a case).
+void setInstalled(const std::string& package, bool installed);
 
 // The case's writable directory (no trailing slash) and asset root.
 std::string writableDir();

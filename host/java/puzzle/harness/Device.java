@@ -6,7 +6,9 @@ import java.nio.file.Files;
 import java.nio.file.Path;
 import java.nio.file.Paths;
 import java.util.HashMap;
+import java.util.HashSet;
 import java.util.Map;
+import java.util.Set;
 import java.util.TimeZone;
 
 /** The device facts that are not fixed values: the writable path, meta-data, time zone, texts. */
@@ -14,6 +16,7 @@ public final class Device {
     private static volatile String writablePath = "";
     private static volatile String assetRoot = "";
     private static final Map<String, String> metaData = new HashMap<>();
+    private static final Set<String> installed = new HashSet<>();
     private static Map<String, String> strings;
 
     private Device() {}
@@ -28,6 +31,11 @@ public final class Device {
     }
 });
 Script.setBuiltin("localizedString", (m, a) -> localizedString((String) a[0]));
+Script.setBuiltin("installedApps", (m, a) -> {
+    synchronized (installed) {
+        return a[0] != null && installed.contains((String) a[0]);
+}
+});
 }
 
 /** The writable directory, without a trailing slash (the SDK appends one). */
@@ -62,6 +70,23 @@ public static void setMetaData(String key, String value) {
 public static void clearMetaData() {
     synchronized (metaData) {
         metaData.clear();
+    }
+}
+
+/** Whether the app of a package counts as installed on the device (none does at first). */
+public static void setInstalled(String packageName, boolean isInstalled) {
+    synchronized (installed) {
+        if (isInstalled) {
+            installed.add(packageName);
+        } else {
+            installed.remove(packageName);
+        }
+    }
+}
+
+public static void clearInstalled() {
+    synchronized (installed) {
+        installed.clear();
     }
 }
 

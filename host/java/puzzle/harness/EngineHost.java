@@ -27,6 +27,9 @@ public final class EngineHost {
     /** The running screen through the engine's text view: its node tree, then a picture of it. */
     public static native String nativeDump();
 
+    /** A PNG of the running screen at the frame's size to an absolute path: {"written"|"failed", line}. */
+    public static native String[] nativeSnapshot(String file);
+
     /**
      * One line for each sound effect played and each music-volume change since the last call
      * ("sound: sound/popDialog.mp3", "music volume: 0.2"); "" when nothing was heard.
@@ -80,6 +83,12 @@ public final class EngineHost {
 
     /** Starts playing that many moves as a player following the hint would. */
     public static native void nativePlayPair(int moves);
+
+    /** Starts a drag from one design point to another; nativeDragFrame then moves it a step a frame. */
+    public static native String nativeDrag(float fromX, float fromY, float toX, float toY);
+
+    /** One frame of the running drag: {"dragging"|"done", what happened}. */
+    public static native String[] nativeDragFrame();
 
     /** One frame of the play-pair: {"waiting"|"moved"|"done"|"failed", what happened or ""}. */
     public static native String[] nativePlayPairFrame();

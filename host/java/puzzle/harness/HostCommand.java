@@ -24,6 +24,8 @@ final class HostCommand {
             "taps the topmost button or menu item showing the picture NAME (a file name, or its path)"},
         {"tap-cell", "ROW COL",
             "taps a cell of the board once it takes input, scrolling its row into view first"},
+        {"drag", "X1 Y1 X2 Y2",
+            "drags a finger from one design point to the other, a step a frame, as a swipe does"},
         {"play-pair", "[N]",
             "plays N moves (default 1) as a player following the hint: the first open pair, else the add button;"
                 + " stops at a move the board does not make"},
@@ -39,6 +41,7 @@ final class HostCommand {
         {"background", "[SECONDS]", "the app goes to the background, its clocks moved that far ahead"},
         {"foreground", "", "the app comes back"},
         {"dump", "", "shows the screen"},
+        {"snapshot", "FILE", "writes a PNG picture of the screen (at the frame size) to FILE"},
         {"play-ad", "reward|interstitial",
             "asks for an ad as a reward button (a video, or an interstitial in its place) or a game's end does"},
         {"buy", "PRODUCT", "starts the store purchase of a product, as a buy button does"},
@@ -76,6 +79,9 @@ final class HostCommand {
     final String rest;
     double x;
     double y;
+    /** A drag's end point. */
+    double toX;
+    double toY;
     int first;
     int second;
     long count;
@@ -142,6 +148,13 @@ final class HostCommand {
                 if (rest.isEmpty()) {
                     throw bad("which " + (name.equals("tap-picture") ? "picture" : "text") + "?");
                 }
+                break;
+            case "drag":
+                needWords(words, 4);
+                x = number(words[0], "X1");
+                y = number(words[1], "Y1");
+                toX = number(words[2], "X2");
+                toY = number(words[3], "Y2");
                 break;
             case "tap-cell":
                 needWords(words, 2);
@@ -217,6 +230,9 @@ final class HostCommand {
                 break;
             case "cloud":
                 checkCloud(words);
+                break;
+            case "snapshot":
+                // A missing or bad FILE is told when it runs, and the run goes on.
                 break;
             case "more-refresh":
                 needWords(words, 2);

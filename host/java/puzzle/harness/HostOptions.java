@@ -27,6 +27,7 @@ final class HostOptions {
         {"--data", "DIR",
             "the data folder (else ~/.local/share/number-puzzle); a second run on it meets the same player"},
         {"--size", "WxH", "the frame size in pixels (default 1080x1920)"},
+        {"--snapshots", "DIR", "writes a PNG of the screen after every command as DIR/NNN-command.png"},
         {"--seed", "N", "seeds the engine's random generator and rand() (0 to 4294967295)"},
         {"--clock", "YYYY-MM-DDTHH:MM",
             "the game, SDK device and loopback clocks start at that time of the run's time zone (TZ)"},
@@ -34,6 +35,8 @@ final class HostOptions {
             "writes a player-data or stored key before the start; KEY=@FILE takes the value from FILE; repeatable"},
         {"--tutorial-done", "", "the first-game tutorial counts as done (--player GAME_GUIDED=true)"},
         {"--saved-game", "FILE", "the saved game to continue (--player GAME_DATA=@FILE)"},
+        {"--data-file", "NAME=FILE",
+            "copies FILE into the data folder as NAME before the start (statisticsdata.json=FILE); repeatable"},
         {"--app-config", "FILE", "the app configuration of this run: packaged, served and so cached"},
         {"--app-version", "TEXT", "the app version the Java side reports (default the build's version name)"},
         {"--consent", "", "the ad consent form is needed"},
@@ -53,8 +56,12 @@ final class HostOptions {
     /** Epoch seconds the clocks start at (--clock), or null for the real time. */
     Long clock;
     final List<String> players = new ArrayList<>();
+    /** The files to copy into the data folder (--data-file), by the name they take there. */
+    final Map<String, Path> dataFiles = new LinkedHashMap<>();
     Path appConfig;
     String appVersion;
+    /** Where a picture goes after every command (--snapshots), or null. */
+    String snapshots;
 
     static HostOptions parse(String[] args) throws BadInput {
         Map<String, String[]> known = new LinkedHashMap<>();
@@ -95,6 +102,10 @@ final class HostOptions {
                 case "--size":
                     o.size(value);
                     break;
+                case "--snapshots":
+                    // A folder that cannot be used is told at the start, and the run goes on without.
+                    o.snapshots = value;
+                    break;
                 case "--seed":
                     o.seed = seed(value);
                     break;
@@ -109,6 +120,9 @@ final class HostOptions {
                     break;
                 case "--saved-game":
                     o.players.add("GAME_DATA=@" + readableFile(name, value));
+                    break;
+                case "--data-file":
+                    o.dataFile(value);
                     break;
                 case "--app-config":
                     o.appConfig = readableFile(name, value);
@@ -153,6 +167,21 @@ final class HostOptions {
             throw new BadInput(option + ": cannot read the file " + value);
         }
         return path;
+    }
+
+    /** NAME=FILE: NAME is a plain file name of the data folder, FILE a file that can be read. */
+    private void dataFile(String value) throws BadInput {
+        int equals = value.indexOf('=');
+        if (equals < 0) {
+            throw new BadInput("--data-file takes NAME=FILE, not " + value);
+        }
+        String name = value.substring(0, equals);
+        if (name.isEmpty() || name.equals(".") || name.contains("/") || name.contains("\\")
+            || name.contains("..")) {
+            throw new BadInput("--data-file: " + (name.isEmpty() ? "an empty name" : "the name " + name)
+                + " is not a plain file name of the data folder (no /, no ..)");
+        }
+        dataFiles.put(name, readableFile("--data-file " + name, value.substring(equals + 1)));
     }
 
     private void size(String value) throws BadInput {
