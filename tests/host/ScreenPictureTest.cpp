@@ -13,6 +13,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/NineSliceSprite.h"
 #include "engine/widgets/ProgressTimer.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
 #include "gamescene/GameMapLayer.h"
 #include "gamescene/NumberCube.h"
@@ -259,7 +260,7 @@ TEST_F(ScreenPictureTest, ANineSliceKeepsItsCaps) {
     EXPECT_TRUE(picture.at(400, 490).near(kBlack)) << picture.at(400, 490);
 }
 
-TEST_F(ScreenPictureTest, AProgressBarShowsItsPartAndAClippingNodeCutsItsChild) {
+TEST_F(ScreenPictureTest, AProgressBarShowsItsPartAndClippingCutsChildren) {
     const std::string red = writePicture("red.png", 400, 40, kRed);
     engine::ProgressTimer* bar = engine::ProgressTimer::create(engine::Sprite::create(red));
     bar->setType(engine::ProgressTimer::Type::Bar);
@@ -279,7 +280,17 @@ TEST_F(ScreenPictureTest, AProgressBarShowsItsPartAndAClippingNodeCutsItsChild) 
     wide->setAnchorPoint(engine::Vec2(0, 0));
     clip->addChild(wide);
 
+    // A scroll view shows its content within its view alone.
+    engine::ScrollView* view = engine::ScrollView::create(engine::Size(100, 100));
+    view->setPosition(600, 1000);
+    root_->addChild(view);
+    engine::Sprite* content = engine::Sprite::create(red);
+    content->setAnchorPoint(engine::Vec2(0, 0));
+    view->addChild(content);
+
     const Picture picture(draw());
+    EXPECT_TRUE(picture.at(650, 1020).near(kRed)) << picture.at(650, 1020);
+    EXPECT_TRUE(picture.at(750, 1020).near(kBackground)) << picture.at(750, 1020);
     EXPECT_TRUE(picture.at(105, 820).near(kRed)) << picture.at(105, 820);
     EXPECT_TRUE(picture.at(195, 820).near(kRed)) << picture.at(195, 820);
     EXPECT_TRUE(picture.at(205, 820).near(kBackground)) << picture.at(205, 820);
