@@ -22,6 +22,23 @@
 
 using testsupport::GameFixture;
 
+// Pango matches fonts on threads of its own, which hand their results over under GLib's locks, whose
+// waits the thread sanitizer cannot see: under it, the cases that draw text are left out (the drawing
+// itself runs on one thread).
+#if defined(__SANITIZE_THREAD__)
+#define PUZZLE_THREAD_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define PUZZLE_THREAD_SANITIZER 1
+#endif
+#endif
+#ifdef PUZZLE_THREAD_SANITIZER
+#define SKIP_TEXT_UNDER_THREAD_SANITIZER() \
+    GTEST_SKIP() << "Pango's font threads lock out of the sanitizer's sight"
+#else
+#define SKIP_TEXT_UNDER_THREAD_SANITIZER() (void)0
+#endif
+
 namespace {
 
 struct Rgb {
@@ -300,6 +317,7 @@ TEST_F(ScreenPictureTest, AProgressBarShowsItsPartAndClippingCutsChildren) {
 }
 
 TEST_F(ScreenPictureTest, LabelsHaveInkInEveryScriptAndAnEmptyOneDrawsNothing) {
+    SKIP_TEXT_UNDER_THREAD_SANITIZER();
     struct Case {
         const char* text;
         float y;
@@ -328,6 +346,7 @@ TEST_F(ScreenPictureTest, LabelsHaveInkInEveryScriptAndAnEmptyOneDrawsNothing) {
 }
 
 TEST_F(ScreenPictureTest, AMissingPictureIsAMagentaBoxToldOnce) {
+    SKIP_TEXT_UNDER_THREAD_SANITIZER();
     picture("nowhere/gone.png", 200, 100);  // a texture without a file
     engine::Sprite* gone = engine::Sprite::create("nowhere/gone.png");
     ASSERT_NE(gone, nullptr);
@@ -364,6 +383,7 @@ TEST_F(ScreenPictureTest, AFrameOfAnotherAspectKeepsTheDesign) {
 class BoardPicture : public GameFixture {};
 
 TEST_F(BoardPicture, EachCellShowsItsDigitOnItsStateColour) {
+    SKIP_TEXT_UNDER_THREAD_SANITIZER();
     startNormalGame();
     showBoard();
     fill({"123456789", "x1a", "7"});
