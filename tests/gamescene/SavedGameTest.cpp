@@ -249,6 +249,17 @@ TEST_F(SavedGameTest, TheSavedBestPeriodIsKeptOnlyWhenItIsTheHigherBest) {
     }
 }
 
+TEST_F(SavedGameTest, ASavedBestPeriodOfAnEqualBestGivesWayToTheNewGamesChase) {
+    // Today's and the month's bests are both 300: the new game chases the month's (the longer period).
+    data()->setGameBestScoreByType(kBestScoreAllTime, 900.0f);
+    data()->setGameBestScoreByType(kBestScoreMonth, 300.0f);
+    data()->setGameBestScoreByType(kBestScoreToday, 300.0f);
+    ASSERT_TRUE(restore(R"({"nowBestScoreType":0,"stageLimBreakType":3,"breakBestScoreType":2})"));
+    EXPECT_EQ(model()->getNowBestScoreType(), kBestScoreMonth);
+    EXPECT_EQ(model()->getStageLimBreakType(), kBestScoreMonth);
+    EXPECT_EQ(model()->getBreakBestScoreType(), -1);
+}
+
 TEST_F(SavedGameTest, ATextThatHoldsNoObjectIsNoSavedGame) {
     for (const char* text : {"", "[]", "1", "\"x\"", "{", "null", "{\"cubeMap\":[]} x"}) {
         EXPECT_FALSE(restore(text)) << text;
