@@ -19,6 +19,11 @@ if(NOT CURL_FLAVOUR_LIBRARIES MATCHES "curl$|curl;")
     message(FATAL_ERROR "libcurl not found through pkg-config")
 endif()
 
+# The desktop host's picture of the screen: drawn with Cairo and Pango, written with libpng, JPEG
+# pictures read with libjpeg.
+pkg_check_modules(PANGOCAIRO REQUIRED IMPORTED_TARGET pangocairo cairo libpng)
+find_package(JPEG REQUIRED)
+
 find_package(GTest CONFIG REQUIRED)
 find_package(benchmark CONFIG REQUIRED)
 

@@ -5,7 +5,7 @@ The layers: `engine/` includes only itself; `sdk/` includes only itself and the 
 `Classes/` (the game) may include both. Inside `Classes/` every folder stands on a floor (FLOORS
 below, written down in Classes/README.md); a file includes only its own floor and the floors below,
 except for the named exceptions, each with its reason. No two units of `Classes/` (a class's header
-and source together) include each other in a circle, except the allowed pair.
+and source together) include each other in a circle, except the allowed ones.
 
 Usage: check_floors.py [ROOT]   (ROOT defaults to the repository). Exits 1 and prints one line per
 fault, "file:line: what", when anything is wrong.
@@ -66,8 +66,11 @@ EXCEPTIONS = [
 # Units that count as one (a key table and its service).
 SAME_UNIT = {"app/GameDataKeys": "app/GameDataService"}
 
-# The one circle allowed: the ad and purchase façades call each other, as the bridge asks.
-ALLOWED_CIRCLES = [{"bridge/QXAD", "bridge/QXIAP"}]
+# The circles allowed: the ad and purchase façades call each other, as the bridge asks; the activity
+# manager starts, ticks and ends the ranking match, which reads the current activity and writes its
+# rewards back, and a progress record's award lights the manager's red dot.
+ALLOWED_CIRCLES = [{"bridge/QXAD", "bridge/QXIAP"},
+                   {"activity/ActivityManager", "activity/MatchGameManager", "activity/ActivityData"}]
 
 # Generated headers: where they stand. The build settings belong to no layer of code.
 GENERATED = {

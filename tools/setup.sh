@@ -9,6 +9,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     openjdk-17-jdk-headless
     clang-format
+    # The desktop host's picture of the screen, and fonts for every language of the game.
+    libcairo2-dev libpango1.0-dev libpng-dev libjpeg62-turbo-dev fonts-dejavu-core fonts-noto-cjk fonts-thai-tlwg
     # The second compiler (the sanitizer builds of CI) and its sanitizer runtimes.
     clang libclang-rt-dev
 )

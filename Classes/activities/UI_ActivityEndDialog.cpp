@@ -1,5 +1,6 @@
 #include "activities/UI_ActivityEndDialog.h"
 
+#include "activity/ActivityManager.h"
 #include "engine/base/Create.h"
 #include "engine/events/NotificationCenter.h"
 #include "toolkit/StartedScreen.h"
@@ -18,6 +19,8 @@ bool UI_ActivityEndDialog::init(int match) {
         return false;
     }
     match_ = match != 0;
+    // Its opening acknowledges the ended activity: a match's rewards are written, the next is chosen.
+    ActivityManager::instance()->endActivity();
     startedscreen::addFrame(this, "activity_title3", [this] {
         startedscreen::closeDialog(this);
         engine::NotificationCenter* centre = engine::NotificationCenter::getInstance();

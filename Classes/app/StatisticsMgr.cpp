@@ -1,10 +1,7 @@
 #include "app/StatisticsMgr.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 #include <optional>
 #include <stdexcept>
 
@@ -13,6 +10,7 @@
 #include <rapidjson/stringbuffer.h>
 
 #include "app/Calendar.h"
+#include "app/DamagedFiles.h"
 #include "app/Json.h"
 #include "app/SafeNumbers.h"
 #include "app/ZTUtils.h"
@@ -138,23 +136,9 @@ void StatisticsMgr::initData() {
 }
 
 void StatisticsMgr::keepAside(const std::string& path, const char* why) {
-    for (int n = 1; n < 1000; ++n) {
-        const std::string aside = path + ".damaged-" + std::to_string(n);
-        if (engine::FileUtils::getInstance()->fileExists(aside)) {
-            continue;
-        }
-        if (std::rename(path.c_str(), aside.c_str()) == 0) {
-            engine::Log::tagged(engine::LogLevel::Error, kTag,
-                                "%s does not read (%s): kept as %s, starting afresh", path.c_str(), why,
-                                aside.c_str());
-            return;
-        }
-        break;
+    if (!damagedfiles::keepAside(path, why, kTag)) {
+        sSaveBlocked = true;
     }
-    sSaveBlocked = true;
-    engine::Log::tagged(engine::LogLevel::Error, kTag,
-                        "%s does not read (%s) and cannot be moved aside (%s): it will not be written over",
-                        path.c_str(), why, std::strerror(errno));
 }
 
 bool StatisticsMgr::saveData() {

@@ -19,13 +19,12 @@
 #include "engine/base/Random.h"
 #include "engine/widgets/SkeletonNode.h"
 #include "remote/VoGameConfig.h"
+#include "sdk/stats/OrvaneSta.h"
 #include "sdk/stats/Sta.h"
 #include "services/StaMgr.h"
 
 namespace {
 
-constexpr int kActivityPostcard = 0;
-constexpr int kActivityMatch = 1;
 constexpr GameBestScoreType kNoBestScoreType = static_cast<GameBestScoreType>(-1);
 
 // The player's first board comes from the first tables of library 1.
@@ -383,6 +382,11 @@ bool GameModel::updateBestScore() {
     IsBreakBestScore_ = false;
     if (broken) {
         BreakBestScoreType_ = StageLimBreakType_;
+        if (BreakBestScoreType_ == kBestScoreAllTime) {
+            BreakHistoryBest_ = true;
+        } else if (BreakBestScoreType_ == kBestScoreToday) {
+            BreakDailyBest_ = true;
+        }
         StageLimBreakType_ = StageLimBreakType_ == kBestScoreAllTime ? kNoBestScoreType : NowBestScoreType_;
     }
     return broken;
@@ -491,6 +495,9 @@ void GameModel::gameStart() {
     IsGameStart_ = true;
     GameDataService* player = playerData();
     player->setGameStartTimes(player->getGameStartTimes() + 1);
+    if (!IsChallenge_ && !isPostCardActivity()) {
+        nimbo::OrvaneSta::getInstance()->onPlayLevel(levelOfStatistics(), nullptr);
+    }
     if (IsScoreTargetStage_) {
         static const int kScoreTargets[] = {30, 100};
         const int index = player->getScoreTargetIndex();
@@ -536,8 +543,17 @@ int GameModel::levelOfStatistics() const {
     return ShouldGuide_ ? 1 : playerData()->getPlayTimes() + 2;
 }
 
+std::string GameModel::levelEndStatisticsExtra() const {
+    if (ShouldGuide_) {
+        return std::string();
+    }
+    return fmt::format(R"({{"remain_life":{},"big_block_num":{}}})", wholeSeconds(PlayTime_), StageLevel_);
+}
+
 void GameModel::handleLevelEndStatistics() {
     const int level = levelOfStatistics();
+    const std::string extra = levelEndStatisticsExtra();
+    nimbo::OrvaneSta::getInstance()->onLevelEnd(level, true, 0, extra.c_str());
     StaMgr::onEventLevelPassed(level);
     StaMgr::onEventLevelEnd();
 }

@@ -89,11 +89,11 @@ constexpr GameModelNoReset kNoReset{};
     X(RoundRebornTimes, int32_t, GS, 0)                           \
     X(LeftNumberNum, int32_t, GS, 0)                              \
     X(ShowComboTimes, int32_t, GS, 0)                             \
-    X(BuyRebornFree, int32_t, GS, kNoReset)                       \
-    X(BuyRebornVideo, int32_t, GS, kNoReset)                      \
-    X(BuyRebornCoin, int32_t, GS, kNoReset)                       \
-    X(BuyPropTipsVideo, int32_t, GS, kNoReset)                    \
-    X(BuyPropTipsCoin, int32_t, GS, kNoReset)
+    X(BuyRebornFree, int32_t, GS, 0)                              \
+    X(BuyRebornVideo, int32_t, GS, 0)                             \
+    X(BuyRebornCoin, int32_t, GS, 0)                              \
+    X(BuyPropTipsVideo, int32_t, GS, 0)                           \
+    X(BuyPropTipsCoin, int32_t, GS, 0)
 
 // The state of the one running game: its kind, round and score, counters, collect target and the
 // board's geometry. Filled by initGameData at the start of every game; read and written by the board
@@ -167,7 +167,8 @@ public:
     // and the announcement of a broken best, once per period and in order.
     void initBestScoreType();
     void addScore(float points);
-    // Whether a break waits to be announced (BreakBestScoreType tells which); it is consumed.
+    // Whether a break waits to be announced (BreakBestScoreType tells which); it is consumed. A break
+    // of the all-time or the day's best also raises that period's new-best flag for the rest of the game.
     bool updateBestScore();
     std::string getBreakBestShowString() const;
     std::string getBreakBestImgPath() const;
@@ -247,6 +248,9 @@ public:
     void gameStart();
     // The game-finish event for a game played to its end, replayed or left for the hall.
     void TAEventGameFinish(GameEndType end);
+    // The extra JSON text of the level end statistics: the play time and the round reached (none in the
+    // tutorial).
+    std::string levelEndStatisticsExtra() const;
     // The game has ended: its events, level statistics and the permanent records of the player (game
     // counts, the daily challenge's counts and trophies, the deal's offsets, the play time, the
     // activity switch). The tutorial only marks itself done.

@@ -24,8 +24,6 @@ using Alloc = rapidjson::Document::AllocatorType;
 using rapidjson::Value;
 using Type = SavedGame::Type;
 
-constexpr int kActivityMatch = 1;
-
 using Range = SavedGame::Range;
 
 // The ranges of the model's members. A value outside them is damage, never a value to play on: a

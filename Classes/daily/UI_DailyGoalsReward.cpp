@@ -54,6 +54,9 @@ bool UI_DailyGoalsReward::init(int chest, const engine::Vec2& startPoint,
     flyTarget_ = flyTarget;
     chest_ = chest;
     delegate_ = delegate;
+    engine::Ref* life = dynamic_cast<engine::Ref*>(delegate);
+    delegateLife_ = engine::WeakPtr<engine::Ref>(life);
+    delegateIsObject_ = life != nullptr;
     flightSource_ = nullptr;
     size_ = kSizeDevice;
     setContentSize(size_);
@@ -92,8 +95,8 @@ bool UI_DailyGoalsReward::init(int chest, const engine::Vec2& startPoint,
         }
         PlayParticle();
         boxStartOpen();
-        if (delegate_) {
-            delegate_->toOpenBox(chest_);
+        if (UI_DailyGoalsRewardDelegate* opener = liveOpener()) {
+            opener->toOpenBox(chest_);
         }
     });
 
@@ -185,10 +188,14 @@ void UI_DailyGoalsReward::StartExit(engine::Node*) {
 }
 
 void UI_DailyGoalsReward::ExitFinishCall(int, const std::string&) {
-    if (UI_DailyGoalsRewardDelegate* delegate = delegate_) {
+    if (UI_DailyGoalsRewardDelegate* opener = liveOpener()) {
         delegate_ = nullptr;
-        delegate->RemoveDailyGoalsRewardCall(chest_);
+        opener->RemoveDailyGoalsRewardCall(chest_);
     }
+}
+
+UI_DailyGoalsRewardDelegate* UI_DailyGoalsReward::liveOpener() const {
+    return delegateIsObject_ && delegateLife_.expired() ? nullptr : delegate_;
 }
 
 bool UI_DailyGoalsReward::onTouchBegan(engine::Touch*, engine::Event*) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/WeakPtr.h"
 #include "engine/math/Size.h"
 #include "engine/math/Vec2.h"
 #include "engine/scene/Layer.h"
@@ -52,9 +53,15 @@ public:
     void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
 
 private:
+    // The opener while it is there: the hall's daily page may leave while its chest is open.
+    UI_DailyGoalsRewardDelegate* liveOpener() const;
+
     engine::Size size_;
     int chest_ = 0;
     UI_DailyGoalsRewardDelegate* delegate_ = nullptr;
+    // The opener's life when it is an engine object; an opener that is not one is trusted to stay.
+    engine::WeakPtr<engine::Ref> delegateLife_;
+    bool delegateIsObject_ = false;
     DialogShell shell_;
     engine::Node* rewardHolder_ = nullptr;
     engine::Node* root_ = nullptr;

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int kPostcardActivity = 0;
-constexpr int kMatchActivity = 1;
 constexpr int kPostcardHints = 5;
 constexpr int kEndOfGameCoinReason = 5;
 
@@ -28,14 +26,14 @@ bool ResultSettlement::settleActivity(GameModel& game, GameDataService& player, 
         return false;
     }
     bool completed = false;
-    if (win && activity.getType() == kPostcardActivity) {
+    if (win && activity.getType() == kActivityPostcard) {
         completed = activity.endLevel(game.getActivityLevelId());
         game.setIsGetActReward(completed);
         if (completed) {
             player.setGamePropTipsNum(player.getGamePropTipsNum() + kPostcardHints);
         }
     }
-    if (activity.getType() == kMatchActivity) {
+    if (activity.getType() == kActivityMatch) {
         match.addSelfScore(static_cast<float>(score));
     }
     return completed;

@@ -757,6 +757,26 @@ std::string GameMapLayer::describeKey() const {
     return "marks: 5 live, (5) dead, [5] selected, <5> hint, {5} guide, 5* collect item, . empty";
 }
 
+GameMapLayer::CellShown GameMapLayer::getCellShown(int row, int column) const {
+    const NumberCube* cube = getCube(row, column);
+    const bool guide =
+        std::find(guideCells_.begin(), guideCells_.end(), IntVec2{row, column}) != guideCells_.end() ||
+        (cube && cube->getGuideFrame()->isVisible());
+    if (cube && (cube == firstSelection_ || cube == secondSelection_)) {
+        return CellShown::Selected;
+    }
+    if (cube && cube->getHintFrame()->isVisible()) {
+        return CellShown::Hinted;
+    }
+    if (guide) {
+        return CellShown::Guide;
+    }
+    if (!cube) {
+        return CellShown::Empty;
+    }
+    return cube->isEnabled() ? CellShown::Live : CellShown::Dead;
+}
+
 std::string GameMapLayer::describeText() const {
     int lastRow = -1;
     for (int r = 0; r < rowCount_; ++r) {
@@ -786,18 +806,23 @@ std::string GameMapLayer::describeText() const {
         }
         for (int c = 0; c <= lastCell; ++c) {
             const NumberCube* cube = getCube(r, c);
-            const bool guide =
-                std::find(guideCells_.begin(), guideCells_.end(), IntVec2{r, c}) != guideCells_.end() ||
-                (cube && cube->getGuideFrame()->isVisible());
             char open = ' ', close = ' ';
-            if (cube && (cube == firstSelection_ || cube == secondSelection_)) {
-                open = '[', close = ']';
-            } else if (cube && cube->getHintFrame()->isVisible()) {
-                open = '<', close = '>';
-            } else if (guide) {
-                open = '{', close = '}';
-            } else if (cube && !cube->isEnabled()) {
-                open = '(', close = ')';
+            switch (getCellShown(r, c)) {
+                case CellShown::Selected:
+                    open = '[', close = ']';
+                    break;
+                case CellShown::Hinted:
+                    open = '<', close = '>';
+                    break;
+                case CellShown::Guide:
+                    open = '{', close = '}';
+                    break;
+                case CellShown::Dead:
+                    open = '(', close = ')';
+                    break;
+                case CellShown::Live:
+                case CellShown::Empty:
+                    break;
             }
             const bool collect = cube && cube->getCubeType() == kCubeCollectItem;
             line.push_back(open);

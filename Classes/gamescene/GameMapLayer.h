@@ -43,6 +43,10 @@ public:
     std::string describeText() const override;
     // The line of what those marks mean, listed after the grid and never matched as shown text.
     std::string describeKey() const override;
+    // How a cell shows, in the text view and in the desktop host's picture alike: a selection, then a
+    // hint, then a guide cell outranks being dead.
+    enum class CellShown { Empty, Live, Dead, Selected, Hinted, Guide };
+    CellShown getCellShown(int row, int column) const;
 
     // Layout and geometry.
     engine::Vec2 getGridPos(int row, int column) const;

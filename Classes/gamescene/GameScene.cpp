@@ -41,6 +41,7 @@
 #include "ingame/GameAnimLayer.h"
 #include "ingame/GameUILayer.h"
 #include "sdk/stats/Sta.h"
+#include "shop/OcbMgr.h"
 #include "toolkit/LocalizedMgr.h"
 #include "toolkit/UIConstants.h"
 #include "toolkit/UIResMgr.h"
@@ -571,9 +572,24 @@ void GameScene::showCellsIn(float delay) {
     board_->showInitAni(board_->getAllCubes(1), delay);
 }
 
-void GameScene::refreshBg() {}
+void GameScene::refreshBg() {
+    ZTUtilities::getInstance()->RefreshBg(background_, false);
+}
 
-void GameScene::initMoreGame() {}
+// The more-games list is filled here for the result layer's row; a list not yet cached is fetched,
+// and the result layer finds it once it has come.
+void GameScene::initMoreGame() {
+    ZTUtilities* utilities = ZTUtilities::getInstance();
+    if (utilities->getCachMoreFinish()) {
+        return;
+    }
+    if (OcbMgr::hasMoreItems(true)) {
+        utilities->setMore(OcbMgr::getMoreItems());
+        utilities->setCachMoreFinish(true);
+    } else {
+        utilities->cacheMoreItems();
+    }
+}
 
 void GameScene::onChangeBgEvent(void*) {
     refreshBg();

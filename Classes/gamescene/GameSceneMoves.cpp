@@ -162,6 +162,8 @@ bool GameScene::checkBreakBestScore(const engine::Vec2& at, bool noRowsDeleted) 
     const bool broken = game->updateBestScore();
     if (broken) {
         player()->addBreakBestByType(game->getBreakBestScoreType());
+        // A break can raise a new-best flag, which the saved game must keep.
+        SaveGameData();
         showMoveLabel(at, game->getBreakBestImgPath(),
                       LocalizedMgr::getLocalizedString(game->getBreakBestShowString()), false, noRowsDeleted);
     }

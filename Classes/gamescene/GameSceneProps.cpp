@@ -54,7 +54,9 @@ void GameScene::updateLeftPropCnt() {
 
 void GameScene::showAddNumberTips() {
     GameModel* game = model();
-    if (tutorial_ || (challenge_ && (game->isCollectLeafOrBubble() || game->isCollectFlower())) ||
+    // Once the game has ended the tip would only cover the final board under the result layer.
+    if (tutorial_ || game->getIsGameOver() ||
+        (challenge_ && (game->isCollectLeafOrBubble() || game->isCollectFlower())) ||
         player()->getShowAddNumberTimes() > 1 || addTipShowing_) {
         return;
     }
@@ -220,6 +222,7 @@ void GameScene::checkGameOver() {
     const bool pair = board_->isMapCanMerge();
     if (won || (game->getLeftAddCnt() < 1 && !pair)) {
         game->setIsGameOver(true);
+        addTipCountdown_ = -1.0f;
         lockInput();
         scheduleOnce(
             [this](float) {

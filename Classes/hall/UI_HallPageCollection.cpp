@@ -155,10 +155,10 @@ void UI_HallPageCollection::initPostcardData() {
     postcards_.clear();
     for (const ARewardData& reward : activities->getAllRewardData()) {
         CollectionData entry;
-        entry.resId = activities->getActivityResId(reward.actId);
-        entry.name = activities->getActivityName(reward.actId);
-        entry.level = reward.lvl;
-        entry.date = ActivityManager::ConvertDoubleDateToString(reward.time);
+        entry.resId = activities->getActivityResId(reward.getActId());
+        entry.name = activities->getActivityName(reward.getActId());
+        entry.level = reward.getLvl();
+        entry.date = ActivityManager::ConvertDoubleDateToString(reward.getTime());
         postcards_.push_back(entry);
     }
     postcardRows_ = collectionrows::pairRows(postcards_);

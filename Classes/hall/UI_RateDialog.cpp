@@ -165,7 +165,7 @@ void UI_RateDialog::toDoneMenuItem(engine::Ref* sender, engine::ControlEvent eve
     if (!data->getRateUsTipDone()) {
         data->setRateUsTipDone(true);
     }
-    // PENDING-STA2 nimbo::OrvaneSta::getInstance()->onUserReviews("", rating_, data->getPlayTimes());
+    nimbo::OrvaneSta::getInstance()->onUserReviews("", rating_, data->getPlayTimes());
     if (goToStore_) {
         closed();
         // The return from the store is not a pause of the player's.

@@ -41,7 +41,7 @@ UI_LevelUpDialog* UI_LevelUpDialog::create(UI_LevelUpDelegate* delegate) {
 }
 
 bool UI_LevelUpDialog::init(UI_LevelUpDelegate* delegate) {
-    if (!VoDialog::init()) {
+    if (!Layer::init()) {
         return false;
     }
     delegate_ = delegate;
@@ -131,7 +131,7 @@ bool UI_LevelUpDialog::init(UI_LevelUpDelegate* delegate) {
 }
 
 void UI_LevelUpDialog::toUpgrade(engine::Ref* sender, engine::ControlEvent) {
-    close(sender, "sound/button.mp3");
+    close(sender, nullptr);
 }
 
 void UI_LevelUpDialog::toCloseMenuItem(engine::Ref* sender, engine::ControlEvent) {

@@ -18,7 +18,7 @@ public:
     virtual void TaskUIEnd();
 
 protected:
-    // Adds a dialog to the running scene at the dialog z-order; false when there is no dialog or no
-    // running scene.
-    static bool showOnRunningScene(engine::Node* dialog);
+    // Adds a dialog to the running scene at the dialog z-order. When there is no dialog (it could not
+    // be made) or no running scene, the task ends at once, so that the queue goes on, and it is false.
+    bool showOnRunningScene(engine::Node* dialog);
 };

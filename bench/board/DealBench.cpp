@@ -28,8 +28,8 @@ void setUpEngine() {
     GameDataService::getGameInstance()->setPlayTimes(10);
 }
 
-// A postcard game on leaf board 1: an activity whose level 2 plays it, in a calendar read from a
-// folder searched before the assets.
+// A postcard game on leaf board 1: an activity whose level 2 plays it, running this century, in a
+// calendar read from a folder searched before the assets.
 bool startLeafGame() {
     char pattern[] = "/tmp/deal-bench-XXXXXX";
     const char* folder = mkdtemp(pattern);
@@ -37,7 +37,8 @@ bool startLeafGame() {
         return false;
     }
     const std::string jsons = std::string(folder) + "/jsons";
-    const std::string calendar = R"({"0": {"type": 0, "levels": [1, 2]}})";
+    const std::string calendar =
+        R"({"0": {"startTime": "2000-01-01 00:00:00", "day": 36500, "type": 0, "levels": [1, 2]}})";
     engine::FileUtils* files = engine::FileUtils::getInstance();
     if (mkdir(jsons.c_str(), 0700) != 0 ||
         !files->writeText(jsons + "/activity.txt",
@@ -45,6 +46,8 @@ bool startLeafGame() {
         return false;
     }
     files->replaceSearchPaths({folder});
+    GameDataService::getGameInstance()->setActiveGameOpen(true);
+    ActivityManager::instance()->loadCalendar();
     ActivityManager::instance()->openActivity();
     GameDelegate::isActivityGameMode = true;
     GameDelegate::activityLevelId = 2;

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -41,6 +42,7 @@
 #include "host/native/PairPlayer.h"
 #include "host/native/PlayerDataOption.h"
 #include "host/native/PlayerHands.h"
+#include "host/native/ScreenPicture.h"
 #include "host/native/ShopHands.h"
 #include "sdk/core/Clock.h"
 #include "sdk/core/PendingWork.h"
@@ -502,6 +504,35 @@ JNIEXPORT jstring JNICALL Java_puzzle_harness_EngineHost_nativeDump(JNIEnv* env,
     }
     out += director->getRunningScene() ? "\n" : ", no running scene\n";
     return text(env, out + engine::ScreenText::describeScreen());
+}
+
+// A PNG of the running screen at the frame's size, written to an absolute path: {"written", line} or
+// {"failed", why}. The pictures decoded are kept for the next one.
+JNIEXPORT jobjectArray JNICALL Java_puzzle_harness_EngineHost_nativeSnapshot(JNIEnv* env, jclass,
+                                                                             jstring file) {
+    static hands::ScreenPicture picture;
+    const std::string path = engine::JniUtil::toUtf8(env, file);
+    engine::Director* director = engine::Director::getInstance();
+    const engine::Size frame = director->getView() ? director->getView()->getFrameSize() : engine::Size();
+    const int width = static_cast<int>(std::lround(frame.width));
+    const int height = static_cast<int>(std::lround(frame.height));
+    std::string error;
+    if (director->hasEnded()) {
+        return texts(env, {"failed", "the engine has ended"});
+    }
+    if (!picture.writePng(path, width, height, error)) {
+        return texts(env, {"failed", error});
+    }
+    const hands::ScreenPicture::Stats& stats = picture.lastStats();
+    std::string line =
+        "snapshot: " + path + " (" + std::to_string(width) + "x" + std::to_string(height) + ")";
+    if (stats.missingPictures > 0) {
+        line += ", " + std::to_string(stats.missingPictures) + " missing picture(s) drawn magenta";
+    }
+    if (stats.unknownGlyphs > 0) {
+        line += ", " + std::to_string(stats.unknownGlyphs) + " character(s) no font covers";
+    }
+    return texts(env, {"written", line});
 }
 
 JNIEXPORT jstring JNICALL Java_puzzle_harness_EngineHost_nativeSoundLines(JNIEnv* env, jclass) {

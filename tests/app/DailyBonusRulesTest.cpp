@@ -38,6 +38,11 @@ TEST_F(DailyBonusRules, TheDayDueAfterTheLastClaim) {
         {"today, just after local midnight", utc(2024, 5, 5, 4, 0, 1), 3, now, false, 3, true},
         {"31 December, read on 1 January", utc(2024, 1, 1, 4), 2, utc(2024, 1, 1, 14), false, 3, false},
         {"last of February in a leap year", utc(2024, 2, 29, 14), 6, utc(2024, 3, 1, 14), false, 7, false},
+        // A day of 23 or 25 hours: "yesterday" is the claim's date plus one, not the claim plus 24 h.
+        {"23:30 before the clocks go forward, read the next evening", utc(2024, 3, 10, 4, 30), 3,
+         utc(2024, 3, 11, 0), false, 4, false},
+        {"00:30 before the clocks go back, read the next noon", utc(2024, 11, 2, 4, 30), 3,
+         utc(2024, 11, 3, 17), false, 4, false},
         {"no server time, a claim on record", now - 3 * day, 5, -1.0, false, 5, true},
         {"two-minute days: 100 s ago", now - 100.0, 2, now, true, 2, true},
         {"two-minute days: 130 s ago", now - 130.0, 2, now, true, 3, false},

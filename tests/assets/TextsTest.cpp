@@ -293,6 +293,19 @@ const Box kBoxes[] = {
     {"<finish_ChallengeWin>", 48, 730, 0, Flow::Line, Size::Shrinks, ""},
     {"<finish_ChallengeFail>", 48, 730, 0, Flow::Line, Size::Shrinks, ""},
     {"<chart_month_9> 30", 30, 170, 0, Flow::Line, Size::Shrinks, ""},
+    // The activities' names: on the hall's postcard icon, and in a collection row.
+    {"<activity_name_garden>", 30, 150, 40, Flow::Line, Size::Shrinks, ""},
+    {"<activity_name_garden>", 28, 240, 0, Flow::Line, Size::Shrinks, ""},
+    {"<activity_name_seaside>", 30, 150, 40, Flow::Line, Size::Shrinks, ""},
+    {"<activity_name_seaside>", 28, 240, 0, Flow::Line, Size::Shrinks, ""},
+    {"<activity_name_forest>", 30, 150, 40, Flow::Line, Size::Shrinks, ""},
+    {"<activity_name_forest>", 28, 240, 0, Flow::Line, Size::Shrinks, ""},
+    {"<activity_name_oldtown>", 30, 150, 40, Flow::Line, Size::Shrinks, ""},
+    {"<activity_name_oldtown>", 28, 240, 0, Flow::Line, Size::Shrinks, ""},
+    {"<activity_name_cup>", 30, 150, 40, Flow::Line, Size::Shrinks, ""},
+    {"<activity_name_cup>", 28, 240, 0, Flow::Line, Size::Shrinks, ""},
+    {"<activity_name_league>", 30, 150, 40, Flow::Line, Size::Shrinks, ""},
+    {"<activity_name_league>", 28, 240, 0, Flow::Line, Size::Shrinks, ""},
 };
 
 bool appliesTo(const char* languages, const std::string& code) {

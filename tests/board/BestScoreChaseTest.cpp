@@ -62,6 +62,32 @@ TEST_F(BestScoreChase, EachPeriodIsAnnouncedOnceAndInOrder) {
     EXPECT_EQ(bests(), (std::vector<float>{601, 601, 601, 601, 601}));
 }
 
+TEST_F(BestScoreChase, BreakingTheDaysAndTheAllTimeBestRaisesTheirNewBestFlags) {
+    setBests({100, 200, 300, 400, 500});
+    startNormalGame();
+    const struct {
+        float points;
+        bool daily;
+        bool history;
+    } steps[] = {
+        {100, false, false}, {1, true, false}, {300, true, false}, {100, true, true}, {100, true, true},
+    };
+    for (const auto& s : steps) {
+        score(s.points);
+        EXPECT_EQ(model()->getBreakDailyBest(), s.daily) << "at " << model()->getScore();
+        EXPECT_EQ(model()->getBreakHistoryBest(), s.history) << "at " << model()->getScore();
+    }
+}
+
+TEST_F(BestScoreChase, TheFirstGameOfAllRaisesNoNewBestFlag) {
+    startNormalGame();
+    for (int i = 0; i < 3; ++i) {
+        score(100);
+    }
+    EXPECT_FALSE(model()->getBreakHistoryBest());
+    EXPECT_FALSE(model()->getBreakDailyBest());
+}
+
 TEST_F(BestScoreChase, EqualBestsLetTheLongerPeriodLead) {
     setBests({200, 200, 300, 400, 500});
     startNormalGame();

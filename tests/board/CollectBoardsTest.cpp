@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,26 @@ TEST(CollectBoards, EveryChallengeDatePlaysATargetScoreOf550650Or700) {
     for (const auto& c : cases) {
         EXPECT_EQ(board::collectBoardConfig(board::challengeEntry(c.month, c.day)).target, c.target)
             << c.month << "-" << c.day;
+    }
+}
+
+TEST(CollectBoards, EveryChallengeDatePlaysTheEntryOfTheDateTable) {
+    // The table's values for days 1 to 31, one row for each third month, and the target each plays.
+    const std::string rows[3] = {
+        "70 70 71 71 72 70 70 71 71 72 70 70 71 71 72 70 70 71 71 72 70 70 71 71 72 70 70 71 71 72 70",
+        "72 71 71 71 70 72 71 71 72 70 70 70 70 71 71 70 71 72 71 70 70 70 71 70 72 71 70 70 70 71 72",
+        "70 71 70 72 71 70 70 71 71 71 70 70 71 72 71 71 72 70 70 71 70 70 70 72 70 71 70 72 72 71 71",
+    };
+    for (int month = 1; month <= 12; ++month) {
+        std::istringstream row(rows[(month - 1) % 3]);
+        for (int day = 1; day <= 31; ++day) {
+            int value = 0;
+            ASSERT_TRUE(row >> value);
+            const int target = value == 70 ? 550 : value == 71 ? 650 : 700;
+            EXPECT_EQ(board::challengeEntry(month, day), value) << month << "-" << day;
+            EXPECT_EQ(board::collectBoardConfig(board::challengeEntry(month, day)).target, target)
+                << month << "-" << day;
+        }
     }
 }
 

@@ -112,6 +112,14 @@ TEST_F(GameModelTest, ANewGameStartsFromACleanSlate) {
     model()->setMergeCount(40);
     model()->setComboShow(2, 1);
     model()->setCollectType(kCollectLeaves);
+    // A purchase of the last game is not this game's.
+    model()->setBuyRebornFree(1);
+    model()->setBuyRebornVideo(1);
+    model()->setBuyRebornCoin(1);
+    model()->setBuyPropTipsVideo(1);
+    model()->setBuyPropTipsCoin(1);
+    model()->setBreakHistoryBest(true);
+    model()->setBreakDailyBest(true);
     model()->initGameData();
 
     EXPECT_EQ(data()->getScoreTargetIndex(), 2);
@@ -130,6 +138,11 @@ TEST_F(GameModelTest, ANewGameStartsFromACleanSlate) {
     EXPECT_EQ(model()->getRemindCD(), 3.0f);
     EXPECT_EQ(model()->getNowBestScoreType(), kBestScoreAllTime);
     EXPECT_EQ(model()->getBreakBestScoreType(), -1);
+    EXPECT_EQ(model()->getBuyRebornFree() + model()->getBuyRebornVideo() + model()->getBuyRebornCoin() +
+                  model()->getBuyPropTipsVideo() + model()->getBuyPropTipsCoin(),
+              0);
+    EXPECT_FALSE(model()->getBreakHistoryBest());
+    EXPECT_FALSE(model()->getBreakDailyBest());
     EXPECT_TRUE(model()->canOperator());
 }
 

@@ -7,6 +7,7 @@
 #include "app/GameDataService.h"
 #include "app/StatisticsMgr.h"
 #include "board/GameModel.h"
+#include "sdk/stats/OrvaneSta.h"
 #include "tests/support/GameFixture.h"
 
 // What a game leaves behind: its analytics events and the player's permanent records, on the
@@ -175,6 +176,37 @@ TEST_F(GameRecordsTest, ANormalGameCountsItselfAndItsPlayTime) {
     // A lost game also closes its round.
     EXPECT_EQ(member(lastEvent("round_finish"), "round_id"), "9");
     EXPECT_EQ(member(lastEvent("game_finish"), "end_type"), "\"complete\"");
+}
+
+TEST_F(GameRecordsTest, TheSdkHearsTheLevelStartAndEndOfEveryKindOfGame) {
+    // The SDK holds the started level until a level end clears it to -1; -5 marks "not told".
+    nimbo::OrvaneSta* sta = nimbo::OrvaneSta::getInstance();
+    const struct {
+        const char* kind;
+        int startedLevel;
+        int levelAfterTheEnd;
+        const char* extra;
+    } cases[] = {
+        {"tutorial", 1, -1, ""},
+        {"normal", 9, -1, R"({"remain_life":42,"big_block_num":6})"},
+        {"postcard", -5, -1, R"({"remain_life":42,"big_block_num":6})"},
+        {"challenge", -5, -5, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        data()->setPlayTimes(7);
+        start(c.kind);
+        sta->onPlayLevel(-5, nullptr);
+        model()->gameStart();
+        EXPECT_EQ(sta->getLevelId(), c.startedLevel);
+        model()->setPlayTime(42.9f);
+        model()->setStageLevel(6);
+        if (c.extra) {
+            EXPECT_EQ(model()->levelEndStatisticsExtra(), c.extra);
+        }
+        model()->gameOver();
+        EXPECT_EQ(sta->getLevelId(), c.levelAfterTheEnd);
+    }
 }
 
 TEST_F(GameRecordsTest, TheTutorialOnlyMarksItselfDone) {

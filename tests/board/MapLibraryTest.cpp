@@ -14,6 +14,27 @@ std::vector<int> weightsOf(int row) {
 
 }  // namespace
 
+TEST(MapLibrary, TheWeightTableHoldsEveryRoundsRowsAndWeights) {
+    // Round, lowest and highest row a shifted draw may use (1-based), the weights of libraries 1 to 10.
+    const struct {
+        int lowest;
+        int highest;
+        std::vector<int> weights;
+    } table[board::kMapLibCount] = {
+        {1, 3, {50, 40, 10, 0, 0, 0, 0, 0, 0, 0}},       {1, 4, {45, 35, 15, 5, 0, 0, 0, 0, 0, 0}},
+        {1, 5, {40, 30, 20, 10, 0, 0, 0, 0, 0, 0}},      {2, 6, {35, 25, 25, 15, 0, 0, 0, 0, 0, 0}},
+        {3, 7, {30, 25, 25, 15, 5, 0, 0, 0, 0, 0}},      {4, 8, {25, 20, 20, 20, 10, 5, 0, 0, 0, 0}},
+        {5, 9, {20, 20, 20, 15, 15, 5, 5, 0, 0, 0}},     {6, 10, {15, 15, 15, 15, 15, 10, 10, 5, 0, 0}},
+        {7, 10, {10, 15, 15, 15, 10, 10, 10, 10, 5, 0}}, {8, 10, {5, 10, 10, 15, 15, 10, 10, 10, 10, 5}},
+    };
+    for (int row = 0; row < board::kMapLibCount; ++row) {
+        SCOPED_TRACE(row + 1);
+        EXPECT_EQ(board::kMapLibWeights[row].lowestRow, table[row].lowest);
+        EXPECT_EQ(board::kMapLibWeights[row].highestRow, table[row].highest);
+        EXPECT_EQ(weightsOf(row), table[row].weights);
+    }
+}
+
 TEST(MapLibrary, AnOffsetMovesTheDrawWithinTheRowsItsRoundAllows) {
     const struct {
         int round;

@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
+#include "app/DailyBonusRules.h"
 #include "app/GameDataService.h"
 #include "daily/UI_DailyBonusRewardDelegate.h"
+#include "sdk/core/network/HttpResponse.h"
+#include "sdk/stats/TimeServer.h"
 #include "tests/support/GameFixture.h"
 
 namespace {
@@ -45,6 +49,31 @@ TEST_F(DailyBonusReward, Day1WithoutAnAdGivesTwoHintsAndRecordsTheSignIn) {
     EXPECT_NE(sentEvents("sign").back().find("1"), std::string::npos) << sentEvents("sign").back();
     step(0.35);
     EXPECT_EQ(signIn.calls, 1) << "props close at once";
+}
+
+TEST_F(DailyBonusReward, TheClaimIsStampedWithTheServersTimeAndCountsForTheServersDay) {
+    // The server's clock is 13 hours ahead of the device's: already 15 February there.
+    const double server = kValentine + 13 * 3600.0;
+    auto response = std::make_shared<nimbo::network::HttpResponse>(nullptr);
+    response->setSucceed(true);
+    response->setResponseCode(200);
+    const std::string header = "HTTP/1.1 200 OK\r\nDate: Thu, 15 Feb 2024 01:00:00 GMT\r\n\r\n";
+    response->getResponseHeader().assign(header.begin(), header.end());
+    nimbo::TimeServer* time = nimbo::TimeServer::getInstance();
+    time->onResponse(response);
+    ASSERT_TRUE(time->isValid());
+    show<UI_DailyBonusReward>(8, 2, 1, engine::Vec2(300, 700), engine::Vec2(), engine::Vec2());
+    step(1.5);
+    ASSERT_TRUE(tap("OK"));
+    const double stamped = data()->getDBLatestLoadTime();
+    EXPECT_NEAR(stamped, server, 60.0);
+    // One claim per server day: the rest of the 15th is done, the 16th brings day 2.
+    EXPECT_TRUE(dailybonus::dayDue(stamped, 1, server + 3600.0, false).claimedToday);
+    const dailybonus::DayDue next = dailybonus::dayDue(stamped, 1, server + 86400.0, false);
+    EXPECT_FALSE(next.claimedToday);
+    EXPECT_EQ(next.day, 2);
+    step(0.35);
+    time->invalidate(false);
 }
 
 TEST_F(DailyBonusReward, TheGuideDoublesForFreeOnce) {

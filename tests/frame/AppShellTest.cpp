@@ -21,6 +21,7 @@
 #include "engine/scene/Device.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/View.h"
+#include "engine/textview/ScreenText.h"
 #include "frame/VoAppMgr.h"
 #include "hall/UI_LoadingScene.h"
 #include "ingame/UI_PauseLayer.h"
@@ -31,6 +32,19 @@
 namespace {
 
 using testsupport::GameFixture;
+
+// The first node showing that picture, depth first; null for none.
+const engine::Node* pictureOnScreen(const engine::Node* from, const std::string& picture) {
+    for (const engine::Node* child : from->getChildren()) {
+        if (engine::ScreenText::textureOf(child) == picture) {
+            return child;
+        }
+        if (const engine::Node* found = pictureOnScreen(child, picture)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
 
 class AppLife : public GameFixture {
 protected:
@@ -101,6 +115,10 @@ TEST_F(AppLife, StartUpLeavesTheEngineAndTheGameRunning) {
     sendAnalytics();
     step();
     EXPECT_TRUE(screenShows("Loading...")) << screen();
+    // It was built for the fitted design size: its title stands in the middle of the 750.375 width.
+    const engine::Node* title = pictureOnScreen(director()->getRunningScene(), "UI/common/biaoti.png");
+    ASSERT_NE(title, nullptr) << screen();
+    EXPECT_FLOAT_EQ(title->getPositionX(), 0.5f * 750.375f);
     step(1.9);
     EXPECT_EQ(launchEvents(), 0u);
     step(0.15);

@@ -60,9 +60,11 @@ protected:
         data()->setPlayerLevel(10);
         data()->setExperUpdateNum(0);
         for (int type = kBestScoreToday; type <= kBestScoreAllTime; ++type) {
-            data()->setGameBestScoreByType(type, 5000.0f);
+            data()->setGameBestScoreByType(type, storedBest());
         }
     }
+    // The best of every period before the game (bests only ever rise).
+    virtual float storedBest() const { return 5000.0f; }
 
     GameScene* openSaved(const std::string& saved) {
         store()->setString(kSavedGameKey, saved);
@@ -185,6 +187,28 @@ TEST_F(GameEnd, ANewAllTimeBestShowsTheBestLayerBeforeTheCellsDrop) {
     EXPECT_FALSE(findKind("UI_FinishLayer"));
 }
 
+// Every best stands just above the saved game's 120: the last pair's point breaks the all-time best.
+class GameEndNearTheBest : public GameEnd {
+protected:
+    float storedBest() const override { return 120.5f; }
+};
+
+TEST_F(GameEndNearTheBest, AnAllTimeBestBrokenInPlayShowsTheBestLayer) {
+    openSaved(lastPairGame());
+    playTheLastPair();
+    ASSERT_TRUE(stepUntilOver());
+    EXPECT_TRUE(model()->getBreakHistoryBest());
+    EXPECT_GE(stepUntil("UI_BestLayer", 3.0), 0.0) << screen();
+    EXPECT_FALSE(findKind("UI_FinishLayer"));
+}
+
+TEST_F(GameEnd, AContinuedGameWithNoMoveLeftEndsAtOnce) {
+    // No pair and no addition: the restored board is the final one.
+    openSaved(savedGame("123", 0));
+    ASSERT_TRUE(stepUntilOver());
+    EXPECT_GE(stepUntil("UI_FinishLayer", 15.0), 0.0) << screen();
+}
+
 TEST_F(GameEnd, NoPairWithAdditionsLeftPointsAtTheAddButtonAndTheLastAdditionEndsTheGame) {
     // After the fives, 1 2 3 stay: no pair, one addition left.
     GameScene* game = openSaved(savedGame("55123", 1));
@@ -204,6 +228,13 @@ TEST_F(GameEnd, NoPairWithAdditionsLeftPointsAtTheAddButtonAndTheLastAdditionEnd
     step(0.55);
     EXPECT_EQ(data()->getExperUpdateNum(), 10);
     EXPECT_TRUE(game->getUILayer());
+    // The addition that dismissed the tip ended the game: the tip does not come back over the final
+    // board, nor under the result layer.
+    step(5.5);
+    EXPECT_FALSE(screenShows("No pairs? Tap + to add numbers")) << screen();
+    ASSERT_GE(stepUntil("UI_FinishLayer", 10.0), 0.0) << screen();
+    step(1.0);
+    EXPECT_FALSE(screenShows("No pairs? Tap + to add numbers")) << screen();
 }
 
 TEST_F(GameEnd, TheBonusChestWaitsForItsTurnAndTheThirdGame) {

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "activity/ActivityManager.h"
 #include "app/GameConstants.h"
 #include "app/GameDataService.h"
 #include "board/GameDelegate.h"
@@ -27,8 +26,10 @@
 #include "gamescene/ScoreProgressBar.h"
 #include "ingame/GameAnimLayer.h"
 #include "ingame/GameUILayer.h"
+#include "shop/OcbMgr.h"
 #include "tests/support/GameFixture.h"
 #include "toolkit/UIConstants.h"
+#include "toolkit/ZTUtilities.h"
 
 namespace {
 
@@ -53,9 +54,7 @@ protected:
 
     // An activity of that type (0 postcard, 1 ranking match) running; the next game is its first level.
     void startActivityGame(int type) {
-        writeScrambledAsset("jsons/activity.txt",
-                            "{\"0\": {\"type\": " + std::to_string(type) + ", \"levels\": [1, 2, 3]}}");
-        ActivityManager::instance()->openActivity();
+        runActivity("\"type\": " + std::to_string(type) + ", \"levels\": [1, 2, 3]");
         data()->SetGuided(true);
         GameDelegate::isActivityGameMode = true;
         GameDelegate::activityLevelId = 1;
@@ -197,6 +196,45 @@ TEST_F(GameSceneBuild, TheDealtCellsComeInOnceTheStartWaitIsOver) {
     }
     EXPECT_TRUE(model()->getIsGameStart());
     EXPECT_EQ(sounds("sound/number_copy.wav"), 1u);
+}
+
+TEST_F(GameSceneBuild, TheBackgroundWearsItsThemesDecorations) {
+    // Theme 2 is rain: its drops lie on the game's own background.
+    data()->setCurrentGameBg(2);
+    startNormalGame();
+    GameScene* game = openGame();
+    const auto& decorations = ZTUtilities::getInstance()->getBgAnimations();
+    ASSERT_FALSE(decorations.empty());
+    for (engine::Node* decoration : decorations) {
+        ASSERT_TRUE(decoration->getParent());
+        EXPECT_EQ(decoration->getParent()->getParent(), game);
+        EXPECT_STREQ(decoration->getParent()->kindName(), "ZTBgLayer");
+    }
+}
+
+TEST_F(GameSceneBuild, AGameFetchesTheMoreGamesListOnceItIsDue) {
+    // From the fifth game (the default start level) the list is fetched on every start.
+    const struct {
+        const char* what;
+        int games;
+        bool cached;
+        bool fetches;
+    } cases[] = {
+        {"four games", 4, false, false},
+        {"five games", 5, false, true},
+        {"the list is cached", 5, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        OcbMgr::sMoreRefreshCallback = nullptr;
+        ZTUtilities::getInstance()->setCachMoreFinish(c.cached);
+        data()->setPlayTimes(c.games);
+        startNormalGame();
+        openGame();
+        step(0.6);
+        EXPECT_EQ(static_cast<bool>(OcbMgr::sMoreRefreshCallback), c.fetches);
+    }
+    OcbMgr::sMoreRefreshCallback = nullptr;
 }
 
 TEST_F(GameSceneBuild, TheGiftBoxsEndStartsTheCellsWhenItShowsFirst) {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "activity/ActivityManager.h"
 #include "app/GameDataService.h"
 #include "board/GameDelegate.h"
 #include "board/GameModel.h"
@@ -58,8 +57,7 @@ protected:
 
     // A ranking match runs: the test calendar's current activity is of type 1.
     void startMatchGame() {
-        writeScrambledAsset("jsons/activity.txt", R"({"0": {"type": 1, "levels": [1]}})");
-        ActivityManager::instance()->openActivity();
+        runActivity(R"("type": 1, "levels": [1])");
         GameDelegate::isActivityGameMode = true;
         GameDelegate::activityLevelId = 4;
         model()->initGameData();
@@ -249,6 +247,17 @@ TEST_F(SavedGameTest, TheSavedBestPeriodIsKeptOnlyWhenItIsTheHigherBest) {
         EXPECT_EQ(model()->getStageLimBreakType(), c.limit) << c.saved;
         EXPECT_EQ(model()->getBreakBestScoreType(), c.broken) << c.saved;
     }
+}
+
+TEST_F(SavedGameTest, ASavedBestPeriodOfAnEqualBestGivesWayToTheNewGamesChase) {
+    // Today's and the month's bests are both 300: the new game chases the month's (the longer period).
+    data()->setGameBestScoreByType(kBestScoreAllTime, 900.0f);
+    data()->setGameBestScoreByType(kBestScoreMonth, 300.0f);
+    data()->setGameBestScoreByType(kBestScoreToday, 300.0f);
+    ASSERT_TRUE(restore(R"({"nowBestScoreType":0,"stageLimBreakType":3,"breakBestScoreType":2})"));
+    EXPECT_EQ(model()->getNowBestScoreType(), kBestScoreMonth);
+    EXPECT_EQ(model()->getStageLimBreakType(), kBestScoreMonth);
+    EXPECT_EQ(model()->getBreakBestScoreType(), -1);
 }
 
 TEST_F(SavedGameTest, ATextThatHoldsNoObjectIsNoSavedGame) {

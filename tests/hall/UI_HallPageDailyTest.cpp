@@ -12,6 +12,7 @@
 #include "app/GameDataService.h"
 #include "daily/UI_DailyGoalsReward.h"
 #include "engine/base/Random.h"
+#include "engine/base/WeakPtr.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/FadeTransition.h"
@@ -198,6 +199,30 @@ TEST_F(DailyPage, CreditingRunsTheBarThroughEachChestItReaches) {
         hall_->removeFromParent();
         step();
     }
+}
+
+TEST_F(DailyPage, AChestOpenWhenItsPageLeavesStillOpensAndCloses) {
+    reach(100, 0, 0);
+    data()->setDailyGoalsScores(10);
+    data()->setPass3LevelsClaimed(true);
+    engine::WeakPtr<UI_HallPageDaily> page(openPage());
+    ASSERT_TRUE(page.get());
+    for (double t = 0; t < 10.0 && screen().find("UI_DailyGoalsReward") == std::string::npos; t += 0.1) {
+        step(0.1);
+    }
+    ASSERT_NE(screen().find("UI_DailyGoalsReward"), std::string::npos) << screen();
+    // The page goes (the hall left for a game) while its chest flies in.
+    page.get()->removeFromParent();
+    hall_->removeFromParent();
+    step();
+    EXPECT_TRUE(page.expired());
+    for (double t = 0; t < 10.0 && !screenShows("OK"); t += 0.1) {
+        step(0.1);
+    }
+    ASSERT_TRUE(tap("OK")) << screen();
+    step(2.0);
+    EXPECT_EQ(screen().find("UI_DailyGoalsReward"), std::string::npos);
+    EXPECT_TRUE(data()->getDailyGoalsBoxOpened(1));
 }
 
 TEST_F(DailyPage, TheLastGoalAfterEveryChestStampsItsTickAndFliesNothing) {

@@ -18,6 +18,7 @@
 #include "engine/textview/ScreenText.h"
 #include "engine/widgets/Label.h"
 #include "hall/UI_RateDelegate.h"
+#include "sdk/stats/Sta.h"
 #include "tests/support/GameFixture.h"
 #include "toolkit/LocalizedMgr.h"
 #include "toolkit/UIConstants.h"
@@ -120,6 +121,17 @@ TEST_F(RateDialog, TheStoreDrawAgainstTheRemoteChances) {
 
 TEST_F(RateDialog, ConfirmingMarksThePromptAnsweredAndClosingMarksNothing) {
     setGameSettings("{\"03_RateIn5StarStoreProb\":0,\"03_RateInStoreProb\":0}");
+    data()->setPlayTimes(6);
+    // The statistics records the SDK builds, heard before they would be stored.
+    std::vector<std::string> records;
+    nimbo::Sta::getInstance()->setEventCallback([&records](const char* path, const char* json) {
+        records.push_back(std::string(path) + " " + json);
+        return false;
+    });
+    auto reviews = [&records] {
+        return std::count_if(records.begin(), records.end(),
+                             [](const std::string& r) { return r.rfind("/sta/reviews ", 0) == 0; });
+    };
     Opener opener;
     show<UI_RateDialog>(&opener);
     step(0.3);
@@ -129,12 +141,19 @@ TEST_F(RateDialog, ConfirmingMarksThePromptAnsweredAndClosingMarksNothing) {
     EXPECT_EQ(opener.calls, 1);
     EXPECT_FALSE(data()->getRateUsTipDone());
     EXPECT_EQ(sounds("sound/close_button.mp3"), 1u);
+    EXPECT_EQ(reviews(), 0) << "closing reviews nothing";
 
     show<UI_RateDialog>(nullptr);
     step(0.3);
     tapNode(shown("UI/rates/xin1.png")[3]);
     ASSERT_TRUE(tap("OK"));
     EXPECT_TRUE(data()->getRateUsTipDone());
+    nimbo::Sta::getInstance()->setEventCallback(nullptr);
+    ASSERT_EQ(reviews(), 1);
+    const std::string& review = records.back();
+    EXPECT_NE(review.find(R"("content":"")"), std::string::npos) << review;
+    EXPECT_NE(review.find(R"("star":4)"), std::string::npos) << review;
+    EXPECT_NE(review.find(R"("max_level":6)"), std::string::npos) << review;
     step(0.35);
     EXPECT_FALSE(screenShows("Enjoying the game?"));
 }

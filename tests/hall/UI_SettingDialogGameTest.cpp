@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "activity/ActivityManager.h"
 #include "app/GameDataService.h"
 #include "board/GameDelegate.h"
 #include "board/GameModel.h"
@@ -63,8 +62,7 @@ TEST_F(SettingDialogGames, ReplayRestartsAGameOfTheSameKind) {
             GameDelegate::challengeMonth = 2;
             GameDelegate::challengeDay = 9;
         } else if (c.kind == kActivity) {
-            writeScrambledAsset("jsons/activity.txt", R"({"0": {"type": 0, "levels": [1, 2, 3, 4, 5]}})");
-            ActivityManager::instance()->openActivity();
+            runActivity(R"("type": 0, "levels": [1, 2, 3, 4, 5])");
             GameDelegate::isActivityGameMode = true;
             GameDelegate::activityLevelId = 4;
         }

@@ -14,9 +14,10 @@ import tempfile
 
 from host_script_test import app_config_with
 
-# Every run plays the saved game of one open pair, past the tutorial, at a level its points do not raise.
+# Every run plays the saved game of one open pair, past the tutorial, at a level its points do not raise,
+# on a day between two timed activities (its end switches them on for a player of two games or more).
 BASE = ["--fresh", "--tutorial-done", "--saved-game", "HERE/saved-one-pair-first-best.json",
-        "--player", "PLAYER_LEVEL=10"]
+        "--player", "PLAYER_LEVEL=10", "--clock", "2024-02-14T12:00"]
 
 
 def runs_of(lines):

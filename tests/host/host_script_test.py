@@ -77,9 +77,10 @@ CHECKS = {
         ("wait 1.5", ['text="Player"', 'text="Lv.1"'], []),
         ("wait 3", ['text="+10"'], []),
         ("wait 3", ["UI_LevelUpDialog", 'text="Lv.2"', 'text="Level Up!"', 'text="LEVEL 2"'], []),
-        ("tap-text OK", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
+        # The level-up's confirm closes it without a sound of its own.
+        ("tap-text OK", ["claimed by ControlButton"], ["sound: sound/button.mp3"]),
         # The button is dead after its first tap.
-        ("tap-text OK", [], ["sound: sound/button.mp3"]),
+        ("tap-text OK", [], ["claimed by ControlButton"]),
         ("wait 0.4", [], ["UI_LevelUpDialog"]),
     ],
     "notifications.script": [
@@ -183,7 +184,7 @@ CHECKS = {
         ("wait 3", ['tex="UI/start/exp.png"', 'text="+10"'], ["kolibo/diban.png"]),
         # The ten points reach level 2: the level-up dialog holds the flow until its OK.
         ("wait 3", ["UI_LevelUpDialog", 'text="Lv.2"', 'text="Level Up!"', 'text="LEVEL 2"'], ["UI_FinishLayer"]),
-        ("tap-text OK", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
+        ("tap-text OK", ["claimed by ControlButton"], ["sound: sound/button.mp3"]),
         ("wait 4", ["UI_FinishLayer", 'text="121"', 'text="Best 5000"', 'text="OK"'], ["UI_LevelUpDialog"]),
         ("tap-text OK", ["claimed by ZTLockCtlButton", "sound: sound/button.mp3"], []),
         ("wait 1.5", ['text="Round 1"', 'text="0"', "sound: sound/number_copy.wav"], ["UI_FinishLayer"]),
@@ -191,13 +192,26 @@ CHECKS = {
         ("wait 1.5", ["UI_HallScene", 'text="Continue"', 'text="New Game"'], ["GameScene"]),
     ],
     "result.script": [
-        ("tap-text OK", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
+        # The pair broke the all-time best the player brought: the new-best layer and its 20 coins come
+        # first, and a tap after its first second takes them.
+        ("wait 2", ["UI_BestLayer", 'text="New Best!"', 'text="121"', 'text="20"'], ["UI_LevelUpDialog"]),
+        ("wait 8", ["UI_LevelUpDialog"], ["UI_BestLayer"]),
+        ("tap-text OK", ["claimed by ControlButton"], []),
         # The result layer: the title names the new best; the star has not landed yet.
         ("wait 1", ["UI_FinishLayer", 'text="New all-time best!"', 'text="Score"', 'text="121"', 'text="Best 121"',
                     'text="0/2"', 'hidden tex="UI/common/anniuBlue.png"'], ["UI_LevelUpDialog"]),
         ("wait 2.5", ['text="1/2"', "sound: sound/starBox.mp3", 'ZTLockCtlButton pos=(350,120)'], ["UI_StarBoxDialog"]),
         ("tap-text OK", ["claimed by ZTLockCtlButton", "sound: sound/button.mp3"], []),
         ("wait 1.5", ['text="Round 1"'], ["UI_FinishLayer"]),
+    ],
+    # A game ended by the addition that dismissed the add tip: the SDK counts the level's play, and the
+    # tip stays away from the final board and the screens after it.
+    "game_end_addition.script": [
+        ("wait 2.5", ['text="No pairs? Tap + to add numbers"'], []),
+        ("tap-picture daoju_jia.png", ["claimed by ControlButton"], []),
+        ("wait 6", ["UI_LevelUpDialog"], ["No pairs? Tap + to add numbers"]),
+        ("tap-text OK", ["claimed by ControlButton"], []),
+        ("wait 4", ["UI_FinishLayer"], ["No pairs? Tap + to add numbers"]),
     ],
     "result-second.script": [
         ("tap-text OK", ["claimed by ControlButton"], []),
@@ -330,6 +344,19 @@ CHECKS = {
         ("tap-text Continue", ["claimed by ControlButton"], []),
         ("wait 1.5", ["UI_HallScene", 'text="New Game"'], ["GameScene"]),
     ],
+    # The shipped calendar's activities as the hall shows them once the activity tick has opened them.
+    "activity_calendar.script": [
+        ("expect-gone Seaside", ["UI_HallScene", "expect-gone: not shown: Seaside"], []),
+        ("expect 06d 15h", ['text="Seaside"', 'text="06d 15h"', "expect: shown: 06d 15h"], []),
+    ],
+    "activity_calendar-match.script": [
+        ("expect Total Score 0", ["expect: shown: Total Score 0", 'text="Continue"'], []),
+        ("expect Total Score 121", ["UI_HallScene", "expect: shown: Total Score 121"], ["GameScene"]),
+    ],
+    "activity_calendar-between.script": [
+        ("expect-gone Seaside", ["UI_HallScene", "expect-gone: not shown: Seaside"], []),
+        ("expect-gone Total Score", ["expect-gone: not shown: Total Score"], []),
+    ],
     "game_moves.script": [
         ("tap-text New Game", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
         ("wait 3", ["GameScene", "board of 96 rows x 9 columns, rows 0-2 in use",
@@ -438,8 +465,16 @@ CHECKS = {
         ("open createZTCountDownFlip 0", ["opened ZTCountDownFlip on the running scene"], []),
     ],
 }
+# The activity scripts' clocks name their activity of the shipped calendar; the others that end a game
+# with two or more played meet none (12:00 of 14 February 2024 lies between two).
+ACTIVITIES_ON = ["--tutorial-done", "--player", "NEW_ACTIVE_OPEN_FLAG=true"]
+BETWEEN_ACTIVITIES = ["--clock", "2024-02-14T12:00"]
 # The start-up options of a script's run, beside --fresh; HERE is the scripts' folder.
 OPTIONS = {"open_rows.script": ["--tutorial-done"],
+           "activity_calendar.script": ACTIVITIES_ON + ["--clock", "2024-01-18T08:30"],
+           "activity_calendar-match.script": ACTIVITIES_ON + ["--clock", "2024-01-25T09:00", "--saved-game",
+                                                              "HERE/saved-one-pair.json"],
+           "activity_calendar-between.script": ACTIVITIES_ON + ["--clock", "2024-01-16T12:00"],
            "ads.script": ["--player", "PLAY_TIMES=3"],
            "prize-wheel.script": ["--tutorial-done", "--player", "PLAY_TIMES=3"],
            # A new player has the coins given: the first launch's bookkeeping (0 coins) comes before them.
@@ -480,9 +515,12 @@ OPTIONS = {"open_rows.script": ["--tutorial-done"],
                                              "--player", "PLAYER_LEVEL=37", "--player", "ISFIRSTCHALLENGE=true"],
            "daily_challenge-lost.script": ["--tutorial-done", "--clock", "2024-05-12T10:00", "--seed", "1",
                                            "--player", "ISFIRSTCHALLENGE=true"],
-           "result.script": ["--tutorial-done", "--player", "PLAY_TIMES=0", "--saved-game", "HERE/saved-one-pair.json"],
+           "result.script": ["--tutorial-done", "--player", "PLAY_TIMES=0", "--player", "BEST_SCORE=120",
+                             "--saved-game", "HERE/saved-one-pair-chasing-best.json"] + BETWEEN_ACTIVITIES,
+           "game_end_addition.script": ["--tutorial-done", "--trace-java", "--saved-game",
+                                        "HERE/saved-last-addition.json"],
            "result-second.script": ["--player", "PLAY_TIMES=2", "--player", "pre_star=1", "--saved-game",
-                                    "HERE/saved-one-pair.json"]}
+                                    "HERE/saved-one-pair.json"] + BETWEEN_ACTIVITIES}
 # A script whose run is followed by a second launch of the host on the same data folder, running this
 # script: what the player meets when they come back to the app.
 RELAUNCH = {"cloud.script": "cloud-relaunch.script", "language.script": "language-relaunch.script", "ingame-hud.script": "ingame-hud-relaunch.script",
@@ -508,8 +546,16 @@ def app_config_with(settings, folder):
     return path
 
 
+# Java calls a run must have made (its --trace-java lines, printed to standard error).
+JAVA_CALLS = {
+    # The finished game raised the SDK's level-play count from 0 (OrvaneSta::getLevelPlayTimes).
+    "game_end_addition.script": ['[java] NBUserDefault.setIntegerForKey["sta_level_play",1]'],
+}
+
 # After the last command: what the end of the run shows.
 FINAL = {"open_rows.script": (["UI_HallScene", "ZTCountDownFlip"], []),
+         "activity_calendar.script": (["UI_HallPageStart"], []), "activity_calendar-match.script": (["UI_HallScene"], []),
+         "activity_calendar-between.script": (["UI_HallScene"], []),
          "cloud.script": ([], []), "cloud-relaunch.script": ([], []),
          "tip_dialog.script": ([], ["UI_CommonTipDialog"]), "dialogs.script": ([], ["UI_CommonTipDialog"]), "attribution.script": ([], []),
          "notifications.script": ([], []), "ads.script": ([], ["AdLoading"]),
@@ -530,7 +576,8 @@ FINAL = {"open_rows.script": (["UI_HallScene", "ZTCountDownFlip"], []),
          "exit-back-key.script": (["UI_ExitLayer"], []), "exit-back-key-relaunch.script": (["GameScene"], []),
          "loading_hall.script": (["GameScene"], ["UI_HallScene"]),
          "loading_hall-continue.script": (["GameScene"], ["UI_HallScene"]),
-         "result.script": (["GameScene"], ["UI_FinishLayer"]), "result-second.script": (["GameScene"], ["UI_FinishLayer"]),
+         "result.script": (["GameScene"], ["UI_FinishLayer"]),
+         "game_end_addition.script": (["UI_FinishLayer"], ["No pairs? Tap + to add numbers"]), "result-second.script": (["GameScene"], ["UI_FinishLayer"]),
          "saved-damaged.script": (["UI_HallScene"], ["GameScene"]),
          "daily_challenge.script": (["UI_HallScene"], ["GameScene"]),
          "daily_challenge-trophy.script": (["UI_badgeTableViewScene"], ["UI_ChallengeTableViewLayer"]),
@@ -586,6 +633,7 @@ def check(name, run):
         text = "\n".join(blocks[found][1])
         failures += ["after %r the screen does not show %r" % (command, t) for t in shown if t not in text]
         failures += ["after %r the screen still shows %r" % (command, t) for t in gone if t in text]
+    failures += ["no Java call %r" % call for call in JAVA_CALLS.get(name, []) if call not in run.stderr]
     last = "\n".join(blocks[-2][1]) if len(blocks) >= 2 else ""
     shown, gone = FINAL[name]
     failures += ["at the end the screen does not show %r" % t for t in shown if t not in last]

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "activity/ActivityManager.h"
 #include "app/GameDataService.h"
 #include "board/GameDelegate.h"
 #include "board/GameModel.h"
@@ -24,6 +23,7 @@
 #include "ingame/UI_LevelUpDialog.h"
 #include "tests/support/GameFixture.h"
 #include "toolkit/LocalizedMgr.h"
+#include "toolkit/UIConstants.h"
 #include "toolkit/ZTUtilities.h"
 
 namespace {
@@ -180,6 +180,19 @@ TEST_F(GameUILayerTest, ScoresCountBelowTenThousandAndShareOneScale) {
     }
 }
 
+TEST_F(GameUILayerTest, TheBestShownIsThatOfThePeriodTheGameChases) {
+    // Today's best of 100 is the nearest: the bar shows it, not the all-time 500.
+    const float bests[] = {100, 200, 300, 400, 500};
+    for (int type = kBestScoreToday; type <= kBestScoreAllTime; ++type) {
+        data()->setGameBestScoreByType(type, bests[type]);
+    }
+    startNormalGame();
+    ASSERT_EQ(model()->getNowBestScoreType(), kBestScoreToday);
+    bars();
+    EXPECT_TRUE(shown("100")) << screen();
+    EXPECT_FALSE(shown("500"));
+}
+
 TEST_F(GameUILayerTest, APeriodChangeFlipsTheBestTitleAndALanguageChangeDoesNot) {
     startNormalGame();
     model()->setNowBestScoreType(kBestScoreToday);
@@ -248,8 +261,7 @@ TEST_F(GameUILayerTest, BackLeavesTheGameTheWayItCameIn) {
             GameDelegate::challengeMonth = 2;
             GameDelegate::challengeDay = 14;
         } else if (c.game == 2) {
-            writeScrambledAsset("jsons/activity.txt", "{\"0\": {\"type\": 0, \"levels\": [1, 2, 3]}}");
-            ActivityManager::instance()->openActivity();
+            runActivity("\"type\": 0, \"levels\": [1, 2, 3]");
             GameDelegate::isActivityGameMode = true;
             GameDelegate::activityLevelId = 1;
         }
@@ -347,10 +359,16 @@ TEST_F(GameUILayerTest, TheLevelUpDialogStoresTheLevelAndTellsItsOpenerOnce) {
         const int need = ZTUtilities::getUpgradeNeedEx(-1);
         data()->setExperUpdateNum(need + 3);
         LevelUpDelegate opener;
+        const size_t pops = notificationCount(EVENT_DIALOG_POP);
+        const size_t popSounds = sounds("sound/popDialog.mp3");
+        const size_t buttonSounds = sounds("sound/button.mp3");
         UI_LevelUpDialog* dialog = show<UI_LevelUpDialog>(&opener);
         step(0.3);
         EXPECT_TRUE(screenShows("Level Up!")) << screen();
         EXPECT_TRUE(screenShows(c.line));
+        // A plain layer: no dialog notification, no pop sound (the game's play time runs on).
+        EXPECT_EQ(notificationCount(EVENT_DIALOG_POP), pops);
+        EXPECT_EQ(sounds("sound/popDialog.mp3"), popSounds);
         EXPECT_EQ(data()->getPlayerLevel(), c.stored);
         EXPECT_EQ(data()->getExperUpdateNum(), 3);
         ASSERT_FALSE(sentEvents("levelup").empty());
@@ -361,6 +379,7 @@ TEST_F(GameUILayerTest, TheLevelUpDialogStoresTheLevelAndTellsItsOpenerOnce) {
         EXPECT_EQ(opener.calls, 0) << "after the close animation";
         step(0.1);
         EXPECT_EQ(opener.calls, 1);
+        EXPECT_EQ(sounds("sound/button.mp3"), buttonSounds) << "the confirm closes without a sound";
         step(0.5);
         EXPECT_FALSE(screenShows("Level Up!"));
         EXPECT_EQ(opener.calls, 1);

@@ -272,6 +272,31 @@ TEST_F(PopupQueue, TheFinishInterstitialIsHeldBackUnderTheVideoTestSwitch) {
     EXPECT_EQ(calls("QXJni.showADMobInterstitialOnly"), 0u);
 }
 
+TEST_F(PopupQueue, TwoDueTasksShowOneAfterTheOtherInTheQueuesOrderAndThenTheRunEnds) {
+    // The 7-day bonus and the update prompt are both due.
+    switches(R"({"ServerTimeUseLoacalTime": true})");
+    data()->setPlayTimes(5);
+    data()->setEnterAppTime(kValentine - 200.0);
+    appVersion("1.0.0");
+    data()->SetLastVersion("1.0.0");
+    setGameSettings(R"({"01_CurrentVersion": "1.0.2"})");
+    data()->setUIToolTipDone(4, true);  // the double's guide was seen before
+    run();
+    EXPECT_TRUE(showing("UI_DailyBonusDialog")) << screen();
+    EXPECT_FALSE(showing("UI_UpdateTipDialog")) << "the bonus comes first";
+    // The day's reward opens by itself; its OK claims it and closes the bonus.
+    step(4.2);
+    ASSERT_TRUE(tap("OK")) << screen();
+    step(2.0);
+    EXPECT_FALSE(showing("UI_DailyBonusDialog"));
+    EXPECT_TRUE(showing("UI_UpdateTipDialog")) << "the closed bonus hands over to the queue\n" << screen();
+    EXPECT_EQ(ends(), 0u);
+    ASSERT_TRUE(tapPicture("UI/common/x.png"));
+    step(0.5);
+    EXPECT_FALSE(showing("UI_UpdateTipDialog"));
+    EXPECT_EQ(ends(), 1u) << "then the run ends, and the result layer comes";
+}
+
 TEST_F(PopupQueue, OneEndPerRunNoneAfterAStopAndANewRunStartsAtTheBonus) {
     switches(R"({"ServerTimeUseLoacalTime": true})");
     data()->setPlayTimes(5);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/GameDataService.h"
+#include "postgame/UITaskBase.h"
 #include "postgame/UITaskPromotionBuy.h"
 #include "tests/support/GameFixture.h"
 
@@ -11,6 +12,22 @@ namespace {
 using testsupport::GameFixture;
 
 class PopupTasks : public GameFixture {};
+
+// A task whose dialog could not be made (create gave nothing, as with a broken asset).
+struct TaskWithoutADialog : UITaskBase {
+    bool bShowPopTaskUI() override { return true; }
+    void ShowTaskUI() override { shown = showOnRunningScene(nullptr); }
+    void TaskUIEnd() override { ++ends; }
+    bool shown = true;
+    int ends = 0;
+};
+
+TEST_F(PopupTasks, ATaskWhoseDialogCannotBeMadeEndsAtOnceSoTheQueueGoesOn) {
+    TaskWithoutADialog task;
+    task.ShowTaskUI();
+    EXPECT_FALSE(task.shown);
+    EXPECT_EQ(task.ends, 1);
+}
 
 TEST_F(PopupTasks, TheOfferRunsUntilItsEndUnlessItWasBought) {
     const struct {

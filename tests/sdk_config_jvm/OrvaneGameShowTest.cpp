@@ -1,4 +1,4 @@
-// The least of the cross-promotion façade: no campaign yet, the first-start rule of the start
+// The cross-promotion façade before any campaign is held: nothing offered, the first-start rule of the
 // interstitial, the device's facts; and a local list that does not read.
 #include <gtest/gtest.h>
 

@@ -19,9 +19,11 @@
 #include "sdk/promo/BannerShower.h"
 #include "sdk/promo/DownloadManager.h"
 #include "sdk/promo/MoreShower.h"
+#include "sdk/promo/OrvaneGameShow.h"
 #include "sdk/promo/ScreenShower.h"
 #include "sdk/promo/StickeeShower.h"
 #include "tests/sdk/SdkTestSupport.h"
+#include "tests/sdk_promo/RecordingDelegate.h"
 
 namespace {
 
@@ -178,6 +180,72 @@ TEST(PromoThreads, ChoicesSortedListsAndClicksRunAgainstListTakeovers) {
     nimbo::DownloadManager<nimbo::AppBannerItem>::getInstance()->setApps({});
     nimbo::DownloadManager<nimbo::AppScreenItem>::getInstance()->setApps({});
     loop->unschedule("doDownload");
+}
+
+// The façade from two threads while the loop runs its posted work, timers and the campaign's
+// answers: the floating icon's pause, the banner, the start interstitial and the queries.
+TEST(PromoThreads, FacadeCallsOnTwoThreadsRunAgainstTheLoop) {
+    loopback::Server& server = sdktest::server();
+    server.installCannedDefaults();
+    promotest::Recorder recorder;
+    OrvaneGameShow::startWithDelegate(&recorder);
+    OrvaneGameShow::cacheBanner();
+    OrvaneGameShow::cacheStickee();
+    OrvaneGameShow::cacheAlert();
+
+    std::atomic<bool> stop{false};
+    std::thread game([&] {
+        while (!stop) {
+            OrvaneGameShow::hasInterstitial();
+            OrvaneGameShow::showInterstitial("game");
+            OrvaneGameShow::showStickee(3, "game");
+            OrvaneGameShow::hideStickee();
+            for (const AppMoreItem& item : OrvaneGameShow::getMore()) {
+                OrvaneGameShow::onMoreItemDidClick(item);
+            }
+            OrvaneGameShow::showStartInterstitial([] {}, "game");
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    });
+    std::thread java([&] {
+        while (!stop) {
+            OrvaneGameShow::pauseStickee();
+            OrvaneGameShow::resumeStickee();
+            OrvaneGameShow::showBanner("java");
+            OrvaneGameShow::setBannerPos(true, 1);
+            OrvaneGameShow::hasAlert();
+            OrvaneGameShow::setAlertIsPresented("java", false);
+            OrvaneGameShow::setInterstitialEnable(true);
+            OrvaneGameShow::setNativeIsPresented(1, "com.example.n", "", "java");
+            recorder.take();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    });
+    nimbo::Schedule* loop = nimbo::Schedule::getInstance();
+    for (int round = 0; round < 200; ++round) {
+        loop->update(0.05f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    stop = true;
+    game.join();
+    java.join();
+
+    OrvaneGameShow::hideStickee();
+    OrvaneGameShow::hideBanner(true);
+    loop->update(0.0f);
+    OrvaneGameShow::reset();
+    nimbo::AppManagerAux::getInstance()->reset();
+    EXPECT_TRUE(sdktest::pumpUntil([&server] {
+        for (const loopback::Request& request : server.requests()) {
+            if (request.finished == std::chrono::steady_clock::time_point()) {
+                return false;
+            }
+        }
+        return true;
+    }));
+    for (const char* timer : {"doDownload", "StartInterstitialClosed", "ScreenShowerDoShow"}) {
+        loop->unschedule(timer);
+    }
 }
 
 }  // namespace

@@ -23,7 +23,7 @@
 #include "sdk/promo/AppManagerAux.h"
 #include "sdk/promo/BannerShower.h"
 #include "sdk/promo/DownloadManager.h"
-#include "tests/sdk_promo_jvm/PromoTestSupport.h"
+#include "tests/sdk_promo_jvm/CampaignTest.h"
 #include "tests/support/jvm/JavaHarness.h"
 
 namespace {
@@ -37,173 +37,16 @@ using nimbo::AppManager;
 using nimbo::AppMoreItem;
 using nimbo::AppScreenItem;
 using nimbo::AppStickeeItem;
+using promotest::answer;
+using promotest::answerOf;
+using promotest::app;
 using promotest::imageUrl;
+using promotest::keysOf;
+using promotest::kPlainKeys;
+using promotest::kStart;
 using recordtest::Report;
 
-constexpr std::int64_t kStart = 1700000000;
-
-// The members of each format's answer before "apps": every image fetched at once (cache -1), a
-// restart interval of 7200 s.
-const char kScreenKeys[] =
-    R"("method":1,"frame":0,"cache":-1,"time_interval":120,"merge_interval":10,"full_delay_time":0,)"
-    R"("ios_jump_mode":1,"full_store_mode":0,"full_show_mode":"once")";
-const char kStickeeKeys[] =
-    R"("method":1,"cache":-1,"stickee_time":0,"stickee_close":1,"time_interval":120,"merge_interval":10,)"
-    R"("ios_jump_mode":1)";
-const char kPlainKeys[] =
-    R"("method":1,"cache":-1,"time_interval":120,"merge_interval":10,"ios_jump_mode":1)";
-const char kBannerKeys[] =
-    R"("method":1,"cache":-1,"time_interval":120,"merge_interval":10,"banner_time":20,"desc_interval":3,)"
-    R"("ios_jump_mode":1)";
-
-// One app of an answer: package "com.example.<key>", its image "/img/<image>.png", the format's
-// own members.
-std::string app(const std::string& mode, const std::string& key, int weight = 1, std::string image = "") {
-    if (image.empty()) {
-        image = key;
-    }
-    const std::string url = imageUrl(image);
-    std::string own;
-    if (mode == "screen") {
-        own = R"("screen_url":")" + url + R"(","name":")" + key + "\"";
-    } else if (mode == "stickee") {
-        own = R"("stickee_url":")" + url + R"(","stickee_frame":1,"stickee_speed":100)";
-    } else if (mode == "popup") {
-        own = R"("name":")" + key + R"(","popup_desc":"Play","icon_url":")" + url + "\"";
-    } else if (mode == "banner") {
-        own = R"("name":")" + key + R"(","icon_url":")" + url + R"(","button":"Get","descriptions":["Play"])";
-    } else if (mode == "native") {
-        own =
-            R"("name":")" + key + R"(","native_desc":"Play","button":"Get","native_img_url":")" + url + "\"";
-    } else {
-        own = R"("name":")" + key + R"(","icon_url":")" + url + "\"";
-    }
-    return R"({"package":"com.example.)" + key + R"(","store_url":"https://store/)" + key + R"(","weight":)" +
-           std::to_string(weight) + "," + own + "}";
-}
-
-std::string answer(const std::string& keys, const std::vector<std::string>& apps,
-                   std::int64_t time = kStart) {
-    std::string list;
-    for (const std::string& a : apps) {
-        list += (list.empty() ? "" : ",") + a;
-    }
-    return "{\"time\":" + std::to_string(time) + "," + keys + ",\"apps\":[" + list + "]}";
-}
-
-const char* keysOf(const std::string& mode) {
-    if (mode == "screen") {
-        return kScreenKeys;
-    }
-    if (mode == "stickee") {
-        return kStickeeKeys;
-    }
-    return mode == "banner" ? kBannerKeys : kPlainKeys;
-}
-
-// The format's answer with apps of those keys (weights given or 1).
-std::string answerOf(const std::string& mode, const std::vector<std::string>& keys,
-                     std::vector<int> weights = {}) {
-    std::vector<std::string> apps;
-    for (size_t i = 0; i < keys.size(); ++i) {
-        apps.push_back(app(mode, keys[i], i < weights.size() ? weights[i] : 1));
-    }
-    return answer(
-        mode == "more" ? R"("time_interval":120,"merge_interval":10,"ios_jump_mode":1)" : keysOf(mode), apps);
-}
-
-class Campaign : public promotest::PromoTest {
-protected:
-    void SetUp() override {
-        promotest::PromoTest::SetUp();
-        nimbo::Clock::setDeviceSource([this] { return now_; });
-        nimbo::RandomHelper::getEngine().seed(42);
-        nimbo::AppManagerAux::getInstance()->reset();
-    }
-
-    void TearDown() override {
-        promotest::PromoTest::TearDown();
-        nimbo::Clock::setDeviceSource({});
-    }
-
-    AppManager* manager() { return AppManager::getInstance(); }
-
-    // Scripts the format's start answers ("more": the more-games answer), used in turn.
-    void script(const std::string& mode, const std::vector<loopback::Answer>& answers) {
-        if (mode == "more") {
-            server().script("POST", "/app/more", answers);
-        } else {
-            server().script(loopback::Route{"POST", "/app/start", "/mode", mode}, answers);
-        }
-    }
-    void script(const std::string& mode, const std::string& body) {
-        script(mode, {configtest::answer(200, body)});
-    }
-
-    // The start requests of a format that have arrived.
-    std::vector<loopback::Request> starts(const std::string& mode) {
-        if (mode == "more") {
-            return server().requests("POST", "/app/more");
-        }
-        std::vector<loopback::Request> found;
-        for (const loopback::Request& request : server().requests("POST", "/app/start")) {
-            if (request.json && request.json->IsObject() && request.json->HasMember("mode") &&
-                (*request.json)["mode"] == mode.c_str()) {
-                found.push_back(request);
-            }
-        }
-        return found;
-    }
-    bool untilStarts(const std::string& mode, size_t n) {
-        return pump([this, &mode, n] { return starts(mode).size() >= n; });
-    }
-
-    // Launched at once: the init succeeded on this device before.
-    void launch() {
-        nimbo::UserDefaultManager::getInstance()->setBoolForKey("NimboInitFirstLoad", false);
-        manager()->startInit();
-    }
-
-    // Waits until the images of these entries ("com.example.<key>", "/img/<key>.png") are in for
-    // the format's current list.
-    template <class T>
-    void imagesReady(const std::vector<std::string>& keys) {
-        ASSERT_TRUE(pump([&keys] {
-            for (const std::string& key : keys) {
-                if (!nimbo::DownloadManager<T>::getInstance()->getAppIsDownloaded(
-                        promotest::entry<T>(0, "com.example." + key, imageUrl(key)))) {
-                    return false;
-                }
-            }
-            return true;
-        })) << testing::PrintToString(keys);
-    }
-
-    // A format's first-load flag set again, so that its next answer shows when it was taken in.
-    void firstLoadAgain(const char* key) {
-        nimbo::UserDefaultManager::getInstance()->setBoolForKey(key, true);
-    }
-    bool untilLoaded(const char* key) {
-        return pump([key] { return !nimbo::UserDefaultManager::getInstance()->getBoolForKey(key, true); });
-    }
-
-    // Moves the device clock and the SDK loop on together.
-    void elapse(std::int64_t seconds) {
-        now_ += seconds;
-        advance(static_cast<float>(seconds));
-    }
-
-    // The packages the interstitial choice gives over many draws.
-    std::set<std::string> chosenScreens(int draws = 300) {
-        std::set<std::string> seen;
-        for (int i = 0; i < draws; ++i) {
-            seen.insert(manager()->getCurrentAppScreenItem().getPackage());
-        }
-        return seen;
-    }
-
-    std::int64_t now_ = kStart;
-};
+using Campaign = promotest::CampaignTest;
 
 // ---- Start-up ----
 

@@ -10,6 +10,7 @@
 
 #include "BuildSettings.h"
 #include "activity/ActivityManager.h"
+#include "activity/MatchGameManager.h"
 #include "app/GameDataService.h"
 #include "app/TestSwitches.h"
 #include "board/CubeType.h"
@@ -116,6 +117,8 @@ void GameFixture::SetUp() {
     LocalizedMgr::getInstance()->forgetForRestart();
     testswitch::forgetForRestart();
     data()->forgetForRestart();
+    ActivityManager::destroyInstance();
+    MatchGameManager::destroyInstance();
     GameDelegate::gameStartType.clear();
     GameDelegate::challengeYear = 0;
     GameDelegate::challengeMonth = 0;
@@ -262,14 +265,27 @@ void GameFixture::startCollectGame(int entry) {
     model()->initGameData();
 }
 
+void GameFixture::runActivity(const std::string& members) {
+    // Written as the calendar's authors write it: local time, read back as standard time.
+    const time_t base = static_cast<time_t>(nimbo::Sta::getTimeSinceEpoch()) - 9 * 3600;
+    std::tm tm{};
+    localtime_r(&base, &tm);
+    char startTime[40];
+    std::strftime(startTime, sizeof startTime, "%Y-%m-%d %H:%M:%S", &tm);
+    // The stored current activity of a fresh install is 0.
+    writeScrambledAsset("jsons/activity.txt", std::string("{\"0\": {\"startTime\": \"") + startTime +
+                                                  "\", \"day\": 7, " + members + "}}");
+    data()->setActiveGameOpen(true);
+    ActivityManager::instance()->loadCalendar();
+    ActivityManager::instance()->openActivity();
+}
+
 void GameFixture::nextCollectGame(int entry) {
     std::string levels;
     for (int board = 1; board <= 75; ++board) {
         levels += (board > 1 ? "," : "") + std::to_string(board);
     }
-    // The stored current activity of a fresh install is 0.
-    writeScrambledAsset("jsons/activity.txt", "{\"0\": {\"type\": 0, \"levels\": [" + levels + "]}}");
-    ActivityManager::instance()->openActivity();
+    runActivity("\"type\": 0, \"levels\": [" + levels + "]");
     data()->SetGuided(true);
     GameDelegate::isActivityGameMode = true;
     GameDelegate::activityLevelId = entry + 1;

@@ -154,6 +154,11 @@ protected:
     // (0–29 leaves, 30–59 bubbles, 60–64 flowers, 65–74 target scores). It installs a test activity
     // calendar whose current activity plays board n at level n + 1.
     void startCollectGame(int entry);
+    // A calendar of the test's own whose entry "0", with these members beside its dates
+    // (`"type": 0, "levels": [1, 2]`), began an hour ago on the game clock and runs for a week: the
+    // timed activities are switched on for the player and the manager chooses that entry as start-up
+    // would, with its progress record. The entry's start is open at once; its start tip is due.
+    void runActivity(const std::string& members);
     // The same three, left for the game scene to start (openGame): the player and the next game's
     // parameters in GameDelegate's fields, the activity calendar of a postcard game installed.
     static void nextChallenge(int year, int month, int day);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,17 @@ protected:
         }
         return n;
     }
+    // The z-orders of those sprites.
+    std::set<int> zOf(const std::string& picture) const {
+        std::set<int> orders;
+        for (const engine::Node* child : scene()->getChildren()) {
+            const auto* sprite = dynamic_cast<const engine::Sprite*>(child);
+            if (sprite && sprite->getTextureName() == picture) {
+                orders.insert(sprite->getLocalZOrder());
+            }
+        }
+        return orders;
+    }
 };
 
 TEST_F(Flights, CoinsNotifyAsEachLandsOnlyWhenAskedAndOnlyForTheCoinPicture) {
@@ -60,6 +72,7 @@ TEST_F(Flights, CoinsNotifyAsEachLandsOnlyWhenAskedAndOnlyForTheCoinPicture) {
         ZTUtilities::flyGemsToTop(100, Vec2(375, 600), Vec2(500, 1200), c.image, 0.0f, 0.0f, 1.0f, c.notify,
                                   15, 50.0f, 30.0f);
         EXPECT_EQ(flying(c.image), 15u);
+        EXPECT_EQ(zOf(c.image), std::set<int>{199}) << "over the dialogs at 198";
         step(1.5);
         EXPECT_EQ(coinNotices() - before, c.notices);
         EXPECT_EQ(flying(c.image), 0u) << "every icon landed and went";

@@ -58,6 +58,10 @@ public final class DesktopHost {
     /** A cloud command waiting for its result, and the frames it has waited. */
     private HostCommand cloudAwaited;
     private int cloudWaited;
+    /** Where --snapshots puts a picture after every command, the pictures so far, the command to picture. */
+    private Path snapshotDir;
+    private int snapshotCount;
+    private HostCommand pictured;
 
     private DesktopHost() {}
 
@@ -201,6 +205,9 @@ public final class DesktopHost {
         Natives.invoke("RemoteConfig", "start", Collections.emptyList());
         EngineHost.nativeStart(Environment.context(), runAssets, options.width, options.height);
         System.out.println("started at " + options.width + " x " + options.height);
+        if (options.snapshots != null) {
+            snapshotDir = snapshotFolder(options.snapshots);
+        }
         show();
 
         if (script != null) {
@@ -493,6 +500,7 @@ public final class DesktopHost {
                 HostCommand command = commands.poll();
                 if (command != null) {
                     System.out.println("> " + command.text);
+                    pictured = command;
                     if (command.name.equals("quit")) {
                         JavaThreads.post(
                             () -> Natives.invoke("UnityMessenger", "onAppQuitN", Collections.emptyList()));
@@ -595,7 +603,74 @@ public final class DesktopHost {
         System.out.print(EngineHost.nativeSoundLines());
         System.out.print(EngineHost.nativeShopLines());
         System.out.print(EngineHost.nativeDump());
+        if (snapshotDir != null && pictured != null && !pictured.name.equals("quit")) {
+            snapshotCount++;
+            snapshot(
+                snapshotDir.resolve(String.format("%03d-%s.png", snapshotCount, pictured.name)).toString());
+        }
+        pictured = null;
         System.out.flush();
+    }
+
+    /** The folder of --snapshots, made when missing; null, told in one line, when it cannot be used. */
+    private static Path snapshotFolder(String name) {
+        Path dir = Paths.get(name).toAbsolutePath();
+        try {
+            if (Files.exists(dir) && !Files.isDirectory(dir)) {
+                System.err.println(
+                    "run.sh: --snapshots: " + name + " is a file, not a folder; no pictures are taken");
+                return null;
+            }
+            Files.createDirectories(dir);
+        } catch (IOException | SecurityException e) {
+            System.err.println("run.sh: --snapshots: cannot make the folder " + name + " (" + e.getMessage()
+                + "); no pictures are taken");
+            return null;
+        }
+        if (!Files.isWritable(dir)) {
+            System.err.println("run.sh: --snapshots: cannot write in " + name + "; no pictures are taken");
+            return null;
+        }
+        System.out.println("snapshots: a picture after every command in " + dir);
+        return dir;
+    }
+
+    /** Writes a PNG of the screen to FILE; what stands in the way is one line, and the run goes on. */
+    private static void snapshot(String file) {
+        String why = null;
+        Path path = file.isEmpty() ? null : Paths.get(file).toAbsolutePath();
+        if (path == null) {
+            why = "needs a FILE to write the picture to";
+        } else if (Files.isDirectory(path)) {
+            why = file + " is a folder";
+        } else if (path.getParent() == null || !Files.isDirectory(path.getParent())) {
+            why = "no folder " + (path.getParent() == null ? file : path.getParent().toString());
+        } else if (Files.exists(path) && readOnly(path)) {
+            why = file + " is read-only";
+        } else if (!Files.isWritable(path.getParent())) {
+            why = "cannot write in " + path.getParent();
+        }
+        if (why == null) {
+            String[] said = EngineHost.nativeSnapshot(path.toString());
+            if (said[0].equals("written")) {
+                System.out.println(said[1]);
+                return;
+            }
+            why = said[1];
+        }
+        System.out.flush();
+        System.err.println("run.sh: snapshot: " + why);
+    }
+
+    /** A file whose owner may not write it (which root may still do: a person means it to stay). */
+    private static boolean readOnly(Path path) {
+        try {
+            return !Files.getPosixFilePermissions(path).contains(
+                       java.nio.file.attribute.PosixFilePermission.OWNER_WRITE)
+                || !Files.isWritable(path);
+        } catch (IOException | UnsupportedOperationException e) {
+            return !Files.isWritable(path);
+        }
     }
 
     /** Runs one checked command; the number of frames to run before the next one. */
@@ -716,6 +791,9 @@ public final class DesktopHost {
                 }
                 return 0;
             }
+            case "snapshot":
+                snapshot(c.rest);
+                return 0;
             case "help":
                 System.out.print(HostCommand.usage());
                 return 0;

@@ -27,6 +27,9 @@ public final class EngineHost {
     /** The running screen through the engine's text view: its node tree, then a picture of it. */
     public static native String nativeDump();
 
+    /** A PNG of the running screen at the frame's size to an absolute path: {"written"|"failed", line}. */
+    public static native String[] nativeSnapshot(String file);
+
     /**
      * One line for each sound effect played and each music-volume change since the last call
      * ("sound: sound/popDialog.mp3", "music volume: 0.2"); "" when nothing was heard.

@@ -41,6 +41,7 @@ final class HostCommand {
         {"background", "[SECONDS]", "the app goes to the background, its clocks moved that far ahead"},
         {"foreground", "", "the app comes back"},
         {"dump", "", "shows the screen"},
+        {"snapshot", "FILE", "writes a PNG picture of the screen (at the frame size) to FILE"},
         {"play-ad", "reward|interstitial",
             "asks for an ad as a reward button (a video, or an interstitial in its place) or a game's end does"},
         {"buy", "PRODUCT", "starts the store purchase of a product, as a buy button does"},
@@ -229,6 +230,9 @@ final class HostCommand {
                 break;
             case "cloud":
                 checkCloud(words);
+                break;
+            case "snapshot":
+                // A missing or bad FILE is told when it runs, and the run goes on.
                 break;
             case "more-refresh":
                 needWords(words, 2);

@@ -27,6 +27,7 @@ final class HostOptions {
         {"--data", "DIR",
             "the data folder (else ~/.local/share/number-puzzle); a second run on it meets the same player"},
         {"--size", "WxH", "the frame size in pixels (default 1080x1920)"},
+        {"--snapshots", "DIR", "writes a PNG of the screen after every command as DIR/NNN-command.png"},
         {"--seed", "N", "seeds the engine's random generator and rand() (0 to 4294967295)"},
         {"--clock", "YYYY-MM-DDTHH:MM",
             "the game, SDK device and loopback clocks start at that time of the run's time zone (TZ)"},
@@ -59,6 +60,8 @@ final class HostOptions {
     final Map<String, Path> dataFiles = new LinkedHashMap<>();
     Path appConfig;
     String appVersion;
+    /** Where a picture goes after every command (--snapshots), or null. */
+    String snapshots;
 
     static HostOptions parse(String[] args) throws BadInput {
         Map<String, String[]> known = new LinkedHashMap<>();
@@ -98,6 +101,10 @@ final class HostOptions {
                     break;
                 case "--size":
                     o.size(value);
+                    break;
+                case "--snapshots":
+                    // A folder that cannot be used is told at the start, and the run goes on without.
+                    o.snapshots = value;
                     break;
                 case "--seed":
                     o.seed = seed(value);
