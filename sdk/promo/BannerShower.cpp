@@ -1,9 +1,7 @@
 #include "sdk/promo/BannerShower.h"
 
-#include <new>
 #include <vector>
 
-#include "sdk/core/InstanceSlot.h"
 #include "sdk/core/Schedule.h"
 
 namespace nimbo {
@@ -12,14 +10,6 @@ namespace {
 constexpr char kRotationTimer[] = "BannerShower::schedule";
 
 }  // namespace
-
-BannerShower* BannerShower::getInstance() {
-    // Never destroyed: the rotation timer and the view's events may reach it while the process
-    // exits. No platform form draws here, so the presenter is the base.
-    static auto* slot = new InstanceSlot<BannerShower>("nimbo::BannerShower");
-    return slot->get([](void* where) { new (where) BannerShower(); },
-                     [](BannerShower* instance) { instance->~BannerShower(); });
-}
 
 BannerShower::~BannerShower() {
     BannerShower::destroy();
@@ -70,6 +60,11 @@ void BannerShower::setPos(bool flag, int value) {
     std::lock_guard<std::mutex> lock(mutex_);
     posFlag_ = flag;
     posValue_ = value;
+}
+
+bool BannerShower::posEquals(bool flag, int value) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return posFlag_ == flag && posValue_ == value;
 }
 
 void BannerShower::setItem(const AppBannerItem& item) {

@@ -1,8 +1,5 @@
 #include "sdk/promo/ScreenShower.h"
 
-#include <new>
-
-#include "sdk/core/InstanceSlot.h"
 #include "sdk/core/Schedule.h"
 
 namespace nimbo {
@@ -11,14 +8,6 @@ namespace {
 constexpr char kDoShowTimer[] = "ScreenShowerDoShow";
 
 }  // namespace
-
-ScreenShower* ScreenShower::getInstance() {
-    // Never destroyed: the SDK loop's timer and the view's events may reach it while the process
-    // exits. No platform form draws here, so the presenter is the base.
-    static auto* slot = new InstanceSlot<ScreenShower>("nimbo::ScreenShower");
-    return slot->get([](void* where) { new (where) ScreenShower(); },
-                     [](ScreenShower* instance) { instance->~ScreenShower(); });
-}
 
 void ScreenShower::setAppScreenItem(const AppScreenItem& item) {
     std::lock_guard<std::mutex> lock(mutex_);

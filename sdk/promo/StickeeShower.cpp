@@ -1,18 +1,6 @@
 #include "sdk/promo/StickeeShower.h"
 
-#include <new>
-
-#include "sdk/core/InstanceSlot.h"
-
 namespace nimbo {
-
-StickeeShower* StickeeShower::getInstance() {
-    // Never destroyed: the view's events may reach it while the process exits. No platform form
-    // draws here, so the presenter is the base.
-    static auto* slot = new InstanceSlot<StickeeShower>("nimbo::StickeeShower");
-    return slot->get([](void* where) { new (where) StickeeShower(); },
-                     [](StickeeShower* instance) { instance->~StickeeShower(); });
-}
 
 StickeeShower::Position StickeeShower::getPosition() const {
     std::lock_guard<std::mutex> lock(mutex_);
