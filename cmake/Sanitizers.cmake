@@ -50,6 +50,9 @@ if(PUZZLE_ASAN)
     set(PUZZLE_SANITIZER_ENV "ASAN_OPTIONS=handle_segv=0:detect_leaks=1")
     set(PUZZLE_JVM_SANITIZER_ENV
         "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/JvmLeakSuppressions.txt:print_suppressions=0")
+    # The tests that draw text: fontconfig keeps its caches to the process's end.
+    set(PUZZLE_TEXT_SANITIZER_ENV
+        "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/FontLeakSuppressions.txt:print_suppressions=0")
 elseif(PUZZLE_TSAN)
     add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")

@@ -183,14 +183,24 @@ void TAData::decideSendSwitch() {
 
 // Sending.
 
-void TAData::zrlog(const std::string& line) {
-    // Joined rather than formatted: the texts are long and an event goes out after every move.
-    engine::Log::write(engine::LogLevel::Info, std::string(), "zrlog " + line);
+void TAData::zrlog(std::initializer_list<std::string_view> parts) {
+    // Joined into one text rather than formatted: the texts are long and an event goes out after
+    // every move.
+    std::string line = "zrlog";
+    size_t size = line.size();
+    for (std::string_view part : parts) {
+        size += 1 + part.size();
+    }
+    line.reserve(size);
+    for (std::string_view part : parts) {
+        line.append(1, ' ').append(part);
+    }
+    engine::Log::write(engine::LogLevel::Info, std::string(), std::move(line));
 }
 
 void TAData::pushSuperProperty(const std::string& text) {
     QXTA::setSuperProperties(text);
-    zrlog("setSuper " + text);
+    zrlog({"setSuper", text});
 }
 
 // Uploads.
@@ -215,7 +225,7 @@ void TAData::uploadGroup(const std::string& text, const char* what, void (*send)
     if (text.empty()) {
         return;
     }
-    zrlog(std::string(what) + " " + text);
+    zrlog({what, text});
     send(text);
 }
 

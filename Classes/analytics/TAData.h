@@ -2,7 +2,10 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include <rapidjson/stringbuffer.h>
@@ -50,21 +53,23 @@ public:
         std::string text_;
     };
 
-    // One named property value; `isPending` says whether the next formatting writes it.
+    // One named property value; `isPending` says whether the next formatting writes it. The key is a
+    // literal of the property tables (letters, digits and underscores), so an event copies no key and
+    // a key needs no escaping.
     template <typename T>
     class Model {
     public:
-        explicit Model(std::string key, bool pending = true) : key_(std::move(key)), isPending(pending) {}
+        explicit Model(std::string_view key, bool pending = true) : key_(key), isPending(pending) {}
         virtual ~Model() = default;
-        virtual std::string getKey() const { return key_; }
+        virtual std::string getKey() const { return std::string(key_); }
         virtual T getValue() const { return value_; }
         virtual void setValue(T value) { value_ = std::move(value); }
 
-        const std::string& key() const { return key_; }
+        std::string_view key() const { return key_; }
         const T& value() const { return value_; }
 
     private:
-        std::string key_;
+        std::string_view key_;
         T value_{};
 
     public:
@@ -108,7 +113,7 @@ public:
         template <typename T>
         class ModelC : public Model<T> {
         public:
-            explicit ModelC(std::string key) : Model<T>(std::move(key), true) {}
+            explicit ModelC(std::string_view key) : Model<T>(key, true) {}
             void setValue(T value) override;
         };
 
@@ -123,7 +128,7 @@ public:
         template <typename T>
         class ModelU : public Model<T> {
         public:
-            explicit ModelU(std::string key) : Model<T>(std::move(key), false) {}
+            explicit ModelU(std::string_view key) : Model<T>(key, false) {}
             void setValue(T value) override;
         };
 
@@ -256,7 +261,20 @@ public:
         return Time(seconds).text();
     }
 
-    using Writer = rapidjson::Writer<rapidjson::StringBuffer>;
+    // The compact writer, and a key of the property tables written as it stands: such a key needs no
+    // escaping, and an event goes out after every move.
+    class Writer : public rapidjson::Writer<rapidjson::StringBuffer> {
+    public:
+        using rapidjson::Writer<rapidjson::StringBuffer>::Writer;
+        bool PlainKey(std::string_view key) {
+            Prefix(rapidjson::kStringType);
+            char* out = os_->Push(key.size() + 2);
+            out[0] = '"';
+            std::memcpy(out + 1, key.data(), key.size());
+            out[key.size() + 1] = '"';
+            return EndValue(true);
+        }
+    };
 
     // Writes pending models into one JSON object, in the order they are added.
     class ModelWriter {
@@ -304,8 +322,7 @@ public:
         if (!hasJsonForm(model.value())) {
             return 0;
         }
-        const std::string& key = model.key();
-        writer.Key(key.c_str(), static_cast<rapidjson::SizeType>(key.size()));
+        writer.PlainKey(model.key());
         writeValue(writer, model.value());
         return 1;
     }
@@ -383,8 +400,8 @@ private:
     static bool playSound();
     static int sendSwitch();
     static void pushSuperProperty(const std::string& text);
-    // Writes "zrlog " and the line to the engine's log.
-    static void zrlog(const std::string& line);
+    // Writes "zrlog " and the parts, joined by spaces, to the engine's log.
+    static void zrlog(std::initializer_list<std::string_view> parts);
     // Logs a group's text as "zrlog <what> <text>", then sends it; an empty text does neither.
     static void uploadGroup(const std::string& text, const char* what, void (*send)(const std::string&));
     static void logIn(const std::string& adid, long seconds);

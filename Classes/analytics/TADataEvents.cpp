@@ -44,7 +44,7 @@ void TAData::Event::Send(BaseEvent* event) {
     }
     // Formatting keeps the members pending, so one text serves the log and the call.
     const std::string text = event->Format_E();
-    zrlog("SendEvent " + event->getName() + " " + text);
+    zrlog({"SendEvent", event->getName(), text});
     QXTA::track(event->getName(), text);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "bench/support/CallRecordDrain.h"
 #include "bridge/JavaBoundary.h"
 #include "engine/platform/JniUtil.h"
 #include "engine/scene/Director.h"
@@ -18,18 +19,11 @@ namespace {
 
 // hasAd(placement): one lookup, one Java string, the call, the boolean back.
 void BM_WrapperCall(benchmark::State& state) {
-    int64_t sinceDrain = 0;
+    benchsupport::CallRecordDrain drain(state);
     for (auto _ : state) {
         benchmark::DoNotOptimize(hasAdJNI("hall"));
-        // The stand-in records every call; the record is emptied outside the measured time.
-        if (++sinceDrain == 4096) {
-            state.PauseTiming();
-            jvm::take();
-            sinceDrain = 0;
-            state.ResumeTiming();
-        }
+        drain.afterCall();
     }
-    jvm::take();
 }
 BENCHMARK(BM_WrapperCall);
 

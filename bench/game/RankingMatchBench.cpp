@@ -95,19 +95,30 @@ void BM_RankingMatchTick(benchmark::State& state) {
     engine::FileUtils* files = engine::FileUtils::getInstance();
     double saveSeconds = 0.0;
     int64_t saves = 0;
+    running.load(table);
+    files->clearWrittenFiles();
     for (auto _ : state) {
-        state.PauseTiming();
-        running.load(table);
-        files->clearWrittenFiles();
-        state.ResumeTiming();
+        // A look that takes chances changes the table: every such look starts from the same one. A look
+        // with none due changes nothing, and is timed without the pauses, whose cost would swamp it.
+        if (periods > 0) {
+            state.PauseTiming();
+            running.load(table);
+            files->clearWrittenFiles();
+            state.ResumeTiming();
+        }
         RunningMatch::match()->update();
-        state.PauseTiming();
-        saves += static_cast<int64_t>(files->writtenFiles().size());
-        // The save alone, as the look made it.
-        const auto before = std::chrono::steady_clock::now();
-        RunningMatch::match()->saveData();
-        saveSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
-        state.ResumeTiming();
+        if (periods > 0) {
+            state.PauseTiming();
+            saves += static_cast<int64_t>(files->writtenFiles().size());
+            // The save alone, as the look made it.
+            const auto before = std::chrono::steady_clock::now();
+            RunningMatch::match()->saveData();
+            saveSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
+            state.ResumeTiming();
+        }
+    }
+    if (periods == 0) {
+        saves = static_cast<int64_t>(files->writtenFiles().size());
     }
     state.counters["saves_per_look"] =
         benchmark::Counter(static_cast<double>(saves), benchmark::Counter::kAvgIterations);

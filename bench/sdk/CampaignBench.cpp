@@ -1,11 +1,14 @@
 // The campaign manager's speed against the Java stand-ins: one weighted choice of the current
-// interstitial over N entries whose images are all on disk, and the more-games list sorted by click
-// counts read from the Java store.
+// interstitial over N entries whose images are all on disk, the more-games list sorted by click
+// counts read from the Java store, and that list as the Java side reads it.
 #include <benchmark/benchmark.h>
+#include <jni.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
 
+#include "sdk/android/JavaBoundary.h"
 #include "sdk/core/UserDefaultManager.h"
 #include "sdk/promo/AppManager.h"
 #include "sdk/promo/AppManagerAux.h"
@@ -117,5 +120,39 @@ void BM_SortedMoreItems(benchmark::State& state) {
         static_cast<double>(reads) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_SortedMoreItems)->Arg(50)->Unit(benchmark::kMicrosecond);
+
+// The Java side's read of the more-games list: the native getMoreGames, called on a thread attached
+// to the JVM, from the sorted list to the Java string of its JSON array, with every icon on disk.
+void BM_GetMoreGamesJson(benchmark::State& state) {
+    const int entries = static_cast<int>(state.range(0));
+    freshCampaign();
+    scriptAnswer({"POST", "/app/more", "", ""},
+                 R"("time_interval":120,"merge_interval":10,"ios_jump_mode":1)",
+                 apps("json", entries, "icon_url", "name"));
+    AppManager* manager = AppManager::getInstance();
+    manager->startMore();
+    if (!sdktest::pumpUntil([manager] { return manager->hasMore(true); }, std::chrono::seconds(120))) {
+        state.SkipWithError("the icons did not come");
+        return;
+    }
+    JNIEnv* env = jvm::env();
+    jvm::take();
+    int64_t sinceDrain = 0;
+    size_t length = 0;
+    for (auto _ : state) {
+        jstring games = NIMBO_JNI_OrvaneGameShow(getMoreGames)(env, nullptr);
+        length = static_cast<size_t>(env->GetStringLength(games));
+        env->DeleteLocalRef(games);
+        if (++sinceDrain == 64) {
+            state.PauseTiming();
+            jvm::take();
+            sinceDrain = 0;
+            state.ResumeTiming();
+        }
+    }
+    jvm::take();
+    state.counters["json_chars"] = static_cast<double>(length);
+}
+BENCHMARK(BM_GetMoreGamesJson)->Arg(50)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

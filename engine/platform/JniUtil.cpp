@@ -3,6 +3,8 @@
 #include <pthread.h>
 
 #include <atomic>
+#include <cstdint>
+#include <cstring>
 #include <mutex>
 
 #include "engine/base/Utf8.h"
@@ -36,6 +38,22 @@ struct ThreadAttachment {
 };
 
 thread_local ThreadAttachment tAttachment;
+
+// Whether every byte is below 0x80, tested eight at a time: an analytics text is a few hundred bytes
+// and goes out after every move.
+bool isPlainAscii(std::string_view text) {
+    std::uint64_t high = 0;
+    size_t at = 0;
+    for (; at + sizeof high <= text.size(); at += sizeof high) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + at, sizeof word);
+        high |= word;
+    }
+    for (; at < text.size(); ++at) {
+        high |= static_cast<unsigned char>(text[at]);
+    }
+    return (high & 0x8080808080808080u) == 0;
+}
 
 constexpr char16_t kReplacement = 0xFFFD;
 
@@ -295,7 +313,12 @@ JniLocalRef<jstring> JniUtil::newString(JNIEnv* env, const char* utf8) {
     if (env == nullptr || utf8 == nullptr) {
         return JniLocalRef<jstring>();
     }
-    return newString(env, std::string_view(utf8));
+    // Most texts (JSON, keys, names) are plain ASCII: the JVM takes them without a UTF-16 copy.
+    const std::string_view text(utf8);
+    if (isPlainAscii(text)) {
+        return JniLocalRef<jstring>(env, env->NewStringUTF(utf8));
+    }
+    return newString(env, text);
 }
 
 JniLocalRef<jstring> JniUtil::newString(JNIEnv* env, std::string_view utf8) {

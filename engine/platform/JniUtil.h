@@ -54,7 +54,8 @@ public:
     static std::string encodeUtf8(std::u16string_view units);
 
     // UTF-8 to a new Java string; null gives a Java null. Invalid bytes become U+FFFD, never a shorter
-    // text. The modified UTF-8 of NewStringUTF would corrupt 4-byte characters, so it is not used.
+    // text. The modified UTF-8 of NewStringUTF would corrupt 4-byte characters and stop at a NUL, so it
+    // takes only a C text of plain ASCII (bytes 1 to 127), which reads the same in both.
     static JniLocalRef<jstring> newString(JNIEnv* env, const char* utf8);
     static JniLocalRef<jstring> newString(JNIEnv* env, std::string_view utf8);
     static std::u16string toUtf16(std::string_view utf8);

@@ -1,5 +1,5 @@
 // Java entry points of the SDK configuration: the natives of the Java classes AppConfig and
-// RemoteConfig, and the configuration half of the cross-promotion façade's (its start, the cache call
+// RemoteConfig, and the configuration's natives of the cross-promotion façade's class (the cache call
 // and the debug switch). Each runs on the calling Java thread; texts cross as UTF-8 through the SDK's
 // JNI helper, and nothing raised inside crosses back into Java.
 #include <jni.h>
@@ -221,14 +221,6 @@ JNIEXPORT jstring JNICALL NIMBO_JNI_RemoteConfig(getLastestVersion)(JNIEnv* env,
 JNIEXPORT jstring JNICALL NIMBO_JNI_RemoteConfig(getLastestUrl)(JNIEnv* env, jclass) {
     return guarded<jstring>("RemoteConfig.getLastestUrl", nullptr,
                             [env] { return toJava(env, RemoteConfig::getInstance()->getLastestUrl()); });
-}
-
-JNIEXPORT void JNICALL NIMBO_JNI_OrvaneGameShow(start)(JNIEnv*, jclass) {
-    // The configuration half of the start: every app-configuration result reaches the Java side.
-    guarded("OrvaneGameShow.start", [] {
-        AppConfig::getInstance()->setCacheCallback(
-            [](bool ok) { tellJava(nimbo::java::AppConfig::onCacheAppConfig, ok); });
-    });
 }
 
 JNIEXPORT void JNICALL NIMBO_JNI_OrvaneGameShow(cacheAppConfig)(JNIEnv*, jclass) {

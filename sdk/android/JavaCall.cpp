@@ -24,6 +24,53 @@ jstring JavaCall::text(const char* utf8) {
     return texts_.back().get();
 }
 
+jobjectArray JavaCall::textArray(const std::vector<std::string>& texts) {
+    if (!*this) {
+        return nullptr;
+    }
+    const auto size = static_cast<jsize>(texts.size());
+    JniLocalRef<jclass> stringClass(env_, env_->FindClass("java/lang/String"));
+    JniLocalRef<jstring> empty(env_, JavaCallHelper::string2jstring(env_, ""));
+    jobjectArray array = nullptr;
+    if (stringClass && empty) {
+        array = env_->NewObjectArray(size, stringClass.get(), empty.get());
+    }
+    if (array == nullptr) {
+        threw();
+        badArgument_ = true;
+        return nullptr;
+    }
+    arrays_.emplace_back(env_, array);
+    for (jsize i = 0; i < size; ++i) {
+        JniLocalRef<jstring> element(env_,
+                                     JavaCallHelper::string2jstring(env_, texts[static_cast<size_t>(i)]));
+        if (!element) {
+            badArgument_ = true;
+            return array;
+        }
+        env_->SetObjectArrayElement(array, i, element.get());
+    }
+    return array;
+}
+
+jintArray JavaCall::intArray(const std::vector<jint>& values) {
+    if (!*this) {
+        return nullptr;
+    }
+    const auto size = static_cast<jsize>(values.size());
+    jintArray array = env_->NewIntArray(size);
+    if (array == nullptr) {
+        threw();
+        badArgument_ = true;
+        return nullptr;
+    }
+    arrays_.emplace_back(env_, array);
+    if (size > 0) {
+        env_->SetIntArrayRegion(array, 0, size, values.data());
+    }
+    return array;
+}
+
 bool JavaCall::ready() {
     return *this && !badArgument_;
 }

@@ -27,6 +27,10 @@ public:
     // A new Java string of the UTF-8 text (invalid bytes become U+FFFD), deleted with the call; a null
     // text passes a Java null. When the string cannot be made the call is skipped.
     jstring text(const char* utf8);
+    // A new Java String[] of the texts (each element string deleted once stored) and a new int[]
+    // of the values, deleted with the call; when one cannot be made the call is skipped.
+    jobjectArray textArray(const std::vector<std::string>& texts);
+    jintArray intArray(const std::vector<jint>& values);
 
     void callVoid(const jvalue* args);
     bool callBoolean(const jvalue* args, bool fallback);
@@ -48,6 +52,7 @@ private:
     jmethodID methodID_ = nullptr;
     bool badArgument_ = false;
     std::vector<JniLocalRef<jstring>> texts_;
+    std::vector<JniLocalRef<jobject>> arrays_;
 };
 
 }  // namespace nimbo

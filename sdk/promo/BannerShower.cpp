@@ -11,13 +11,6 @@ constexpr char kRotationTimer[] = "BannerShower::schedule";
 
 }  // namespace
 
-BannerShower* BannerShower::getInstance() {
-    // Never destroyed: the rotation timer and the view's events may reach it while the process
-    // exits. No platform form draws here, so the presenter is the base.
-    static BannerShower* instance = new BannerShower();
-    return instance;
-}
-
 BannerShower::~BannerShower() {
     BannerShower::destroy();
 }
@@ -67,6 +60,11 @@ void BannerShower::setPos(bool flag, int value) {
     std::lock_guard<std::mutex> lock(mutex_);
     posFlag_ = flag;
     posValue_ = value;
+}
+
+bool BannerShower::posEquals(bool flag, int value) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return posFlag_ == flag && posValue_ == value;
 }
 
 void BannerShower::setItem(const AppBannerItem& item) {

@@ -54,6 +54,9 @@ public:
 protected:
     BannerShower() = default;
 
+    // Whether the stored position is this pair.
+    bool posEquals(bool flag, int value) const;
+
 private:
     void rotate();
 

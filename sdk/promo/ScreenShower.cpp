@@ -9,13 +9,6 @@ constexpr char kDoShowTimer[] = "ScreenShowerDoShow";
 
 }  // namespace
 
-ScreenShower* ScreenShower::getInstance() {
-    // Never destroyed: the SDK loop's timer and the view's events may reach it while the process
-    // exits. No platform form draws here, so the presenter is the base.
-    static ScreenShower* instance = new ScreenShower();
-    return instance;
-}
-
 void ScreenShower::setAppScreenItem(const AppScreenItem& item) {
     std::lock_guard<std::mutex> lock(mutex_);
     appScreenItem_ = item;

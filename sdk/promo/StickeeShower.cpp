@@ -2,13 +2,6 @@
 
 namespace nimbo {
 
-StickeeShower* StickeeShower::getInstance() {
-    // Never destroyed: the view's events may reach it while the process exits. No platform form
-    // draws here, so the presenter is the base.
-    static StickeeShower* instance = new StickeeShower();
-    return instance;
-}
-
 StickeeShower::Position StickeeShower::getPosition() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return position_;

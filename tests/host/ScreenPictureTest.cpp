@@ -13,6 +13,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/NineSliceSprite.h"
 #include "engine/widgets/ProgressTimer.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Sprite.h"
 #include "gamescene/GameMapLayer.h"
 #include "gamescene/NumberCube.h"
@@ -20,6 +21,23 @@
 #include "tests/support/GameFixture.h"
 
 using testsupport::GameFixture;
+
+// Pango matches fonts on threads of its own, which hand their results over under GLib's locks, whose
+// waits the thread sanitizer cannot see: under it, the cases that draw text are left out (the drawing
+// itself runs on one thread).
+#if defined(__SANITIZE_THREAD__)
+#define PUZZLE_THREAD_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define PUZZLE_THREAD_SANITIZER 1
+#endif
+#endif
+#ifdef PUZZLE_THREAD_SANITIZER
+#define SKIP_TEXT_UNDER_THREAD_SANITIZER() \
+    GTEST_SKIP() << "Pango's font threads lock out of the sanitizer's sight"
+#else
+#define SKIP_TEXT_UNDER_THREAD_SANITIZER() (void)0
+#endif
 
 namespace {
 
@@ -259,7 +277,7 @@ TEST_F(ScreenPictureTest, ANineSliceKeepsItsCaps) {
     EXPECT_TRUE(picture.at(400, 490).near(kBlack)) << picture.at(400, 490);
 }
 
-TEST_F(ScreenPictureTest, AProgressBarShowsItsPartAndAClippingNodeCutsItsChild) {
+TEST_F(ScreenPictureTest, AProgressBarShowsItsPartAndClippingCutsChildren) {
     const std::string red = writePicture("red.png", 400, 40, kRed);
     engine::ProgressTimer* bar = engine::ProgressTimer::create(engine::Sprite::create(red));
     bar->setType(engine::ProgressTimer::Type::Bar);
@@ -279,7 +297,17 @@ TEST_F(ScreenPictureTest, AProgressBarShowsItsPartAndAClippingNodeCutsItsChild) 
     wide->setAnchorPoint(engine::Vec2(0, 0));
     clip->addChild(wide);
 
+    // A scroll view shows its content within its view alone.
+    engine::ScrollView* view = engine::ScrollView::create(engine::Size(100, 100));
+    view->setPosition(600, 1000);
+    root_->addChild(view);
+    engine::Sprite* content = engine::Sprite::create(red);
+    content->setAnchorPoint(engine::Vec2(0, 0));
+    view->addChild(content);
+
     const Picture picture(draw());
+    EXPECT_TRUE(picture.at(650, 1020).near(kRed)) << picture.at(650, 1020);
+    EXPECT_TRUE(picture.at(750, 1020).near(kBackground)) << picture.at(750, 1020);
     EXPECT_TRUE(picture.at(105, 820).near(kRed)) << picture.at(105, 820);
     EXPECT_TRUE(picture.at(195, 820).near(kRed)) << picture.at(195, 820);
     EXPECT_TRUE(picture.at(205, 820).near(kBackground)) << picture.at(205, 820);
@@ -289,6 +317,7 @@ TEST_F(ScreenPictureTest, AProgressBarShowsItsPartAndAClippingNodeCutsItsChild) 
 }
 
 TEST_F(ScreenPictureTest, LabelsHaveInkInEveryScriptAndAnEmptyOneDrawsNothing) {
+    SKIP_TEXT_UNDER_THREAD_SANITIZER();
     struct Case {
         const char* text;
         float y;
@@ -317,6 +346,7 @@ TEST_F(ScreenPictureTest, LabelsHaveInkInEveryScriptAndAnEmptyOneDrawsNothing) {
 }
 
 TEST_F(ScreenPictureTest, AMissingPictureIsAMagentaBoxToldOnce) {
+    SKIP_TEXT_UNDER_THREAD_SANITIZER();
     picture("nowhere/gone.png", 200, 100);  // a texture without a file
     engine::Sprite* gone = engine::Sprite::create("nowhere/gone.png");
     ASSERT_NE(gone, nullptr);
@@ -353,6 +383,7 @@ TEST_F(ScreenPictureTest, AFrameOfAnotherAspectKeepsTheDesign) {
 class BoardPicture : public GameFixture {};
 
 TEST_F(BoardPicture, EachCellShowsItsDigitOnItsStateColour) {
+    SKIP_TEXT_UNDER_THREAD_SANITIZER();
     startNormalGame();
     showBoard();
     fill({"123456789", "x1a", "7"});

@@ -381,6 +381,10 @@ CHECKS = {
         ("tap-text Play", ["UI_DailyChallengeScene", "sound: sound/button.mp3"], []),
         ("expect 0/31", ['text="May 12"', 'text="0/31"', 'text="Go"'], ["UI_ChallengeGuideDialog"]),
         ("expect How to Play", ["UI_ChallengeGuideDialog"], []),
+        # A swipe of 100 units turns the guide's page, one the other way turns it back.
+        ("drag 475 700 375 700", ["dragging: claimed by ChallengeGuideTableView", "dragged"], []),
+        ("expect OK", ["UI_ChallengeGuideDialog", 'text="OK"'], ['text="Continue"']),
+        ("expect Continue", ["UI_ChallengeGuideDialog", 'text="Continue"'], ['text="OK"']),
         ("expect-gone How to Play", ["UI_DailyChallengeScene"], ["UI_ChallengeGuideDialog"]),
         ("expect May 5", ['text="May 5"'], []),
         # The day's first start: no interstitial before the game.

@@ -148,6 +148,10 @@ def main(launcher, script, assets):
                                     % (shown, match.group(1), wanted))
 
         # What cannot be written: one line each, nothing written, the read-only file kept.
+        # Before the first frame: no scene, for the command and for --snapshots alike.
+        if err.count("run.sh: snapshot: no scene is running") != 2 or \
+                os.path.exists(os.path.join(work, "before-any-scene.png")):
+            failures.append("a snapshot before any scene was not told as such (twice) or wrote a file")
         for why in ("run.sh: snapshot: needs a FILE to write the picture to",
                     "run.sh: snapshot: no folder %s" % os.path.join(work, "no-such-folder"),
                     "run.sh: snapshot: read-only.png is read-only",
@@ -160,9 +164,9 @@ def main(launcher, script, assets):
         if "expect: shown: Round 1" not in out:
             failures.append("the run did not go on after the refused snapshots")
 
-        # One picture after every command, numbered, named by the command.
+        # One picture after every command, numbered, named by the command (none of the first: no scene).
         commands = [line.split()[0] for line in open(script) if line.strip() and not line.startswith("#")]
-        wanted = ["%03d-%s.png" % (i + 1, name) for i, name in enumerate(commands)]
+        wanted = ["%03d-%s.png" % (i + 1, name) for i, name in enumerate(commands)][1:]
         got = sorted(os.listdir(snaps)) if os.path.isdir(snaps) else []
         if got != wanted:
             failures.append("snapshots folder holds %s, wanted %s" % (got, wanted))

@@ -144,6 +144,8 @@ TEST(JniUtil, TextsCrossIntactBothWays) {
         {"ascii", "abc", "abc", true},
         {"latin", "\xC3\xA9", "\xC3\xA9", true},
         {"han", "\xE4\xB8\xAD\xE6\x96\x87", "\xE4\xB8\xAD\xE6\x96\x87", true},
+        {"emoji after a long plain run", "{\"key\":\"value\",\"name\":\"\xF0\x9F\x98\x80\"}",
+         "{\"key\":\"value\",\"name\":\"\xF0\x9F\x98\x80\"}", true},
         {"emoji", "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80", true},
         {"emoji inside",
          "a\xF0\x9F\x98\x80"
@@ -178,16 +180,24 @@ TEST(JniUtil, TextsCrossIntactBothWays) {
         if (!c.roundTrips) {
             continue;
         }
+        // Both forms of the text: the C text (plain ASCII takes a shorter way) and the sized one.
         JniMethodInfo put;
         ASSERT_TRUE(JniUtil::getStaticMethodInfo(put, kQXJni.c_str(), "toast", "(Ljava/lang/String;)V"));
-        JniLocalRef<jstring> arg = c.java.isNull()
-                                       ? JniUtil::newString(put.env, static_cast<const char*>(nullptr))
-                                       : JniUtil::newString(put.env, expected);
-        put.env->CallStaticVoidMethod(put.classRef.get(), put.methodID, arg.get());
-        ASSERT_FALSE(JniUtil::clearException(put.env));
-        std::vector<jvm::JavaCall> calls = jvm::callsOf(jvm::take(), "QXJni", "toast");
-        ASSERT_EQ(calls.size(), 1u);
-        EXPECT_EQ(calls[0].args, (jvm::JavaArgs{c.java}));
+        const bool hasNul = expected.find('\0') != std::string::npos;
+        for (const bool sized : {false, true}) {
+            if (!sized && hasNul) {
+                continue;
+            }
+            SCOPED_TRACE(sized ? "sized" : "C text");
+            const char* text = c.java.isNull() ? nullptr : expected.c_str();
+            JniLocalRef<jstring> arg = sized && text != nullptr ? JniUtil::newString(put.env, expected)
+                                                                : JniUtil::newString(put.env, text);
+            put.env->CallStaticVoidMethod(put.classRef.get(), put.methodID, arg.get());
+            ASSERT_FALSE(JniUtil::clearException(put.env));
+            std::vector<jvm::JavaCall> calls = jvm::callsOf(jvm::take(), "QXJni", "toast");
+            ASSERT_EQ(calls.size(), 1u);
+            EXPECT_EQ(calls[0].args, (jvm::JavaArgs{c.java}));
+        }
     }
 }
 

@@ -1,5 +1,8 @@
 #include "tests/sdk_promo_jvm/CampaignTest.h"
 
+#include <cstdio>
+
+#include "sdk/config/AppConfig.h"
 #include "sdk/core/Clock.h"
 #include "sdk/core/RandomHelper.h"
 #include "sdk/core/UserDefaultManager.h"
@@ -73,15 +76,43 @@ std::string answerOf(const std::string& mode, const std::vector<std::string>& ke
         mode == "more" ? R"("time_interval":120,"merge_interval":10,"ios_jump_mode":1)" : keysOf(mode), apps);
 }
 
+std::string appConfiguration(bool interstitial, bool more) {
+    std::string text;
+    if (std::FILE* in = std::fopen((jvm::assetRoot() + "/Configs/JSON/appconfig.json").c_str(), "rb")) {
+        char chunk[4096];
+        for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, in)) > 0;) {
+            text.append(chunk, n);
+        }
+        std::fclose(in);
+    }
+    const auto set = [&text](const std::string& key, bool on) {
+        const std::string off = "\"" + key + "\": false";
+        const size_t at = text.find(off);
+        EXPECT_NE(at, std::string::npos) << key;
+        if (at != std::string::npos && on) {
+            text.replace(at, off.size(), "\"" + key + "\": true");
+        }
+    };
+    set("show_local_cb_interstritial", interstitial);
+    set("show_more_games", more);
+    return text;
+}
+
 void CampaignTest::SetUp() {
     PromoTest::SetUp();
     nimbo::Clock::setDeviceSource([this] { return now_; });
     nimbo::RandomHelper::getEngine().seed(42);
     nimbo::AppManagerAux::getInstance()->reset();
+    // The banner view that cannot be asked: the presenter's own visibility decides.
+    jvm::redirectToHollow(jvm::Role::Sdk, "NBBannerShower");
 }
 
 void CampaignTest::TearDown() {
+    if (configured_) {
+        configure(false, false);
+    }
     PromoTest::TearDown();
+    jvm::restoreClasses();
     nimbo::Clock::setDeviceSource({});
 }
 
@@ -127,6 +158,21 @@ void CampaignTest::firstLoadAgain(const char* key) {
 bool CampaignTest::untilLoaded(const char* key) {
     return configtest::pump(
         [key] { return !nimbo::UserDefaultManager::getInstance()->getBoolForKey(key, true); });
+}
+
+void CampaignTest::configure(bool interstitial, bool more) {
+    server().script("GET", configtest::appConfigTarget(),
+                    {configtest::answer(200, appConfiguration(interstitial, more))});
+    // Waited for by its request and its values: the Java start entry replaces the cache callback.
+    const size_t before = server().requests("GET", configtest::appConfigTarget()).size();
+    AppConfig::cacheAppConfigInner();
+    ASSERT_TRUE(configtest::pump([this, before, interstitial, more] {
+        AppConfig* config = AppConfig::getInstance();
+        return server().requests("GET", configtest::appConfigTarget()).size() > before &&
+               config->getIsLocalCBInterstititial() == interstitial && config->getIsMoreGame() == more;
+    }));
+    configtest::drainWorker();
+    configured_ = interstitial || more;
 }
 
 void CampaignTest::elapse(std::int64_t seconds) {

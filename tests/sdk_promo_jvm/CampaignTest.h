@@ -32,6 +32,9 @@ const char* keysOf(const std::string& mode);
 std::string answerOf(const std::string& mode, const std::vector<std::string>& keys,
                      std::vector<int> weights = {});
 
+// The packaged app configuration with the interstitial and more-games switches set.
+std::string appConfiguration(bool interstitial, bool more);
+
 class CampaignTest : public PromoTest {
 protected:
     void SetUp() override;
@@ -69,6 +72,9 @@ protected:
     void firstLoadAgain(const char* key);
     bool untilLoaded(const char* key);
 
+    // The app configuration's interstitial and more-games switches, fetched; put back when the case ends.
+    void configure(bool interstitial, bool more);
+
     // Moves the device clock and the SDK loop on together.
     void elapse(std::int64_t seconds);
 
@@ -76,6 +82,9 @@ protected:
     std::set<std::string> chosenScreens(int draws = 300);
 
     std::int64_t now_ = kStart;
+
+private:
+    bool configured_ = false;
 };
 
 }  // namespace promotest

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -43,29 +42,6 @@ int clicks(const std::string& package) {
                                                                       0);
 }
 
-// The packaged app configuration with the interstitial and more-games switches set.
-std::string configuration(bool interstitial, bool more) {
-    std::string text;
-    if (std::FILE* in = std::fopen((jvm::assetRoot() + "/Configs/JSON/appconfig.json").c_str(), "rb")) {
-        char chunk[4096];
-        for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, in)) > 0;) {
-            text.append(chunk, n);
-        }
-        std::fclose(in);
-    }
-    const auto set = [&text](const std::string& key, bool on) {
-        const std::string off = "\"" + key + "\": false";
-        const size_t at = text.find(off);
-        EXPECT_NE(at, std::string::npos) << key;
-        if (at != std::string::npos && on) {
-            text.replace(at, off.size(), "\"" + key + "\": true");
-        }
-    };
-    set("show_local_cb_interstritial", interstitial);
-    set("show_more_games", more);
-    return text;
-}
-
 class Facade : public promotest::CampaignTest {
 protected:
     void SetUp() override {
@@ -75,22 +51,8 @@ protected:
     }
 
     void TearDown() override {
-        if (switchesOn_) {
-            switches(false, false);
-        }
         OrvaneGameShow::reset();
         promotest::CampaignTest::TearDown();
-    }
-
-    // The app configuration's interstitial and more-games switches, fetched.
-    void switches(bool interstitial, bool more) {
-        server().script("GET", configtest::appConfigTarget(),
-                        {configtest::answer(200, configuration(interstitial, more))});
-        const size_t before = cacheResults().size();
-        AppConfig::cacheAppConfigInner();
-        ASSERT_TRUE(waitForAppConfigResults(before + 1));
-        ASSERT_EQ(AppConfig::getInstance()->getIsLocalCBInterstititial(), interstitial);
-        switchesOn_ = interstitial || more;
     }
 
     // Started with the recorder, launched at once (the init succeeded here before).
@@ -101,7 +63,7 @@ protected:
 
     // An interstitial of weight 2 on offer, its image in.
     void interstitialReady() {
-        switches(true, false);
+        configure(true, false);
         script("screen", answerOf("screen", {"one"}, {2}));
         start();
         OrvaneGameShow::cacheInterstitial();
@@ -129,7 +91,6 @@ protected:
     }
 
     Recorder recorder_;
-    bool switchesOn_ = false;
 };
 
 // ---- Interstitial ----
@@ -153,7 +114,7 @@ TEST_F(Facade, WithTheSwitchOffOrTheDelegateUnwillingNoInterstitialIsFetched) {
     start();
     OrvaneGameShow::cacheInterstitial();
     EXPECT_EQ(recorder_.take(), Events{}) << "switch off: not even asked";
-    switches(true, false);
+    configure(true, false);
     recorder_.interstitialAnswer = false;
     OrvaneGameShow::cacheInterstitial();
     EXPECT_EQ(recorder_.take(), Events{"shouldDisplayInterstitial()"});
@@ -333,12 +294,12 @@ TEST_F(Facade, TheBannerIsStartedOnceAndItsShowsAreBookedWithoutADelegate) {
 }
 
 TEST_F(Facade, EachCacheOfMoreGamesRequestsTheListWhileItsCallbacksAreInstalledOnce) {
-    switches(false, true);
+    configure(false, true);
     start();
     OrvaneGameShow::cacheMore();
     OrvaneGameShow::cacheMore();
     ASSERT_TRUE(untilStarts("more", 2));
-    ASSERT_TRUE(pump([this] { return OrvaneGameShow::hasMore(true); }));
+    ASSERT_TRUE(pump([] { return OrvaneGameShow::hasMore(true); }));
     const Events heard = recorder_.take();
     EXPECT_EQ(std::count(heard.begin(), heard.end(), "shouldDisplayMore()"), 2);
     EXPECT_EQ(std::count(heard.begin(), heard.end(), "didRefreshMore(3,3)"), 1)
@@ -368,7 +329,7 @@ TEST_F(Facade, PopupAndNativeReportsAreBookedAndTold) {
     script("popup", answerOf("popup", {"p1"}));
     start();
     OrvaneGameShow::cacheAlert();
-    ASSERT_TRUE(pump([this] { return OrvaneGameShow::hasAlert(); }));
+    ASSERT_TRUE(pump([] { return OrvaneGameShow::hasAlert(); }));
     EXPECT_EQ(recorder_.take(), Events{"didCacheAlertData()"});
     const OrvaneAlertData data = OrvaneGameShow::getOrvaneAlertData();
     EXPECT_EQ(data.package, "com.example.p1");

@@ -96,6 +96,7 @@ void PromoTest::TearDown() {
     nimbo::BannerShower* banner = nimbo::BannerShower::getInstance();
     banner->hide(true);
     banner->setItem(nimbo::AppBannerItem());
+    banner->BannerShower::setPos(false, 2);
     for (const char* restart : {"Screen", "Stickee", "Alert", "Banner", "Native"}) {
         nimbo::TimeManager::getInstance()->setRestartCallback(restart, 7200.0f, {});
     }
