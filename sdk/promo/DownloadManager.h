@@ -70,9 +70,12 @@ class DownloadManager : public Singleton<DownloadManager<T>>, private DownloadMa
 public:
     static DownloadManager* getInstance() {
         // Never destroyed: HTTP and worker completions may still reach it while the process exits.
-        static auto* slot = new InstanceSlot<DownloadManager>(typeid(DownloadManager).name());
-        return slot->get([](void* where) { (new (where) DownloadManager())->enroll(); },
-                         [](DownloadManager* instance) { instance->~DownloadManager(); });
+        static DownloadManager* instance = [] {
+            auto* created = new DownloadManager();
+            created->enroll();
+            return created;
+        }();
+        return instance;
     }
 
     virtual int getCache() const {
