@@ -2,13 +2,18 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 
 // The game's multicast event over one callable type F, a std::function returning void. Listeners are
 // called in subscription order; add() returns the handle that remove() takes back. Engine thread only.
+//
+// A process-wide event (a static member of a manager) is made with its name: it registers with the
+// process state, whose reset drops its listeners and which names those still there as leftovers.
 //
 // A listener may remove itself or any other listener while the event fires: the removed copy is
 // unlinked at once (the handle is then gone from the list) but freed only when the outermost trigger
@@ -20,6 +25,15 @@ public:
     using Listener = F;
 
     eventEx() = default;
+    explicit eventEx(const char* name) {
+        engine::ProcessState::add(
+            name, engine::ProcessState::Stage::Registries, [this] { clear(); },
+            [this](std::vector<std::string>& lines) {
+                for (const Entry* e : listeners_) {
+                    lines.push_back("listener (" + engine::callableName(e->function) + ")");
+                }
+            });
+    }
     eventEx(const eventEx&) = delete;
     eventEx& operator=(const eventEx&) = delete;
     virtual ~eventEx() {
@@ -77,6 +91,16 @@ public:
     }
 
     size_t size() const { return listeners_.size(); }
+
+    // Drops every listener, as a fresh process has none; the subscriptions of the ones dropped find
+    // nothing left to remove. Never while the event fires.
+    void clear() {
+        for (Entry* e : listeners_) {
+            delete e;
+        }
+        listeners_.clear();
+        lifetime_ = std::make_shared<char>(0);
+    }
 
     // Expires when the event is destroyed, so that a subscription outliving it (eventExSubscription)
     // knows there is nothing left to remove itself from.

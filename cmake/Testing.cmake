@@ -9,8 +9,9 @@ function(puzzle_test_code target)
 endfunction()
 
 # puzzle_test(<name> SOURCES <files...> [LIBS <targets...>] [ENV <VAR=value...>] [PROPERTIES <prop value...>])
-# One test program; CTest runs each test case in a process of its own, so process-lifetime
-# singletons start fresh in every case. Every case runs under a fixed time zone and locale.
+# One test program; CTest runs each test case in a process of its own, and the whole program once more
+# in one process (the test <name>.whole, labelled whole), where every case must meet the process as a
+# fresh one would and leave nothing behind. Every case runs under a fixed time zone and locale.
 function(puzzle_test name)
     cmake_parse_arguments(T "" "" "SOURCES;LIBS;ENV;PROPERTIES" ${ARGN})
     add_executable(${name} ${T_SOURCES})
@@ -28,6 +29,13 @@ function(puzzle_test name)
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
         PROPERTIES TIMEOUT 120 ${T_PROPERTIES})
+    add_test(NAME ${name}.whole COMMAND /usr/bin/env ${_env} $<TARGET_FILE:${name}>)
+    if(T_PROPERTIES)
+        set_tests_properties(${name}.whole PROPERTIES ${T_PROPERTIES})
+    endif()
+    # A long run of its own: it starts first, so that it runs beside the short per-case ones.
+    set_tests_properties(${name}.whole PROPERTIES TIMEOUT 900 COST 10000)
+    set_property(TEST ${name}.whole APPEND PROPERTY LABELS whole)
 endfunction()
 
 # puzzle_bench(<name> SOURCES <files...> [LIBS <targets...>]): a Google Benchmark program in <build>/bench.

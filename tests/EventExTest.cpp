@@ -18,6 +18,13 @@ namespace {
 using Listener = std::function<void(std::string)>;
 using TextEvent = eventEx<Listener>;
 
+// Each case counts only its own log lines.
+class EventEx : public ::testing::Test {
+protected:
+    void SetUp() override { engine::Log::clear(); }
+};
+class EventExSubscription : public EventEx {};
+
 size_t assertionLines() {
     size_t n = 0;
     for (const engine::LogRecord& r : engine::Log::records()) {
@@ -26,7 +33,7 @@ size_t assertionLines() {
     return n;
 }
 
-TEST(EventEx, RemoveTakesAHandleOnceAndReportsAnUnknownOne) {
+TEST_F(EventEx, RemoveTakesAHandleOnceAndReportsAnUnknownOne) {
     TextEvent event;
     std::vector<std::string> got;
     const Listener* a = event.add([&](std::string s) { got.push_back("a" + s); });
@@ -48,7 +55,7 @@ TEST(EventEx, RemoveTakesAHandleOnceAndReportsAnUnknownOne) {
 
 // The pattern of the dialogs: the handler removes its own subscription, then goes on using what it
 // captured.
-TEST(EventEx, SelfRemovingListenerRunsToItsEndAndTheOthersOfTheTriggerStillRun) {
+TEST_F(EventEx, SelfRemovingListenerRunsToItsEndAndTheOthersOfTheTriggerStillRun) {
     for (int others : {0, 2}) {
         SCOPED_TRACE(others);
         TextEvent event;
@@ -76,7 +83,7 @@ TEST(EventEx, SelfRemovingListenerRunsToItsEndAndTheOthersOfTheTriggerStillRun) 
     }
 }
 
-TEST(EventEx, ListenerRemovedOrAddedDuringATriggerIsNotCalledByIt) {
+TEST_F(EventEx, ListenerRemovedOrAddedDuringATriggerIsNotCalledByIt) {
     TextEvent event;
     std::vector<std::string> got;
     const Listener* b = nullptr;
@@ -101,7 +108,7 @@ struct Record {
     int count = 0;
 };
 
-TEST(EventEx, EveryListenerGetsItsOwnCopyOfTheArguments) {
+TEST_F(EventEx, EveryListenerGetsItsOwnCopyOfTheArguments) {
     eventEx<std::function<void(Record, std::string)>> event;
     std::vector<std::string> got;
     for (int i = 0; i < 2; ++i) {
@@ -126,7 +133,7 @@ struct ListeningDialog : engine::Node {
     int heard = 0;
 };
 
-TEST(EventExSubscription, ADialogHearsTheEventOnlyWhileItIsShown) {
+TEST_F(EventExSubscription, ADialogHearsTheEventOnlyWhileItIsShown) {
     TextEvent event;
     engine::RefPtr<ListeningDialog> dialog = new ListeningDialog();
     dialog->release();  // the handle holds the one reference
@@ -149,7 +156,7 @@ TEST(EventExSubscription, ADialogHearsTheEventOnlyWhileItIsShown) {
     event.onTrigger(std::string("gone"));
 }
 
-TEST(EventExSubscription, EndsWhileTheEventFiresAndOutlivesTheEvent) {
+TEST_F(EventExSubscription, EndsWhileTheEventFiresAndOutlivesTheEvent) {
     std::vector<std::string> got;
     engine::Subscription outliving;
     {

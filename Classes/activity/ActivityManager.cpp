@@ -21,6 +21,7 @@
 #include "app/ServerTime.h"
 #include "board/GameDelegate.h"
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
@@ -48,18 +49,11 @@ void flushed(engine::KeyValueStore* kv) {
 }  // namespace
 
 namespace {
-ActivityManager* gInstance = nullptr;
+engine::ProcessInstance<ActivityManager> gInstance("ActivityManager");
 }  // namespace
 
 ActivityManager* ActivityManager::instance() {
-    if (!gInstance) {
-        gInstance = new ActivityManager();
-    }
-    return gInstance;
-}
-
-void ActivityManager::destroyInstance() {
-    delete std::exchange(gInstance, nullptr);
+    return gInstance.get([] { return new ActivityManager(); });
 }
 
 ActivityManager::ActivityManager() {

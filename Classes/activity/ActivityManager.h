@@ -10,6 +10,11 @@
 #include "activity/EActivityType.h"
 #include "app/ActivityCalendar.h"
 
+namespace engine {
+template <typename T>
+class ProcessInstance;
+}  // namespace engine
+
 // The timed activities: which activity of the calendar is current, whether it runs, when it starts and
 // ends, which started-activity and ended-activity tips the hall owes the player, the progress records
 // of every activity (kept in "activityData.data" of the writable directory) and the rewards they hold.
@@ -25,8 +30,6 @@ public:
     static constexpr const char* kDataFile = "activityData.data";
 
     static ActivityManager* instance();
-    // A fresh process meets the manager unmade; tests that stand for one let it go.
-    static void destroyInstance();
 
     // The current activity.
     virtual bool getIsOpen() const { return isOpen_; }
@@ -143,6 +146,7 @@ public:
 private:
     ActivityManager();
     virtual ~ActivityManager() = default;
+    friend class engine::ProcessInstance<ActivityManager>;
 
     // Chooses the next activity; the first running or upcoming entry of the calendar.
     void initNextActivity();

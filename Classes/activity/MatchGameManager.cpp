@@ -18,6 +18,7 @@
 #include "app/ZTUtils.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 #include "engine/base/Random.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
@@ -69,18 +70,11 @@ std::vector<std::string> simulatedNames() {
 }  // namespace
 
 namespace {
-MatchGameManager* gInstance = nullptr;
+engine::ProcessInstance<MatchGameManager> gInstance("MatchGameManager");
 }  // namespace
 
 MatchGameManager* MatchGameManager::getInstance() {
-    if (!gInstance) {
-        gInstance = new MatchGameManager();
-    }
-    return gInstance;
-}
-
-void MatchGameManager::destroyInstance() {
-    delete std::exchange(gInstance, nullptr);
+    return gInstance.get([] { return new MatchGameManager(); });
 }
 
 void MatchGameManager::init() {

@@ -7,6 +7,11 @@
 #include "activity/MatchPlayerData.h"
 #include "activity/MatchSortType.h"
 
+namespace engine {
+template <typename T>
+class ProcessInstance;
+}  // namespace engine
+
 // The ranking match: while the current timed activity is a ranking match, every finished game adds its
 // score to the player's row of a table of 100, the other 99 rows simulated players whose scores grow
 // with the match time by the rule of the table asset ("jsons/robotrank.txt", names from
@@ -17,8 +22,6 @@
 class MatchGameManager {
 public:
     static MatchGameManager* getInstance();
-    // A fresh process meets the manager unmade; tests that stand for one let it go.
-    static void destroyInstance();
 
     // Loads or builds the table of the current match, once, when the current activity is a match.
     void init();
@@ -66,6 +69,7 @@ public:
 private:
     MatchGameManager() = default;
     ~MatchGameManager() = default;
+    friend class engine::ProcessInstance<MatchGameManager>;
 
     // The lazy start of the table's users: a table without rows is loaded or built again.
     void ensureTable();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <type_traits>
+#include <utility>
 
 #include "app/DirectStoreKeys.h"
 #include "app/SafeNumbers.h"
@@ -11,6 +12,7 @@
 #include "bridge/QXPlugin.h"
 #include "bridge/QXTA.h"
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/scene/Director.h"
 #include "engine/scheduler/Scheduler.h"
@@ -65,6 +67,14 @@ constexpr TAData::PropertyType propertyType() {
 
 TAData* TAData::instance = nullptr;
 TAData::PlayerSource* TAData::source_ = nullptr;
+const bool TAData::kProcessState =
+    engine::ProcessState::add("TAData", engine::ProcessState::Stage::Managers, [] {
+        if (TAData* analytics = instance) {
+            engine::unscheduleEverythingOf(analytics);
+            delete analytics;  // clears the instance
+        }
+        source_ = nullptr;
+    });
 
 #define TADATA_SUPER_INFO(type, key, when, value) \
     {#key, PropertyGroup::Super, propertyType<type>(), PropertyWhen::when},

@@ -394,6 +394,8 @@ private:
     TAData();
 
     static PlayerSource* source_;
+    // Its reset with the process state.
+    static const bool kProcessState;
     static PlayerFacts playerFacts();
     static int playerFinishedGames();
     static std::string playerLanguage();

@@ -9,6 +9,7 @@
 #include "bridge/QXIAP.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 #include "engine/platform/FileUtils.h"
 #include "shop/IapMgr.h"
 
@@ -70,12 +71,21 @@ const rapidjson::Value* entry(const rapidjson::Document& table, int index) {
 
 bool GameDataMgr::iapIsValidating = false;
 
+namespace {
+engine::ProcessInstance<GameDataMgr> gInstance("GameDataMgr");
+}  // namespace
+
 GameDataMgr* GameDataMgr::getGameInstance() {
-    static GameDataMgr* instance = [] {
+    return gInstance.get([] {
         iapIsValidating = false;
         return new GameDataMgr();
-    }();
-    return instance;
+    });
+}
+
+GameDataMgr::~GameDataMgr() {
+    if (priceHandle_) {
+        IapMgr::sEventRequestPrice.remove(priceHandle_);
+    }
 }
 
 const std::vector<std::string>& GameDataMgr::GetAllProductIDs() {

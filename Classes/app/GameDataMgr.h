@@ -60,6 +60,8 @@ private:
     using PriceHandle = const std::function<void(bool)>*;
 
     GameDataMgr() = default;
+    // Only a reset of the process state ends the instance; its price listener goes with it.
+    ~GameDataMgr() override;
 
     PriceHandle priceHandle_ = nullptr;
 };

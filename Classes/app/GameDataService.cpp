@@ -21,6 +21,7 @@
 #include "bridge/QXPlugin.h"
 #include "bridge/QXUnityGame.h"
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/platform/KeyValueStore.h"
@@ -79,13 +80,16 @@ const char* typeName(StoreType type) {
 // A value stored under a key with another type than its row reads as the row's default (the store
 // would convert numbers into each other, which would hide a wrong write); each such key is reported
 // once per process.
+std::unordered_set<std::string> gReportedKeys;
+[[maybe_unused]] const bool kRegistered = engine::ProcessState::add(
+    "GameDataService's reported keys", engine::ProcessState::Stage::Records, [] { gReportedKeys.clear(); });
+
 bool holdsType(const std::string& key, StoreType expected) {
     std::optional<StoreType> stored = store()->typeOf(key);
     if (!stored || *stored == expected) {
         return true;
     }
-    static std::unordered_set<std::string> reported;
-    if (reported.insert(key).second) {
+    if (gReportedKeys.insert(key).second) {
         engine::Log::error("GameDataService: \"%s\" holds a %s, not a %s; it reads as its default",
                            key.c_str(), typeName(*stored), typeName(expected));
     }
@@ -270,22 +274,13 @@ float toFloat(double value) {
 // Accessors that only bind a row of the key table stay one per line (clang-format off), so that they
 // read like the table.
 
+namespace {
+engine::ProcessInstance<GameDataService> gInstance("GameDataService");
+}  // namespace
+
 GameDataService* GameDataService::getGameInstance() {
     // Lives until the process ends.
-    static GameDataService* instance = new GameDataService();
-    return instance;
-}
-
-void GameDataService::forgetForRestart() {
-    finishAdTime_ = 0.0;
-    interLevel_ = 0;
-    interVideoLoadTime_ = 0.0;
-    bonusVideoFailures_ = 0;
-    flipInterFailures_ = 0;
-    flipLoadFailedThisLevel_ = true;
-    languageInStart_ = false;
-    useToolsAdTime_ = 0.0;
-    rewardTools_.clear();
+    return gInstance.get([] { return new GameDataService(); });
 }
 
 // Coins.

@@ -313,10 +313,6 @@ public:
     int getShowFlipInterLevel();
     void setShowFlipInterLevel(int games);
 
-    // Test hook that stands for a new process: the values of the running process only (below) start
-    // afresh.
-    void forgetForRestart();
-
     // Ads: values of the running process only.
     double getFinishADLatestLoadTime() const { return finishAdTime_; }
     void setFinishADLatestLoadTime(double time);

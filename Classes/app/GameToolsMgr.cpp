@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "app/DirectStoreKeys.h"
 #include "app/GameDataService.h"
 #include "app/GameNotifications.h"
 #include "app/SafeNumbers.h"
+#include "engine/base/ProcessState.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/platform/KeyValueStore.h"
 #include "sdk/stats/Sta.h"
@@ -36,6 +38,15 @@ engine::KeyValueStore* store() {
 }  // namespace
 
 GameToolsMgr* GameToolsMgr::m_pInstance = nullptr;
+
+namespace {
+[[maybe_unused]] const bool kRegistered =
+    engine::ProcessState::add("GameToolsMgr", engine::ProcessState::Stage::Managers, [] {
+        if (GameToolsMgr* manager = std::exchange(GameToolsMgr::m_pInstance, nullptr)) {
+            manager->release();
+        }
+    });
+}  // namespace
 
 GameToolsMgr* GameToolsMgr::getGameInstance() {
     if (!m_pInstance) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include <rapidjson/pointer.h>
 #include <rapidjson/prettywriter.h>
@@ -16,6 +17,7 @@
 #include "app/ZTUtils.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 #include "engine/platform/FileUtils.h"
 #include "sdk/core/FileManager.h"
 #include "sdk/core/JsonUtil.h"
@@ -26,6 +28,13 @@ StatisticsMgr* StatisticsMgr::sInstance = nullptr;
 rapidjson::Document StatisticsMgr::m_localizeDoc;
 bool StatisticsMgr::sLoaded = false;
 bool StatisticsMgr::sSaveBlocked = false;
+const bool StatisticsMgr::kProcessState =
+    engine::ProcessState::add("StatisticsMgr", engine::ProcessState::Stage::Managers, [] {
+        delete std::exchange(sInstance, nullptr);
+        m_localizeDoc = rapidjson::Document();
+        sLoaded = false;
+        sSaveBlocked = false;
+    });
 
 namespace {
 

@@ -84,4 +84,6 @@ private:
     static bool sLoaded;
     // Set when a damaged file could not be moved aside: saving would destroy it.
     static bool sSaveBlocked;
+    // Its reset with the process state: the file is read again at the first use after it.
+    static const bool kProcessState;
 };

@@ -4,6 +4,7 @@
 
 #include "BuildSettings.h"
 #include "app/ZTUtils.h"
+#include "engine/base/ProcessState.h"
 #include "engine/platform/FileUtils.h"
 
 namespace testswitch {
@@ -15,6 +16,10 @@ rapidjson::Document& switches() {
     static rapidjson::Document* document = new rapidjson::Document();
     return *document;
 }
+
+// Read once per process, at the first question: a switch holds for the whole run.
+[[maybe_unused]] const bool kRegistered = engine::ProcessState::add(
+    "testswitch", engine::ProcessState::Stage::Managers, [] { switches().SetNull(); });
 
 }  // namespace
 
@@ -40,10 +45,6 @@ bool IsTestMode(const std::string& name) {
     }
     auto member = read.FindMember(name.c_str());
     return member != read.MemberEnd() && member->value.IsBool() && member->value.GetBool();
-}
-
-void forgetForRestart() {
-    switches().SetNull();
 }
 
 }  // namespace testswitch

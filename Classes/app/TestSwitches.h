@@ -20,9 +20,7 @@ constexpr const char* kServerTime2MinForOneDay = "ServerTime2MinForOneDay";
 
 // Whether the developer switch of that name is on: "test.json" is found through the engine's file
 // search, and a switch is on only when its member is the boolean true. Only builds whose settings
-// allow test switches read the file. Engine thread only.
+// allow test switches read the file, once per process. Engine thread only.
 bool IsTestMode(const std::string& name);
-// Test hook that stands for a new process: "test.json" is read again on next use.
-void forgetForRestart();
 
 }  // namespace testswitch

@@ -1,6 +1,7 @@
 #include "board/GameModel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 #include "activity/ActivityManager.h"
@@ -16,6 +17,7 @@
 #include "board/GameDelegate.h"
 #include "board/MapLibrary.h"
 #include "board/TutorialBoard.h"
+#include "engine/base/ProcessState.h"
 #include "engine/base/Random.h"
 #include "engine/widgets/SkeletonNode.h"
 #include "remote/VoGameConfig.h"
@@ -88,6 +90,8 @@ int wholeSeconds(float seconds) {
 }  // namespace
 
 GameModel* GameModel::instance = nullptr;
+const bool GameModel::kProcessState = engine::ProcessState::add(
+    "GameModel", engine::ProcessState::Stage::Managers, [] { delete std::exchange(instance, nullptr); });
 
 GameModel* GameModel::getInstance() {
     if (!instance) {

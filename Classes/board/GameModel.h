@@ -269,7 +269,9 @@ public:
 
 private:
     GameModel();
-    ~GameModel() = default;
+    virtual ~GameModel() = default;
+    // Its reset with the process state.
+    static const bool kProcessState;
     // Every field with a value in the reset column takes it.
     void resetFields();
     void recordChallengeEnd();

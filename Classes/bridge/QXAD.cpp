@@ -2,6 +2,7 @@
 
 #include "bridge/JavaBoundary.h"
 #include "bridge/QXIAP.h"
+#include "engine/base/ProcessState.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/View.h"
 #include "sdk/config/AppConfig.h"
@@ -11,6 +12,15 @@
 bool QXAD::sIsPausedByApp = false;
 int QXAD::sCurrentLevel = -1;
 BannerData QXAD::sBannerData;
+
+namespace {
+[[maybe_unused]] const bool kRegistered =
+    engine::ProcessState::add("QXAD's state", engine::ProcessState::Stage::Managers, [] {
+        QXAD::sIsPausedByApp = false;
+        QXAD::sCurrentLevel = -1;
+        QXAD::sBannerData = BannerData();
+    });
+}  // namespace
 
 void QXAD::setIsPausedByApp(bool paused) {
     sIsPausedByApp = paused;

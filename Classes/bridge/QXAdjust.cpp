@@ -7,9 +7,15 @@
 #include "app/Json.h"
 #include "bridge/JavaBoundary.h"
 #include "engine/base/Json.h"
+#include "engine/base/ProcessState.h"
 #include "sdk/core/StringUtil.h"
 
 std::string QXAdjust::sAttrNetwork;
+
+namespace {
+[[maybe_unused]] const bool kRegistered = engine::ProcessState::add(
+    "QXAdjust's network", engine::ProcessState::Stage::Managers, [] { QXAdjust::sAttrNetwork.clear(); });
+}  // namespace
 
 namespace {
 

@@ -9,9 +9,10 @@
 #include "bridge/JavaBoundary.h"
 #include "engine/base/Json.h"
 
-eventEx<std::function<void(std::string)>> QXFacebook::sEventShare;
-eventEx<std::function<void(QXFacebook::Token)>> QXFacebook::sEventLogin;
-eventEx<std::function<void(std::string, std::string)>> QXFacebook::sEventGraphRequest;
+eventEx<std::function<void(std::string)>> QXFacebook::sEventShare{"QXFacebook::sEventShare"};
+eventEx<std::function<void(QXFacebook::Token)>> QXFacebook::sEventLogin{"QXFacebook::sEventLogin"};
+eventEx<std::function<void(std::string, std::string)>> QXFacebook::sEventGraphRequest{
+    "QXFacebook::sEventGraphRequest"};
 
 namespace {
 

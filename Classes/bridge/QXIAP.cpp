@@ -2,6 +2,7 @@
 
 #include "bridge/JavaBoundary.h"
 #include "bridge/QXAD.h"
+#include "engine/base/ProcessState.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/scene/Director.h"
 #include "engine/scheduler/Scheduler.h"
@@ -45,10 +46,13 @@ bool QXIAP::isSupportIAP() {
     return false;
 }
 
+namespace {
+engine::ProcessInstance<QXIAP> gInstance("QXIAP");
+}  // namespace
+
 QXIAP* QXIAP::getInstance() {
     // Lives for the process.
-    static QXIAP* instance = new QXIAP();
-    return instance;
+    return gInstance.get([] { return new QXIAP(); });
 }
 
 void QXIAP::productPurchaseSucceeded(const char* productId) {

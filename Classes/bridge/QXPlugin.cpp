@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "bridge/JavaBoundary.h"
+#include "engine/base/ProcessState.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/View.h"
 
@@ -10,6 +11,13 @@ std::function<void(bool)> QXPlugin::sQueryNotificatonSettingCallback;
 std::function<void(const std::string&, const std::string&)> QXPlugin::sDataDidUpdateCallback;
 std::function<void(bool)> QXPlugin::sRemoteConfigCallback;
 std::string QXPlugin::sAppStoreName;
+const bool QXPlugin::kProcessState =
+    engine::ProcessState::add("QXPlugin's callbacks", engine::ProcessState::Stage::Managers, [] {
+        sQueryNotificatonSettingCallback = nullptr;
+        sDataDidUpdateCallback = nullptr;
+        sRemoteConfigCallback = nullptr;
+        sAppStoreName.clear();
+    });
 
 void QXPlugin::onQueryNotificatonSetting(bool enabled) {
     std::function<void(bool)> receiver = std::move(sQueryNotificatonSettingCallback);

@@ -79,4 +79,6 @@ public:
 
 private:
     static std::string sAppStoreName;
+    // Its reset with the process state.
+    static const bool kProcessState;
 };

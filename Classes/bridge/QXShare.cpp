@@ -2,7 +2,7 @@
 
 #include "bridge/JavaBoundary.h"
 
-eventEx<std::function<void(bool)>> QXShare::sEventShare;
+eventEx<std::function<void(bool)>> QXShare::sEventShare{"QXShare::sEventShare"};
 
 void QXShare::onShareResult(bool completed) {
     sEventShare.onTrigger(completed);

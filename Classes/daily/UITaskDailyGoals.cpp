@@ -1,9 +1,17 @@
 #include "daily/UITaskDailyGoals.h"
 
 #include "app/DailyGoalRules.h"
+#include "engine/base/ProcessState.h"
 #include "toolkit/ZTUtilities.h"
 
 UITaskDailyGoals* UITaskDailyGoals::m_pInstance = nullptr;
+
+namespace {
+[[maybe_unused]] const bool kRegistered =
+    engine::ProcessState::add("UITaskDailyGoals", engine::ProcessState::Stage::Managers, [] {
+        delete UITaskDailyGoals::m_pInstance;  // clears the instance
+    });
+}  // namespace
 
 UITaskDailyGoals* UITaskDailyGoals::getInstance() {
     if (!m_pInstance) {

@@ -11,6 +11,7 @@
 #include "daily/UI_ChallengeTableViewCell.h"
 #include "daily/UI_ChallengeTitleTableViewCell.h"
 #include "engine/base/Create.h"
+#include "engine/base/ProcessState.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/NineSliceSprite.h"
@@ -30,6 +31,13 @@ const engine::Size kMonthRow(600.0f, 250.0f);
 }  // namespace
 
 UI_ChallengeTableViewLayer* UI_ChallengeTableViewLayer::instance = nullptr;
+
+namespace {
+// The screen clears it when it goes; a fresh process has none.
+[[maybe_unused]] const bool kRegistered =
+    engine::ProcessState::add("UI_ChallengeTableViewLayer::instance", engine::ProcessState::Stage::Managers,
+                              [] { UI_ChallengeTableViewLayer::instance = nullptr; });
+}  // namespace
 
 UI_ChallengeTableViewLayer::UI_ChallengeTableViewLayer() {
     instance = this;

@@ -14,6 +14,7 @@
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Create.h"
+#include "engine/base/ProcessState.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/NineSliceSprite.h"
@@ -66,6 +67,13 @@ void addCaption(engine::ControlButton* button, const char* key) {
 }  // namespace
 
 UI_DailyChallengeScene* UI_DailyChallengeScene::instance = nullptr;
+
+namespace {
+// The screen clears it when it goes; a fresh process has none.
+[[maybe_unused]] const bool kRegistered =
+    engine::ProcessState::add("UI_DailyChallengeScene::instance", engine::ProcessState::Stage::Managers,
+                              [] { UI_DailyChallengeScene::instance = nullptr; });
+}  // namespace
 
 UI_DailyChallengeScene::UI_DailyChallengeScene() {
     instance = this;

@@ -12,6 +12,7 @@
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Create.h"
+#include "engine/base/ProcessState.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/NineSliceSprite.h"
@@ -21,6 +22,13 @@
 #include "toolkit/ZTUtilities.h"
 
 UI_badgeTableViewScene* UI_badgeTableViewScene::instance = nullptr;
+
+namespace {
+// The screen clears it when it goes; a fresh process has none.
+[[maybe_unused]] const bool kRegistered =
+    engine::ProcessState::add("UI_badgeTableViewScene::instance", engine::ProcessState::Stage::Managers,
+                              [] { UI_badgeTableViewScene::instance = nullptr; });
+}  // namespace
 
 UI_badgeTableViewScene::UI_badgeTableViewScene() {
     instance = this;

@@ -18,6 +18,7 @@
 #include "bridge/QXIAP.h"
 #include "bridge/QXSpread.h"
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/platform/AudioPlayer.h"
 #include "engine/platform/KeyValueStore.h"
@@ -46,6 +47,12 @@
 #include "toolkit/ZTUtilities.h"
 
 std::unique_ptr<AppShell> gAppShellHolder;
+
+namespace {
+// The creation hook makes the application object; a fresh process has none.
+[[maybe_unused]] const bool kRegistered = engine::ProcessState::add(
+    "gAppShellHolder", engine::ProcessState::Stage::Managers, [] { gAppShellHolder.reset(); });
+}  // namespace
 
 namespace {
 

@@ -1,6 +1,9 @@
 #include "frame/VoAppMgr.h"
 
+#include <utility>
+
 #include "bridge/QXAD.h"
+#include "engine/base/ProcessState.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/KeyboardListener.h"
 #include "engine/scene/Director.h"
@@ -11,10 +14,20 @@
 #include "toolkit/UI_Creator.h"
 
 VoAppMgr* VoAppMgr::sInstance = nullptr;
+engine::EventListener* VoAppMgr::sKeys = nullptr;
+const bool VoAppMgr::kProcessState =
+    engine::ProcessState::add("VoAppMgr", engine::ProcessState::Stage::Managers, [] {
+        if (engine::EventListener* keys = std::exchange(sKeys, nullptr)) {
+            engine::Director::getInstance()->getEventDispatcher()->removeListener(keys);
+        }
+        if (VoAppMgr* manager = std::exchange(sInstance, nullptr)) {
+            manager->release();
+        }
+    });
 
 VoAppMgr* VoAppMgr::getInstance() {
     if (!sInstance) {
-        // Never released: the node and its listener live as long as the process.
+        // The node and its listener live as long as the process.
         sInstance = new VoAppMgr();
         sInstance->init();
         engine::KeyboardListener* keys = engine::KeyboardListener::create();
@@ -24,6 +37,7 @@ VoAppMgr* VoAppMgr::getInstance() {
         // A fixed priority, not the scene graph's: the listener outlives every scene change.
         engine::Director::getInstance()->getEventDispatcher()->addListenerWithFixedPriority(keys,
                                                                                             kKeyPriority);
+        sKeys = keys;
     }
     return sInstance;
 }

@@ -5,7 +5,8 @@
 
 namespace engine {
 class Event;
-}
+class EventListener;
+}  // namespace engine
 
 // The app-level node outside every scene (the engine's notification node from start-up on): it owns
 // the back-key listener, toggles the exit layer and restarts the game through the loading scene.
@@ -44,5 +45,8 @@ public:
 
 private:
     VoAppMgr() = default;
+    // Its reset with the process state: the node and its key listener go.
+    static const bool kProcessState;
+    static engine::EventListener* sKeys;
     static void toggleExitLayer();
 };

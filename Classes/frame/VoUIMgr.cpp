@@ -1,5 +1,8 @@
 #include "frame/VoUIMgr.h"
 
+#include <utility>
+
+#include "engine/base/ProcessState.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scheduler/Scheduler.h"
@@ -9,6 +12,16 @@
 #include "toolkit/UI_Creator.h"
 
 VoUIMgr* VoUIMgr::m_pInstance = nullptr;
+
+namespace {
+[[maybe_unused]] const bool kRegistered =
+    engine::ProcessState::add("VoUIMgr", engine::ProcessState::Stage::Managers, [] {
+        if (VoUIMgr* manager = std::exchange(VoUIMgr::m_pInstance, nullptr)) {
+            engine::unscheduleEverythingOf(manager);
+            manager->release();
+        }
+    });
+}  // namespace
 
 namespace {
 
@@ -28,7 +41,7 @@ void addToRunningScene(Create create, int z) {
 
 VoUIMgr* VoUIMgr::getGameInstance() {
     if (!m_pInstance) {
-        // Never released.
+        // Lives as long as the process.
         m_pInstance = new VoUIMgr();
     }
     return m_pInstance;

@@ -9,6 +9,7 @@
 #include "board/GameDelegate.h"
 #include "board/GameModel.h"
 #include "board/SavedGame.h"
+#include "engine/base/ProcessState.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -43,9 +44,12 @@ constexpr float kTopPercent = 99.9f;
 
 }  // namespace
 
+namespace {
+engine::ProcessInstance<GameInterface> gInstance("GameInterface");
+}  // namespace
+
 GameInterface* GameInterface::GetInstance() {
-    static GameInterface* instance = new GameInterface();
-    return instance;
+    return gInstance.get([] { return new GameInterface(); });
 }
 
 void GameInterface::GotoGame() {

@@ -4,6 +4,11 @@
 
 #include "engine/math/Vec2.h"
 
+namespace engine {
+template <typename T>
+class ProcessInstance;
+}  // namespace engine
+
 class GameDelegate;
 
 // How screens outside the game scene reach the running game: the scene registers itself as the
@@ -50,7 +55,8 @@ public:
 
 private:
     GameInterface() = default;
-    ~GameInterface() = default;
+    virtual ~GameInterface() = default;
+    friend class engine::ProcessInstance<GameInterface>;
 
     GameDelegate* delegate_ = nullptr;
 };

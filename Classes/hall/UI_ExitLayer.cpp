@@ -5,6 +5,7 @@
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/ProcessState.h"
 #include "engine/base/WeakPtr.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/scene/Director.h"
@@ -21,6 +22,13 @@
 #include "toolkit/ZTUtilities.h"
 
 UI_ExitLayer* UI_ExitLayer::instance = nullptr;
+
+namespace {
+// The screen clears it when it goes; a fresh process has none.
+[[maybe_unused]] const bool kRegistered =
+    engine::ProcessState::add("UI_ExitLayer::instance", engine::ProcessState::Stage::Managers,
+                              [] { UI_ExitLayer::instance = nullptr; });
+}  // namespace
 
 namespace {
 

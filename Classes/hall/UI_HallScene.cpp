@@ -14,6 +14,7 @@
 #include "engine/actions/Delay.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Create.h"
+#include "engine/base/ProcessState.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Scene.h"
@@ -36,6 +37,13 @@
 #include "toolkit/ZTUtilities.h"
 
 UI_HallScene* UI_HallScene::instance = nullptr;
+
+namespace {
+// The screen clears it when it goes; a fresh process has none.
+[[maybe_unused]] const bool kRegistered =
+    engine::ProcessState::add("UI_HallScene::instance", engine::ProcessState::Stage::Managers,
+                              [] { UI_HallScene::instance = nullptr; });
+}  // namespace
 
 namespace {
 

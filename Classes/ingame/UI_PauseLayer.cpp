@@ -8,6 +8,7 @@
 #include "engine/actions/Delay.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Create.h"
+#include "engine/base/ProcessState.h"
 #include "engine/base/WeakPtr.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/platform/KeyValueStore.h"
@@ -26,6 +27,13 @@
 #include "toolkit/ZTUtilities.h"
 
 UI_PauseLayer* UI_PauseLayer::instance = nullptr;
+
+namespace {
+// The screen clears it when it goes; a fresh process has none.
+[[maybe_unused]] const bool kRegistered =
+    engine::ProcessState::add("UI_PauseLayer::instance", engine::ProcessState::Stage::Managers,
+                              [] { UI_PauseLayer::instance = nullptr; });
+}  // namespace
 
 namespace {
 

@@ -2,8 +2,16 @@
 
 #include "app/GameConstants.h"
 #include "engine/base/Create.h"
+#include "engine/base/ProcessState.h"
 
 UI_ResueLayer* UI_ResueLayer::instance = nullptr;
+
+namespace {
+// The screen clears it when it goes; a fresh process has none.
+[[maybe_unused]] const bool kRegistered =
+    engine::ProcessState::add("UI_ResueLayer::instance", engine::ProcessState::Stage::Managers,
+                              [] { UI_ResueLayer::instance = nullptr; });
+}  // namespace
 
 UI_ResueLayer::~UI_ResueLayer() {
     if (instance == this) {

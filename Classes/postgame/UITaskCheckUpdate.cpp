@@ -2,6 +2,7 @@
 
 #include "app/GameDataService.h"
 #include "bridge/QXSpread.h"
+#include "engine/base/ProcessState.h"
 #include "engine/math/Vec2.h"
 #include "remote/VoGameConfig.h"
 #include "toolkit/UI_Creator.h"
@@ -10,14 +11,23 @@
 bool UITaskCheckUpdate::needCheckUpdate = true;
 
 namespace {
+[[maybe_unused]] const bool kRegistered =
+    engine::ProcessState::add("UITaskCheckUpdate's flag", engine::ProcessState::Stage::Managers,
+                              [] { UITaskCheckUpdate::needCheckUpdate = true; });
+}  // namespace
+
+namespace {
 
 constexpr int kGamesBeforeCheck = 2;
 
 }  // namespace
 
+namespace {
+engine::ProcessInstance<UITaskCheckUpdate> gInstance("UITaskCheckUpdate");
+}  // namespace
+
 UITaskCheckUpdate* UITaskCheckUpdate::getInstance() {
-    static UITaskCheckUpdate* instance = new UITaskCheckUpdate();
-    return instance;
+    return gInstance.get([] { return new UITaskCheckUpdate(); });
 }
 
 bool UITaskCheckUpdate::bShowPopTaskUI() {

@@ -2,6 +2,7 @@
 
 #include "app/GameDataService.h"
 #include "bridge/QXSpread.h"
+#include "engine/base/ProcessState.h"
 #include "engine/math/Vec2.h"
 #include "toolkit/UI_Creator.h"
 #include "toolkit/ZTUtilities.h"
@@ -13,9 +14,12 @@ constexpr const char* kNoVersionYet = "0";
 
 }  // namespace
 
+namespace {
+engine::ProcessInstance<UITaskCheckUpdateReward> gInstance("UITaskCheckUpdateReward");
+}  // namespace
+
 UITaskCheckUpdateReward* UITaskCheckUpdateReward::getInstance() {
-    static UITaskCheckUpdateReward* instance = new UITaskCheckUpdateReward();
-    return instance;
+    return gInstance.get([] { return new UITaskCheckUpdateReward(); });
 }
 
 std::string UITaskCheckUpdateReward::GetLastVersion() {

@@ -4,6 +4,7 @@
 
 #include "app/GameDataService.h"
 #include "app/TestSwitches.h"
+#include "engine/base/ProcessState.h"
 #include "engine/math/Vec2.h"
 #include "sdk/stats/Sta.h"
 #include "toolkit/UI_Creator.h"
@@ -19,9 +20,12 @@ constexpr double kTestDaySeconds = 600.0;
 
 }  // namespace
 
+namespace {
+engine::ProcessInstance<UITaskDailyBonus> gInstance("UITaskDailyBonus");
+}  // namespace
+
 UITaskDailyBonus* UITaskDailyBonus::getInstance() {
-    static UITaskDailyBonus* instance = new UITaskDailyBonus();
-    return instance;
+    return gInstance.get([] { return new UITaskDailyBonus(); });
 }
 
 bool UITaskDailyBonus::bShowPopTaskUI() {

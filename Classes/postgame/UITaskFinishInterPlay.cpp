@@ -4,6 +4,7 @@
 #include "app/ResultRules.h"
 #include "app/TestSwitches.h"
 #include "bridge/QXAD.h"
+#include "engine/base/ProcessState.h"
 #include "eventExSubscription.h"
 #include "hall/UI_ExitLayer.h"
 #include "ingame/UI_PauseLayer.h"
@@ -16,6 +17,12 @@
 float UITaskFinishInterPlay::gameTimer = 0.0f;
 
 namespace {
+[[maybe_unused]] const bool kRegistered =
+    engine::ProcessState::add("UITaskFinishInterPlay's timer", engine::ProcessState::Stage::Managers,
+                              [] { UITaskFinishInterPlay::gameTimer = 0.0f; });
+}  // namespace
+
+namespace {
 
 // The remote display type under which the queue shows the interstitial.
 constexpr int kShownByTheQueue = 2;
@@ -23,9 +30,12 @@ constexpr int kInterstitialTokenId = 16;
 
 }  // namespace
 
+namespace {
+engine::ProcessInstance<UITaskFinishInterPlay> gInstance("UITaskFinishInterPlay");
+}  // namespace
+
 UITaskFinishInterPlay* UITaskFinishInterPlay::getInstance() {
-    static UITaskFinishInterPlay* instance = new UITaskFinishInterPlay();
-    return instance;
+    return gInstance.get([] { return new UITaskFinishInterPlay(); });
 }
 
 bool UITaskFinishInterPlay::bShowPopTaskUI() {

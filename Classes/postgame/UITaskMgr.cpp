@@ -1,5 +1,6 @@
 #include "postgame/UITaskMgr.h"
 
+#include "engine/base/ProcessState.h"
 #include "engine/events/NotificationCenter.h"
 #include "postgame/UITaskBase.h"
 #include "postgame/UITaskCheckUpdate.h"
@@ -16,9 +17,12 @@ void UITaskBase::TaskUIEnd() {
     UITaskMgr::getGameInstance()->ShowTaskUI();
 }
 
+namespace {
+engine::ProcessInstance<UITaskMgr> gInstance("UITaskMgr");
+}  // namespace
+
 UITaskMgr* UITaskMgr::getGameInstance() {
-    static UITaskMgr* instance = new UITaskMgr();
-    return instance;
+    return gInstance.get([] { return new UITaskMgr(); });
 }
 
 void UITaskMgr::initTask() {

@@ -1,12 +1,16 @@
 #include "postgame/UITaskPromotionBuy.h"
 
 #include "app/GameDataService.h"
+#include "engine/base/ProcessState.h"
 #include "sdk/stats/Sta.h"
 #include "shopui/UI_PromotionBuyDialog.h"
 
+namespace {
+engine::ProcessInstance<UITaskPromotionBuy> gInstance("UITaskPromotionBuy");
+}  // namespace
+
 UITaskPromotionBuy* UITaskPromotionBuy::getInstance() {
-    static UITaskPromotionBuy* instance = new UITaskPromotionBuy();
-    return instance;
+    return gInstance.get([] { return new UITaskPromotionBuy(); });
 }
 
 double UITaskPromotionBuy::GetTaskLastTime() {

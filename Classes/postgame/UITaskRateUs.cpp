@@ -1,11 +1,15 @@
 #include "postgame/UITaskRateUs.h"
 
 #include "app/GameDataService.h"
+#include "engine/base/ProcessState.h"
 #include "toolkit/UI_Creator.h"
 
+namespace {
+engine::ProcessInstance<UITaskRateUs> gInstance("UITaskRateUs");
+}  // namespace
+
 UITaskRateUs* UITaskRateUs::getInstance() {
-    static UITaskRateUs* instance = new UITaskRateUs();
-    return instance;
+    return gInstance.get([] { return new UITaskRateUs(); });
 }
 
 void UITaskRateUs::ShowTaskUI() {

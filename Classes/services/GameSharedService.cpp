@@ -2,6 +2,7 @@
 
 #include "app/GameDataService.h"
 #include "app/GameNotifications.h"
+#include "engine/base/ProcessState.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/platform/AudioPlayer.h"
 #include "engine/scene/Device.h"
@@ -23,9 +24,12 @@ void post(const char* name) {
 
 }  // namespace
 
+namespace {
+engine::ProcessInstance<GameSharedService> gInstance("GameSharedService");
+}  // namespace
+
 GameSharedService* GameSharedService::getGameInstance() {
-    static GameSharedService* instance = new GameSharedService();
-    return instance;
+    return gInstance.get([] { return new GameSharedService(); });
 }
 
 void GameSharedService::preloadSoundEffect() {

@@ -3,6 +3,7 @@
 #include "activity/ActivityManager.h"
 #include "analytics/TAData.h"
 #include "board/GameDelegate.h"
+#include "engine/base/ProcessState.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/RefVector.h"
 
@@ -16,6 +17,14 @@ engine::RefVector<GlobalSchedule>& startedNodes() {
     static engine::RefVector<GlobalSchedule>* nodes = new engine::RefVector<GlobalSchedule>();
     return *nodes;
 }
+
+[[maybe_unused]] const bool kRegistered =
+    engine::ProcessState::add("GlobalSchedule", engine::ProcessState::Stage::Managers, [] {
+        GlobalSchedule::m_pSchedule = nullptr;
+        // Their destructors end their ticks.
+        engine::RefVector<GlobalSchedule> started;
+        started.swap(startedNodes());
+    });
 
 }  // namespace
 

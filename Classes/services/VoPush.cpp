@@ -8,6 +8,7 @@
 #include "app/DailyGoalRules.h"
 #include "app/TestSwitches.h"
 #include "bridge/QXSpread.h"
+#include "engine/base/ProcessState.h"
 #include "engine/base/Random.h"
 #include "engine/platform/KeyValueStore.h"
 #include "remote/VoS3.h"
@@ -41,6 +42,12 @@ VoPush::AwokeReport& awokeReport() {
     static VoPush::AwokeReport report;
     return report;
 }
+
+[[maybe_unused]] const bool kRegistered =
+    engine::ProcessState::add("VoPush's switches", engine::ProcessState::Stage::Managers, [] {
+        VoPush::isTestOn = false;
+        awokeReport() = nullptr;
+    });
 
 engine::KeyValueStore* store() {
     return engine::KeyValueStore::getInstance();
@@ -95,10 +102,13 @@ int weekdayOf(double time) {
 
 }  // namespace
 
+namespace {
+engine::ProcessInstance<VoPush> gInstance("VoPush");
+}  // namespace
+
 VoPush* VoPush::getGameInstance() {
-    // Never released: the instance lives as long as the process.
-    static VoPush* instance = new VoPush();
-    return instance;
+    // Lives as long as the process.
+    return gInstance.get([] { return new VoPush(); });
 }
 
 void VoPush::setAwokeReport(AwokeReport report) {

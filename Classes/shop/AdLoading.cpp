@@ -5,6 +5,7 @@
 #include "engine/actions/Delay.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Create.h"
+#include "engine/base/ProcessState.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/SkeletonNode.h"
 #include "toolkit/DialogShell.h"
@@ -13,6 +14,12 @@
 #include "toolkit/ZTUtilities.h"
 
 AdLoading* AdLoading::instance = nullptr;
+
+namespace {
+// The screen clears it when it goes; a fresh process has none.
+[[maybe_unused]] const bool kRegistered = engine::ProcessState::add(
+    "AdLoading::instance", engine::ProcessState::Stage::Managers, [] { AdLoading::instance = nullptr; });
+}  // namespace
 
 namespace {
 

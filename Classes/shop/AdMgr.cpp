@@ -7,6 +7,7 @@
 #include "app/GameDataService.h"
 #include "bridge/QXAD.h"
 #include "bridge/QXPlugin.h"
+#include "engine/base/ProcessState.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
@@ -17,12 +18,12 @@
 #include "services/StaMgr.h"
 #include "shop/AdLoading.h"
 
-AdMgr::AdEvent AdMgr::sEventAdDidLoad;
-AdMgr::AdEvent AdMgr::sEventAdDidShow;
-AdMgr::AdEvent AdMgr::sEventAdDidClick;
-AdMgr::AdEvent AdMgr::sEventAdDidClose;
-AdMgr::AdEvent AdMgr::sEventAdDidReward;
-AdMgr::AdEvent AdMgr::sEventAdDidFinish;
+AdMgr::AdEvent AdMgr::sEventAdDidLoad{"AdMgr::sEventAdDidLoad"};
+AdMgr::AdEvent AdMgr::sEventAdDidShow{"AdMgr::sEventAdDidShow"};
+AdMgr::AdEvent AdMgr::sEventAdDidClick{"AdMgr::sEventAdDidClick"};
+AdMgr::AdEvent AdMgr::sEventAdDidClose{"AdMgr::sEventAdDidClose"};
+AdMgr::AdEvent AdMgr::sEventAdDidReward{"AdMgr::sEventAdDidReward"};
+AdMgr::AdEvent AdMgr::sEventAdDidFinish{"AdMgr::sEventAdDidFinish"};
 std::string AdMgr::sInterstitialToken;
 std::string AdMgr::sInterstitialPlacement;
 unsigned AdMgr::uPlatforms = 0;
@@ -36,6 +37,21 @@ std::function<void()> AdMgr::sShowBBNativeCallback;
 std::function<void(bool)> AdMgr::sConsentCallback;
 
 namespace {
+
+[[maybe_unused]] const bool kRegistered =
+    engine::ProcessState::add("AdMgr's state", engine::ProcessState::Stage::Managers, [] {
+        AdMgr::sInterstitialToken.clear();
+        AdMgr::sInterstitialPlacement.clear();
+        AdMgr::uPlatforms = 0;
+        AdMgr::sVideoToken.clear();
+        AdMgr::bWatchedVideo = false;
+        AdMgr::bHaveBigBanner = false;
+        AdMgr::sBBanerToken.clear();
+        AdMgr::bHaveNative = false;
+        AdMgr::sNativeToken.clear();
+        AdMgr::sShowBBNativeCallback = nullptr;
+        AdMgr::sConsentCallback = nullptr;
+    });
 
 using StaKind = nimbo::OrvaneSta::AdType;
 
@@ -139,10 +155,13 @@ void storeConsent(int answer) {
 
 }  // namespace
 
+namespace {
+engine::ProcessInstance<AdMgr> gInstance("AdMgr");
+}  // namespace
+
 AdMgr* AdMgr::getInstance() {
     // Lives for the process: it carries the timers.
-    static AdMgr* instance = new AdMgr();
-    return instance;
+    return gInstance.get([] { return new AdMgr(); });
 }
 
 // --- Full-screen ads -------------------------------------------------------------------------------

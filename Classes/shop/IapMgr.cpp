@@ -8,14 +8,19 @@
 #include "app/StoreProducts.h"
 #include "bridge/QXAD.h"
 #include "engine/base/Json.h"
+#include "engine/base/ProcessState.h"
 #include "engine/platform/KeyValueStore.h"
 
-eventEx<std::function<void(OVPurchase, const char*)>> IapMgr::sEventPurchase;
-eventEx<std::function<void(OVPurchase)>> IapMgr::sEventRestore;
-eventEx<std::function<void(bool)>> IapMgr::sEventRequestPrice;
+eventEx<std::function<void(OVPurchase, const char*)>> IapMgr::sEventPurchase{"IapMgr::sEventPurchase"};
+eventEx<std::function<void(OVPurchase)>> IapMgr::sEventRestore{"IapMgr::sEventRestore"};
+eventEx<std::function<void(bool)>> IapMgr::sEventRequestPrice{"IapMgr::sEventRequestPrice"};
 std::map<std::string, std::string> IapMgr::sAllIapPrices;
 
 namespace {
+
+// The price list is read from the store at its first use in a process.
+[[maybe_unused]] const bool kRegistered = engine::ProcessState::add(
+    "IapMgr's prices", engine::ProcessState::Stage::Managers, [] { IapMgr::sAllIapPrices.clear(); });
 
 constexpr const char* kPricesKey = directkeys::kPrices.text;
 

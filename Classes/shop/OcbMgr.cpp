@@ -6,12 +6,19 @@
 #include "bridge/QXAD.h"
 #include "bridge/QXAdjust.h"
 #include "bridge/QXSpread.h"
+#include "engine/base/ProcessState.h"
 #include "sdk/promo/OrvaneGameShow.h"
 
 std::function<void()> OcbMgr::sInterstitialDidClose;
 std::function<void(std::uint64_t, std::uint64_t)> OcbMgr::sMoreRefreshCallback;
 
 namespace {
+
+[[maybe_unused]] const bool kRegistered =
+    engine::ProcessState::add("OcbMgr's callbacks", engine::ProcessState::Stage::Managers, [] {
+        OcbMgr::sInterstitialDidClose = nullptr;
+        OcbMgr::sMoreRefreshCallback = nullptr;
+    });
 
 // The device identifiers and the four values OcbMgr reports, as the host's placeholders.
 constexpr char kTemplateQuery[] =
@@ -30,9 +37,12 @@ void track(const std::string& urlTemplate, const nimbo::AppMoreItem& item) {
 
 }  // namespace
 
+namespace {
+engine::ProcessInstance<OcbMgr> gInstance("OcbMgr");
+}  // namespace
+
 OcbMgr* OcbMgr::getInstance() {
-    static OcbMgr* instance = new OcbMgr();
-    return instance;
+    return gInstance.get([] { return new OcbMgr(); });
 }
 
 void OcbMgr::cacheBanner() {

@@ -3,9 +3,17 @@
 #include "app/GameConstants.h"
 #include "app/GameDataService.h"
 #include "engine/base/Create.h"
+#include "engine/base/ProcessState.h"
 #include "toolkit/StartedScreen.h"
 
 UI_FreeCoinsDialog* UI_FreeCoinsDialog::instance = nullptr;
+
+namespace {
+// The screen clears it when it goes; a fresh process has none.
+[[maybe_unused]] const bool kRegistered =
+    engine::ProcessState::add("UI_FreeCoinsDialog::instance", engine::ProcessState::Stage::Managers,
+                              [] { UI_FreeCoinsDialog::instance = nullptr; });
+}  // namespace
 
 UI_FreeCoinsDialog::~UI_FreeCoinsDialog() {
     if (instance == this) {

@@ -2,6 +2,7 @@
 
 #include "app/GameConstants.h"
 #include "engine/base/Create.h"
+#include "engine/base/ProcessState.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/NineSliceSprite.h"
@@ -10,6 +11,13 @@
 #include "toolkit/ZTUtilities.h"
 
 UI_GameCenterScene* UI_GameCenterScene::instance = nullptr;
+
+namespace {
+// The screen clears it when it goes; a fresh process has none.
+[[maybe_unused]] const bool kRegistered =
+    engine::ProcessState::add("UI_GameCenterScene::instance", engine::ProcessState::Stage::Managers,
+                              [] { UI_GameCenterScene::instance = nullptr; });
+}  // namespace
 
 namespace {
 // The top layer, above the list.

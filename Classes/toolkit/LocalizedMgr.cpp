@@ -4,6 +4,7 @@
 
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
 #include "sdk/core/DeviceInfoManager.h"
@@ -17,6 +18,14 @@ const std::map<std::string, std::string> LocalizedMgr::sLanguageFallbacks = {
     {"pt-BR", "pt"},
     {"pt-PT", "pt"},
 };
+// The lists start-up sets; the texts are read again at the first lookup of a fresh instance.
+const bool LocalizedMgr::kProcessState =
+    engine::ProcessState::add("LocalizedMgr's lists", engine::ProcessState::Stage::Managers, [] {
+        sLanguages.clear();
+        sLocalizedStringPath.clear();
+        m_defaltLanguage = "en";
+        sFonts.clear();
+    });
 
 namespace {
 
@@ -30,9 +39,12 @@ bool contains(const std::string& text, const std::string& part) {
 
 }  // namespace
 
+namespace {
+engine::ProcessInstance<LocalizedMgr> gInstance("LocalizedMgr");
+}  // namespace
+
 LocalizedMgr* LocalizedMgr::getInstance() {
-    static LocalizedMgr* instance = new LocalizedMgr();
-    return instance;
+    return gInstance.get([] { return new LocalizedMgr(); });
 }
 
 bool LocalizedMgr::foundInList(const std::string& code) {
@@ -134,11 +146,6 @@ void LocalizedMgr::reloadLocalizedStrings() {
     }
     currentLanguage_ = next;
     readLocalizedStrings();
-}
-
-void LocalizedMgr::forgetForRestart() {
-    currentLanguage_.clear();
-    strings_ = rapidjson::Document();
 }
 
 bool LocalizedMgr::readLocalizedStrings() {

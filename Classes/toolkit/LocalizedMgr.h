@@ -60,9 +60,6 @@ public:
     static std::string localizedStringFilePath(const std::string& code);
 
     void reloadLocalizedStrings();
-    // Test hook that stands for a new process: the texts are read again, from the language chosen then,
-    // on next use.
-    void forgetForRestart();
     // Whether the strings file of the current language parsed as an object.
     bool readLocalizedStrings();
     // The text of the key, or the key itself when the strings lack it (or hold no text there). The key
@@ -92,6 +89,8 @@ private:
     static std::string m_defaltLanguage;
     static std::map<std::string, std::string> sFonts;
     static const std::map<std::string, std::string> sLanguageFallbacks;
+    // Its reset with the process state (the instance's own is beside its getInstance).
+    static const bool kProcessState;
 
     std::string currentLanguage_;
     rapidjson::Document strings_;

@@ -62,7 +62,8 @@ constexpr float textInbuttonPty_B = 0.62f;
 // The glyph collection of the TTF configurations the screens set themselves.
 constexpr int glyph = 1;
 // Scale of dialog title pictures: 0.64, and 0.79 once start-up has chosen the resources.
-inline float title_scale = 0.64f;
+constexpr float kTitleScaleBeforeStartUp = 0.64f;
+inline float title_scale = kTitleScaleBeforeStartUp;
 
 // --- Images ---------------------------------------------------------------------------------------------
 // clang-format off

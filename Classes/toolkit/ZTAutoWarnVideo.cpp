@@ -1,6 +1,7 @@
 #include "toolkit/ZTAutoWarnVideo.h"
 
 #include <limits>
+#include <utility>
 
 #include "engine/actions/Call.h"
 #include "engine/actions/FadeIn.h"
@@ -8,6 +9,7 @@
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/ProcessState.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scheduler/Scheduler.h"
@@ -17,6 +19,15 @@
 #include "services/GameSharedService.h"
 
 ZTAutoWarnVideo* ZTAutoWarnVideo::m_pInstance = nullptr;
+
+namespace {
+[[maybe_unused]] const bool kRegistered =
+    engine::ProcessState::add("ZTAutoWarnVideo", engine::ProcessState::Stage::Managers, [] {
+        if (ZTAutoWarnVideo* bar = std::exchange(ZTAutoWarnVideo::m_pInstance, nullptr)) {
+            bar->release();
+        }
+    });
+}  // namespace
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "app/ZTUtils.h"
 #include "bridge/QXPlugin.h"
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/RichText.h"
 #include "sdk/core/StringUtil.h"
@@ -25,10 +26,18 @@
 #include "toolkit/OVImageLabelSpriteFormated.h"
 
 std::string ZTUtilities::sTitleLanguages;
+const bool ZTUtilities::kProcessState =
+    engine::ProcessState::add("ZTUtilities' switches", engine::ProcessState::Stage::Managers, [] {
+        sTitleLanguages.clear();
+        showInterAd = false;
+    });
+
+namespace {
+engine::ProcessInstance<ZTUtilities> gInstance("ZTUtilities");
+}  // namespace
 
 ZTUtilities* ZTUtilities::getInstance() {
-    static ZTUtilities* instance = new ZTUtilities();
-    return instance;
+    return gInstance.get([] { return new ZTUtilities(); });
 }
 
 ZTUtilities::~ZTUtilities() {

@@ -404,6 +404,8 @@ private:
     ZTUtilities() = default;
 
     static std::string sTitleLanguages;
+    // Its reset with the process state (the instance's own is beside its getInstance).
+    static const bool kProcessState;
 
     // The developer-switch document lives with the switches (app/TestSwitches.cpp).
     // The decorations RefreshBg put on the current background.

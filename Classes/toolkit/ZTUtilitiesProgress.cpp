@@ -14,6 +14,7 @@
 #include "board/SavedGame.h"
 #include "bridge/QXPlugin.h"
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 #include "engine/base/Random.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
@@ -47,6 +48,12 @@ int ZTUtilities::getAndSetABIndex() {
     (void)store->flush();
     return index;
 }
+
+namespace {
+// Start-up's choice of resources; a fresh process has made none.
+[[maybe_unused]] const bool kRegistered = engine::ProcessState::add(
+    "title_scale", engine::ProcessState::Stage::Managers, [] { title_scale = kTitleScaleBeforeStartUp; });
+}  // namespace
 
 void ZTUtilities::SetResourcePath() {
     title_scale = kLargeScreenTitleScale;

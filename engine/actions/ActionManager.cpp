@@ -4,16 +4,37 @@
 
 #include "engine/actions/Action.h"
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 #include "engine/base/RefPtr.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 namespace {
 constexpr size_t kLogLimit = 10000;
-}
+
+[[maybe_unused]] const bool kRegistered =
+    ProcessState::add("engine::ActionManager", ProcessState::Stage::Registries,
+                      [] { Director::getInstance()->getActionManager()->reset(); });
+}  // namespace
 
 ActionManager::ActionManager() = default;
 ActionManager::~ActionManager() = default;
+
+void ActionManager::reset() {
+    // Dropped once the manager is empty: an action's last reference may be what keeps a node alive.
+    std::vector<Entry> entries = std::move(entries_);
+    entries_.clear();
+    paused_.clear();
+    perTarget_.clear();
+    live_ = 0;
+    dead_ = 0;
+    updating_ = false;
+    inFrame_ = false;
+    frame_ = 0;
+    completedFrames_ = 0;
+    log_.clear();
+}
 
 void ActionManager::record(const Action* action, const Node* target, bool started) {
     if (log_.size() >= kLogLimit) {

@@ -60,6 +60,8 @@ public:
 
     const std::deque<LogRecord>& log() const { return log_; }
     void clearLog() { log_.clear(); }
+    // As a fresh process has it (ProcessState's reset): no action, an empty log.
+    void reset();
 
 private:
     struct Entry {

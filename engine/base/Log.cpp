@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "engine/base/ProcessState.h"
+
 namespace engine {
 namespace {
 
@@ -18,6 +20,13 @@ Sink& sink() {
     static Sink* instance = new Sink();
     return *instance;
 }
+
+[[maybe_unused]] const bool kRegistered = ProcessState::add("engine::Log", ProcessState::Stage::Records, [] {
+    Sink& s = sink();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.records.clear();
+    s.echo = std::getenv("PUZZLE_LOG_QUIET") == nullptr;
+});
 
 const char* levelName(LogLevel level) {
     switch (level) {

@@ -2,11 +2,16 @@
 
 #include <utility>
 
+#include "engine/base/ProcessState.h"
+
 namespace engine {
 
+namespace {
+ProcessInstance<Random> gInstance("engine::Random", ProcessState::Stage::Services);
+}  // namespace
+
 Random* Random::getInstance() {
-    static Random* instance = new Random();
-    return instance;
+    return gInstance.get([] { return new Random(); });
 }
 
 void Random::seed(uint32_t value) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 #include "engine/base/RefVector.h"
 #include "engine/events/AccelerationListener.h"
 #include "engine/events/CustomEvent.h"
@@ -20,6 +21,30 @@
 namespace engine {
 namespace {
 constexpr size_t kCustomLogLimit = 10000;
+
+[[maybe_unused]] const bool kRegistered = ProcessState::add(
+    "engine::EventDispatcher", ProcessState::Stage::Registries,
+    [] { Director::getInstance()->getEventDispatcher()->reset(); },
+    [](std::vector<std::string>& lines) {
+        Director::getInstance()->getEventDispatcher()->describeListeners(lines);
+    });
+
+// What a listener answers with: the callback that names where it was written.
+std::string callbackOf(const EventListener* listener) {
+    switch (listener->getType()) {
+        case EventListener::Type::TouchOneByOne:
+            return callableName(static_cast<const TouchListener*>(listener)->onTouchBegan);
+        case EventListener::Type::Keyboard: {
+            const auto* keys = static_cast<const KeyboardListener*>(listener);
+            return callableName(keys->onKeyReleased ? keys->onKeyReleased : keys->onKeyPressed);
+        }
+        case EventListener::Type::Custom:
+            return callableName(static_cast<const CustomListener*>(listener)->onEvent);
+        case EventListener::Type::Acceleration:
+            return callableName(static_cast<const AccelerationListener*>(listener)->onAcceleration);
+    }
+    return "";
+}
 
 // Visit order of the scene graph (children below 0, the node, the rest), then stable by global z:
 // the order in which the nodes are drawn.
@@ -124,6 +149,48 @@ void EventDispatcher::removeAllListeners() {
         unregister(listener);
     }
     compact();
+}
+
+void EventDispatcher::describeListeners(std::vector<std::string>& lines) const {
+    for (const EventListener* l : listeners_) {
+        if (!l->registered_) {
+            continue;
+        }
+        std::string line;
+        switch (l->type_) {
+            case EventListener::Type::TouchOneByOne:
+                line = "touch listener";
+                break;
+            case EventListener::Type::Keyboard:
+                line = "keyboard listener";
+                break;
+            case EventListener::Type::Custom:
+                line = "custom listener of \"" + static_cast<const CustomListener*>(l)->getEventName() + "\"";
+                break;
+            case EventListener::Type::Acceleration:
+                line = "acceleration listener";
+                break;
+        }
+        line += l->node_ ? " of the node " + l->node_->describeIdentity()
+                         : " at priority " + std::to_string(l->fixedPriority_);
+        lines.push_back(line + " (" + callbackOf(l) + ")");
+    }
+}
+
+void EventDispatcher::reset() {
+    RefVector<EventListener> listeners;
+    listeners.swap(listeners_);
+    std::map<int, ActiveTouch> touches;
+    touches.swap(touches_);
+    for (EventListener* l : listeners) {
+        l->registered_ = false;
+        l->node_ = nullptr;
+    }
+    perNode_.clear();
+    registrations_ = 0;
+    dispatching_ = 0;
+    needsCompact_ = false;
+    customLog_.clear();
 }
 
 void EventDispatcher::compact() {

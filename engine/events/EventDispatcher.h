@@ -71,6 +71,10 @@ public:
     std::vector<EventListener*> getListenersFor(const Node* node) const;
     const std::deque<CustomRecord>& customLog() const { return customLog_; }
     void clearCustomLog() { customLog_.clear(); }
+    // A line per registered listener, naming its kind, its node or priority, and its callback.
+    void describeListeners(std::vector<std::string>& lines) const;
+    // As a fresh process has it (ProcessState's reset): no listener, no touch, an empty log.
+    void reset();
 
 private:
     struct ActiveTouch {

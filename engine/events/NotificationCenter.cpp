@@ -1,11 +1,19 @@
 #include "engine/events/NotificationCenter.h"
 
 #include <algorithm>
+#include <cstdio>
+
+#include "engine/base/ProcessState.h"
 
 namespace engine {
 namespace {
 constexpr size_t kLogLimit = 10000;
-}
+
+[[maybe_unused]] const bool kRegistered = ProcessState::add(
+    "engine::NotificationCenter", ProcessState::Stage::Registries,
+    [] { NotificationCenter::getInstance()->reset(); },
+    [](std::vector<std::string>& lines) { NotificationCenter::getInstance()->describeObservers(lines); });
+}  // namespace
 
 NotificationCenter* NotificationCenter::getInstance() {
     static NotificationCenter* instance = new NotificationCenter();
@@ -24,8 +32,14 @@ Subscription NotificationCenter::subscribe(const std::string& name, Callback cal
     // The observer is its own target: no other registration can share it or remove it by accident.
     const void* target = observer.get();
     observer->target = target;
+    std::weak_ptr<Observer> held = observer;
     observers_[name].push_back(std::move(observer));
-    return Subscription([this, name, target] { removeObserver(target, name); });
+    // An observer that a reset of the centre dropped is not there to remove.
+    return Subscription([this, name, target, held] {
+        if (!held.expired()) {
+            removeObserver(target, name);
+        }
+    });
 }
 
 void NotificationCenter::removeObserver(const void* target, const std::string& name) {
@@ -95,6 +109,35 @@ bool NotificationCenter::hasObserver(const void* target, const std::string& name
     }
     return std::any_of(it->second.begin(), it->second.end(),
                        [&](const auto& o) { return o->target == target; });
+}
+
+void NotificationCenter::describeObservers(std::vector<std::string>& lines) const {
+    std::vector<std::string> own;
+    for (const auto& [name, list] : observers_) {
+        for (const auto& observer : list) {
+            std::string line = "observer of \"" + name + "\"";
+            if (observer->target != observer.get()) {
+                char target[32];
+                std::snprintf(target, sizeof target, "%p", observer->target);
+                line += std::string(" added for ") + target;
+            }
+            own.push_back(line + " (" + callableName(observer->callback) + ")");
+        }
+    }
+    std::sort(own.begin(), own.end());
+    lines.insert(lines.end(), own.begin(), own.end());
+}
+
+void NotificationCenter::reset() {
+    // Dropped once the centre is empty: a callback's captures may reach it as they go.
+    auto observers = std::move(observers_);
+    observers_.clear();
+    for (auto& entry : observers) {
+        for (auto& observer : entry.second) {
+            observer->removed = true;
+        }
+    }
+    log_.clear();
 }
 
 size_t NotificationCenter::postCount(const std::string& name) const {

@@ -41,6 +41,10 @@ public:
     const std::deque<PostRecord>& postLog() const { return log_; }
     size_t postCount(const std::string& name) const;
     void clearLog() { log_.clear(); }
+    // A line per observer, naming its notification and its callback.
+    void describeObservers(std::vector<std::string>& lines) const;
+    // As a fresh process has it (ProcessState's reset): no observer, an empty log.
+    void reset();
 
 private:
     struct Observer {

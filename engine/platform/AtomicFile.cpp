@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 #include "engine/platform/FileDescriptor.h"
 
 namespace engine {
@@ -84,6 +85,9 @@ bool writeAll(int fd, const char* data, size_t size, std::optional<size_t> failA
 }
 
 }  // namespace
+
+[[maybe_unused]] const bool kRegistered =
+    ProcessState::add("engine::AtomicFile", ProcessState::Stage::Services, [] { gFailAfter.reset(); });
 
 void AtomicFile::failNextWriteAfter(size_t bytes) {
     gFailAfter = bytes;

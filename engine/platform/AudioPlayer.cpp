@@ -3,13 +3,17 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 #include "engine/platform/FileUtils.h"
 
 namespace engine {
 
+namespace {
+ProcessInstance<AudioPlayer> gInstance("engine::AudioPlayer", ProcessState::Stage::Services);
+}  // namespace
+
 AudioPlayer* AudioPlayer::getInstance() {
-    static AudioPlayer* instance = new AudioPlayer();
-    return instance;
+    return gInstance.get([] { return new AudioPlayer(); });
 }
 
 bool AudioPlayer::isMissing(const std::string& file) {

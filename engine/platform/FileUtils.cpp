@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/FileDescriptor.h"
 #include "engine/platform/PropertyListReader.h"
@@ -93,17 +94,26 @@ std::string makeDefaultFolder() {
                    std::strerror(errno));
         return std::string();
     }
-    gDefaultFolder = new std::string(buffer.data());
+    if (gDefaultFolder) {
+        // A reset of the process state made a new FileUtils: the folder of the one before goes.
+        removeDefaultFolder();
+        *gDefaultFolder = buffer.data();
+    } else {
+        gDefaultFolder = new std::string(buffer.data());
+        std::atexit(removeDefaultFolder);
+    }
     gDefaultFolderOwner = ::getpid();
-    std::atexit(removeDefaultFolder);
     return *gDefaultFolder + "/";
 }
 
 }  // namespace
 
+namespace {
+ProcessInstance<FileUtils> gInstance("engine::FileUtils", ProcessState::Stage::Services);
+}  // namespace
+
 FileUtils* FileUtils::getInstance() {
-    static FileUtils* instance = new FileUtils();
-    return instance;
+    return gInstance.get([] { return new FileUtils(); });
 }
 
 void FileUtils::setAssetRoot(const std::string& directory) {

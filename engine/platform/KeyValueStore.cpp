@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 #include "engine/platform/FileUtils.h"
 
 namespace engine {
@@ -42,6 +43,13 @@ StoreValue makeValue(const T& value) {
     return v;
 }
 
+}  // namespace
+
+namespace {
+// A fresh process reads the store again at its first use, from the writable folder set by then.
+[[maybe_unused]] const bool kRegistered =
+    ProcessState::add("engine::KeyValueStore", ProcessState::Stage::Services,
+                      [] { KeyValueStore::getInstance()->reloadAfterKill(); });
 }  // namespace
 
 KeyValueStore* KeyValueStore::getInstance() {

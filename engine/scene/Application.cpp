@@ -1,12 +1,20 @@
 #include "engine/scene/Application.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 
 namespace engine {
 namespace {
 Application* gInstance = nullptr;
 GLContextAttributes gAttributes;
 LanguageType gLanguage = LanguageType::English;
+
+// The application object itself belongs to whoever made it (the creation hook, a test).
+[[maybe_unused]] const bool kRegistered =
+    ProcessState::add("engine::Application", ProcessState::Stage::Services, [] {
+        gAttributes = GLContextAttributes();
+        gLanguage = LanguageType::English;
+    });
 }  // namespace
 
 // The newest application object is the current one: the creation hook builds the new object before it

@@ -1,6 +1,7 @@
 #include "engine/scene/Device.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 
 namespace engine {
 namespace {
@@ -8,6 +9,14 @@ bool gKeepScreenOn = false;
 bool gAccelerometer = false;
 float gAccelerometerInterval = 0.0f;
 std::vector<Device::MessageBox> gMessageBoxes;
+
+[[maybe_unused]] const bool kRegistered =
+    ProcessState::add("engine::Device", ProcessState::Stage::Services, [] {
+        gKeepScreenOn = false;
+        gAccelerometer = false;
+        gAccelerometerInterval = 0.0f;
+        gMessageBoxes.clear();
+    });
 }  // namespace
 
 void Device::setKeepScreenOn(bool on) {

@@ -6,6 +6,7 @@
 #include "engine/actions/ActionManager.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/scene/FadeTransition.h"
@@ -23,6 +24,11 @@ struct Director::Request {
 
     Request(Kind k, Scene* s, float d) : kind(k), scene(s), duration(d) {}
 };
+
+namespace {
+[[maybe_unused]] const bool kRegistered = ProcessState::add("engine::Director", ProcessState::Stage::Scenes,
+                                                            [] { Director::getInstance()->reset(); });
+}  // namespace
 
 Director* Director::getInstance() {
     // Never destroyed: nodes released during process exit still reach it.
@@ -223,8 +229,7 @@ void Director::finishTransition() {
     transition->cleanup();
 }
 
-void Director::teardown() {
-    logScene("end", nullptr);
+void Director::endScenes() {
     if (transition_) {
         const RefPtr<FadeTransition> transition = std::move(transition_);
         if (transition->getOutgoingScene()) {
@@ -238,11 +243,37 @@ void Director::teardown() {
         exitAndCleanup(scene.get());
     }
     running_ = nullptr;
+}
+
+void Director::teardown() {
+    logScene("end", nullptr);
+    endScenes();
     endRequested_ = true;
     ended_ = true;
     animating_ = false;
     // The process may linger after the engine ends: the player's data is written out now.
     KeyValueStore::getInstance()->shutdown();
+}
+
+void Director::reset() {
+    pending_.reset();
+    endScenes();
+    setNotificationNode(nullptr);
+    view_.reset();
+    animating_ = true;
+    endRequested_ = false;
+    ended_ = false;
+    inFrame_ = false;
+    frames_ = 0;
+    totalTime_ = 0.0;
+    scaledTotalTime_ = 0.0;
+    displayStats_ = false;
+    animationInterval_ = 1.0 / 60.0;
+    drawOrder_.clear();
+    drawCapture_ = nullptr;
+    drawOrderNeedsSort_ = false;
+    sceneLog_.clear();
+    AutoreleasePool::getInstance().drain();
 }
 
 void Director::runAgainAfterEnd() {

@@ -63,6 +63,10 @@ public:
     // Test hook that stands for a new process after end(): the director takes scenes and runs frames
     // again (the scenes it ended stay gone).
     void runAgainAfterEnd();
+    // As a fresh process has it (ProcessState's reset): every scene, the pending request and the
+    // notification node exit and are cleaned up at once, the view goes, the clocks and logs start
+    // from zero, and the autorelease pool is drained.
+    void reset();
     const std::deque<SceneChange>& getSceneLog() const { return sceneLog_; }
 
     void step(float dt);
@@ -102,6 +106,7 @@ private:
     void applyRequest();
     void finishTransition();
     void logScene(const char* what, const Scene* scene);
+    void endScenes();
     void teardown();
 
     std::unique_ptr<Scheduler> scheduler_;

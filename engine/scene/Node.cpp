@@ -9,6 +9,7 @@
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/RefVector.h"
 #include "engine/events/EventDispatcher.h"
@@ -18,6 +19,8 @@ namespace engine {
 namespace {
 uint64_t gArrival = 0;
 size_t gLiveNodes = 0;
+uint64_t gSerial = 0;
+Node* gNewestLive = nullptr;
 // Exits of covered scenes under way: those keep their nodes' exit subscriptions.
 int gCoveredExits = 0;
 
@@ -35,17 +38,59 @@ std::unordered_map<const Node*, std::vector<ExitSubscription>>& exitSubscription
 constexpr double kDegreesToRadians = 3.14159265358979323846 / 180.0;
 }  // namespace
 
-Node::Node() {
+Node::Node() : serial_(++gSerial), olderLive_(gNewestLive) {
+    if (gNewestLive) {
+        gNewestLive->newerLive_ = this;
+    }
+    gNewestLive = this;
     ++gLiveNodes;
 }
 
 Node::~Node() {
     releaseEverything();
     --gLiveNodes;
+    if (olderLive_) {
+        olderLive_->newerLive_ = newerLive_;
+    }
+    if (newerLive_) {
+        newerLive_->olderLive_ = olderLive_;
+    } else {
+        gNewestLive = olderLive_;
+    }
 }
 
 size_t Node::liveCount() {
     return gLiveNodes;
+}
+
+uint64_t Node::lastSerial() {
+    return gSerial;
+}
+
+std::vector<const Node*> Node::liveSince(uint64_t serial) {
+    std::vector<const Node*> nodes;
+    for (const Node* node = gNewestLive; node && node->serial_ > serial; node = node->olderLive_) {
+        nodes.push_back(node);
+    }
+    std::reverse(nodes.begin(), nodes.end());
+    return nodes;
+}
+
+std::string Node::describeIdentity() const {
+    std::string text = typeName(typeid(*this));
+    if (!name_.empty()) {
+        text += " \"" + name_ + "\"";
+    }
+    if (tag_ != kInvalidTag) {
+        text += " #" + std::to_string(tag_);
+    }
+    if (parent_) {
+        text += " in " + typeName(typeid(*parent_));
+        if (!parent_->name_.empty()) {
+            text += " \"" + parent_->name_ + "\"";
+        }
+    }
+    return text;
 }
 
 Node* Node::create() {

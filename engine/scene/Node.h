@@ -180,6 +180,13 @@ public:
 
     // Total number of Node objects alive (tests check that screens are released).
     static size_t liveCount();
+    // Every node gets the next serial number when it is made; the latest given so far.
+    static uint64_t lastSerial();
+    uint64_t getSerial() const { return serial_; }
+    // The nodes alive that were made after the one of that serial, oldest first.
+    static std::vector<const Node*> liveSince(uint64_t serial);
+    // The node's class, name and tag, and its parent's, for a line that names it.
+    std::string describeIdentity() const;
 
 protected:
     // Hook for subclasses that react to a child being added (after it entered, when running).
@@ -224,6 +231,12 @@ private:
     bool hasExitSubscriptions_ = false;
     bool transitionFinished_ = false;
     uint64_t lastDrawnFrame_ = 0;
+
+    // The live nodes, newest last, linked through the nodes themselves: making a node allocates
+    // nothing more for it.
+    uint64_t serial_ = 0;
+    Node* olderLive_ = nullptr;
+    Node* newerLive_ = nullptr;
 };
 
 }  // namespace engine

@@ -3,10 +3,16 @@
 #include <algorithm>
 #include <new>
 
+#include "engine/base/ProcessState.h"
+
 namespace engine {
 namespace {
-Size gDefaultFrame(1080.0f, 1920.0f);
-}
+const Size kDefaultFrame(1080.0f, 1920.0f);
+Size gDefaultFrame = kDefaultFrame;
+
+[[maybe_unused]] const bool kRegistered =
+    ProcessState::add("engine::View", ProcessState::Stage::Services, [] { gDefaultFrame = kDefaultFrame; });
+}  // namespace
 
 View* View::create(const std::string& name) {
     auto* view = new (std::nothrow) View();

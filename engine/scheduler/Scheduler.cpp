@@ -2,10 +2,18 @@
 
 #include <algorithm>
 
+#include "engine/base/ProcessState.h"
+#include "engine/scene/Director.h"
+
 namespace engine {
 namespace {
 constexpr size_t kFiringLogLimit = 10000;
-}
+
+[[maybe_unused]] const bool kRegistered = ProcessState::add(
+    "engine::Scheduler", ProcessState::Stage::Registries,
+    [] { Director::getInstance()->getScheduler()->reset(); },
+    [](std::vector<std::string>& lines) { Director::getInstance()->getScheduler()->describePending(lines); });
+}  // namespace
 
 struct Scheduler::Timer {
     SchedulerCallback callback;
@@ -182,6 +190,51 @@ std::vector<Scheduler::TimerInfo> Scheduler::timersOf(const void* target) const 
                                 isTargetPaused(target)});
     }
     return out;
+}
+
+void Scheduler::describePending(std::vector<std::string>& lines) const {
+    for (const auto& timer : timers_) {
+        if (!timer->dead) {
+            lines.push_back("timer \"" + timer->key + "\" (" + callableName(timer->callback) + ")");
+        }
+    }
+    for (const auto& update : updates_) {
+        if (!update->dead) {
+            lines.push_back("per-frame update (" + callableName(update->callback) + ")");
+        }
+    }
+}
+
+void Scheduler::reset() {
+    // Taken out first and dropped last: a callback's captures may hold nodes whose destructors
+    // unschedule themselves from this scheduler.
+    std::vector<std::shared_ptr<Timer>> timers = std::move(timers_);
+    std::vector<std::shared_ptr<Update>> updates = std::move(updates_);
+    std::vector<std::shared_ptr<Update>> pendingUpdates = std::move(pendingUpdates_);
+    std::vector<std::function<void()>> queue;
+    {
+        std::lock_guard<std::mutex> lock(queueMutex_);
+        queue.swap(queue_);
+    }
+    for (const auto& timer : timers) {
+        timer->dead = true;
+    }
+    timers_.clear();
+    timerMap_.clear();
+    deadTimers_ = 0;
+    updates_.clear();
+    pendingUpdates_.clear();
+    updateMap_.clear();
+    iteratingUpdates_ = false;
+    deadUpdates_ = 0;
+    paused_.clear();
+    sequence_ = 0;
+    currentFrame_ = 0;
+    completedFrames_ = 0;
+    inFrame_ = false;
+    scaledTime_ = 0.0;
+    timeScale_ = 1.0f;
+    firingLog_.clear();
 }
 
 void Scheduler::beginFrame(uint64_t frame, double scaledTime) {

@@ -81,6 +81,13 @@ public:
     size_t updateCount() const { return updateMap_.size(); }
     const std::deque<FiringRecord>& firingLog() const { return firingLog_; }
     void clearFiringLog() { firingLog_.clear(); }
+    // A line per pending timer and per-frame update, naming its callback. Functions posted from other
+    // threads are not named: they are answers in flight (a Java callback's delivery), not something
+    // a caller registered, and the reset drops them.
+    void describePending(std::vector<std::string>& lines) const;
+    // As a fresh process has it (ProcessState's reset): nothing scheduled, paused or posted, the
+    // frame stamps and the time scale as they start.
+    void reset();
 
     // Frame phases, called by the director.
     void beginFrame(uint64_t frame, double scaledTime);

@@ -3,12 +3,16 @@
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 
 namespace engine {
 
+namespace {
+ProcessInstance<SpriteFrameCache> gInstance("engine::SpriteFrameCache", ProcessState::Stage::Services);
+}  // namespace
+
 SpriteFrameCache* SpriteFrameCache::getInstance() {
-    static SpriteFrameCache* instance = new SpriteFrameCache();
-    return instance;
+    return gInstance.get([] { return new SpriteFrameCache(); });
 }
 
 void SpriteFrameCache::add(const std::string& name, SpriteFrame* frame) {

@@ -4,13 +4,17 @@
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/textures/ImageHeader.h"
 
 namespace engine {
+namespace {
+ProcessInstance<TextureCache> gInstance("engine::TextureCache", ProcessState::Stage::Services);
+}  // namespace
+
 TextureCache* TextureCache::getInstance() {
-    static TextureCache* instance = new TextureCache();
-    return instance;
+    return gInstance.get([] { return new TextureCache(); });
 }
 
 Texture* TextureCache::resolved(const std::string& name) {

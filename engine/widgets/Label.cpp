@@ -5,6 +5,7 @@
 
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/widgets/TextMetric.h"
 
@@ -61,8 +62,14 @@ bool Label::init() {
     return true;
 }
 
+namespace {
+std::set<std::string> gWarnedFontFiles;  // engine thread only
+[[maybe_unused]] const bool kRegistered =
+    ProcessState::add("engine::Label", ProcessState::Stage::Records, [] { gWarnedFontFiles.clear(); });
+}  // namespace
+
 void Label::warnAboutFontFile() const {
-    static std::set<std::string> warned;  // engine thread only
+    std::set<std::string>& warned = gWarnedFontFiles;
     const std::string& file = fontConfig_.fontFilePath;
     if (!file.empty() && FileUtils::getInstance()->fileExists(file)) {
         return;

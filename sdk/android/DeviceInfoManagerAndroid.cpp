@@ -1,9 +1,12 @@
 #include "sdk/android/DeviceInfoManagerAndroid.h"
 
+#include <new>
+
 #include "BuildSettings.h"
 #include "sdk/android/JavaBoundary.h"
 #include "sdk/android/JavaStaticCall.h"
 #include "sdk/config/TypeConvert.h"
+#include "sdk/core/InstanceSlot.h"
 #include "sdk/core/SdkLoop.h"
 
 namespace nimbo {
@@ -12,8 +15,9 @@ namespace helper = java::NBHelper;
 
 DeviceInfoManager* DeviceInfoManager::getInstance() {
     // Never destroyed: request threads and the worker may ask for facts while the process exits.
-    static DeviceInfoManager* instance = new DeviceInfoManagerAndroid();
-    return instance;
+    static auto* slot = new InstanceSlot<DeviceInfoManagerAndroid>("nimbo::DeviceInfoManager");
+    return slot->get([](void* where) { new (where) DeviceInfoManagerAndroid(); },
+                     [](DeviceInfoManagerAndroid* instance) { instance->~DeviceInfoManagerAndroid(); });
 }
 
 std::string DeviceInfoManagerAndroid::getIDFA() {

@@ -3,9 +3,11 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <new>
 
 #include "sdk/android/JavaBoundary.h"
 #include "sdk/android/JavaStaticCall.h"
+#include "sdk/core/InstanceSlot.h"
 
 namespace nimbo {
 namespace {
@@ -23,8 +25,9 @@ std::atomic<AAssetManager*> FileManagerAndroid::assetManager_{nullptr};
 
 FileManager* FileManager::getInstance() {
     // Never destroyed: the worker writes files while the process exits.
-    static FileManager* instance = new FileManagerAndroid();
-    return instance;
+    static auto* slot = new InstanceSlot<FileManagerAndroid>("nimbo::FileManager");
+    return slot->get([](void* where) { new (where) FileManagerAndroid(); },
+                     [](FileManagerAndroid* instance) { instance->~FileManagerAndroid(); });
 }
 
 void FileManagerAndroid::setAssetManager(AAssetManager* manager) {

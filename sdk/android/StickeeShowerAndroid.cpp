@@ -1,10 +1,13 @@
 #include "sdk/android/StickeeShowerAndroid.h"
 
+#include <new>
+
 #include <cstdint>
 #include <limits>
 
 #include "sdk/android/JavaBoundary.h"
 #include "sdk/android/JavaStaticCall.h"
+#include "sdk/core/InstanceSlot.h"
 
 namespace nimbo {
 namespace {
@@ -18,9 +21,10 @@ int frameCount(std::uint64_t frames) {
 }  // namespace
 
 StickeeShower* StickeeShower::getInstance() {
-    // Never destroyed: the view's events may reach it while the process exits.
-    static StickeeShower* instance = new StickeeShowerAndroid();
-    return instance;
+    // The slot is never destroyed: the view's events may reach it while the process exits.
+    static auto* slot = new InstanceSlot<StickeeShowerAndroid>("nimbo::StickeeShower");
+    return slot->get([](void* where) { new (where) StickeeShowerAndroid(); },
+                     [](StickeeShowerAndroid* instance) { instance->~StickeeShowerAndroid(); });
 }
 
 void StickeeShowerAndroid::setPosition(Position position) {

@@ -1,5 +1,7 @@
 #include "sdk/config/AppConfigManagerAux.h"
 
+#include <new>
+
 #include "BuildSettings.h"
 #include "sdk/config/AppConfigManager.h"
 #include "sdk/config/ConfigCache.h"
@@ -10,6 +12,7 @@
 #include "sdk/core/DeviceInfoManager.h"
 #include "sdk/core/Error.h"
 #include "sdk/core/FileManager.h"
+#include "sdk/core/InstanceSlot.h"
 #include "sdk/core/Schedule.h"
 #include "sdk/core/SdkSettings.h"
 #include "sdk/core/StringUtil.h"
@@ -28,8 +31,9 @@ bool scrambledPlatform() {
 
 AppConfigManagerAux& AppConfigManagerAux::getInstance() {
     // Never destroyed: Java threads and the SDK loop read the record while the process exits.
-    static AppConfigManagerAux* instance = new AppConfigManagerAux();
-    return *instance;
+    static auto* slot = new InstanceSlot<AppConfigManagerAux>("nimbo::AppConfigManagerAux");
+    return *slot->get([](void* where) { new (where) AppConfigManagerAux(); },
+                      [](AppConfigManagerAux* instance) { instance->~AppConfigManagerAux(); });
 }
 
 AppConfigManagerAux::AppConfigManagerAux() {

@@ -1,5 +1,7 @@
 #include "sdk/config/RemoteConfigManagerAux.h"
 
+#include <new>
+
 #include "sdk/config/ConfigCache.h"
 #include "sdk/config/ConfigConstants.h"
 #include "sdk/config/RespondItemRemoteConfig.h"
@@ -7,6 +9,7 @@
 #include "sdk/core/AsyncTask.h"
 #include "sdk/core/Error.h"
 #include "sdk/core/FileManager.h"
+#include "sdk/core/InstanceSlot.h"
 #include "sdk/core/Schedule.h"
 
 namespace nimbo {
@@ -19,8 +22,9 @@ constexpr char kRetryTimer[] = "requestRemoteConfig";
 
 RemoteConfigManagerAux& RemoteConfigManagerAux::getInstance() {
     // Never destroyed: Java threads and the SDK loop read the record while the process exits.
-    static RemoteConfigManagerAux* instance = new RemoteConfigManagerAux();
-    return *instance;
+    static auto* slot = new InstanceSlot<RemoteConfigManagerAux>("nimbo::RemoteConfigManagerAux");
+    return *slot->get([](void* where) { new (where) RemoteConfigManagerAux(); },
+                      [](RemoteConfigManagerAux* instance) { instance->~RemoteConfigManagerAux(); });
 }
 
 RemoteConfigManagerAux::RemoteConfigManagerAux() {

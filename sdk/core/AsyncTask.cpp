@@ -8,6 +8,7 @@
 
 #include "sdk/core/Console.h"
 #include "sdk/core/PendingWork.h"
+#include "sdk/core/ProcessState.h"
 #include "sdk/core/Schedule.h"
 
 namespace nimbo {
@@ -32,6 +33,23 @@ Worker& worker() {
     static Worker* instance = new Worker();
     return *instance;
 }
+
+// A fresh process has an empty queue and a worker that starts at its first task. A worker that the
+// managers' resets stopped (their objects' destructors stop it for good) is made ready to start again;
+// one still running keeps its thread.
+[[maybe_unused]] const bool kRegistered =
+    ProcessState::add("nimbo::AsyncTask", ProcessState::Stage::Registries, [] {
+        Worker& w = worker();
+        std::lock_guard<std::mutex> startLock(w.startMutex);
+        std::lock_guard<std::mutex> queueLock(w.queueMutex);
+        PendingWork::end(static_cast<long>(w.queue.size()));
+        w.queue.clear();
+        if (w.stopping && !w.thread.joinable()) {
+            w.stopping = false;
+            w.ended = false;
+            w.started = false;
+        }
+    });
 
 bool runWork(const std::function<bool()>& work) {
     // A work function is not meant to raise; if one does, its task fails instead of ending the

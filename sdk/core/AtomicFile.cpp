@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "sdk/core/FileDescriptor.h"
+#include "sdk/core/ProcessState.h"
 
 namespace nimbo {
 namespace {
@@ -19,6 +20,9 @@ constexpr char kTemporaryMark[] = ".tmp-";
 std::atomic<unsigned long> nextTemporary{0};
 // The seam's limit for the next write; -1 when none is set.
 std::atomic<long long> failAfter{-1};
+// A planted failure that no write used up stays with the case that planted it.
+[[maybe_unused]] const bool kRegistered =
+    ProcessState::add("nimbo::AtomicFile", ProcessState::Stage::Records, [] { failAfter.store(-1); });
 
 bool allDigits(const std::string& text, size_t begin, size_t end) {
     return begin < end && std::all_of(text.begin() + static_cast<std::ptrdiff_t>(begin),

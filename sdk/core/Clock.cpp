@@ -6,6 +6,8 @@
 #include <mutex>
 #include <vector>
 
+#include "sdk/core/ProcessState.h"
+
 namespace nimbo {
 namespace {
 
@@ -23,6 +25,13 @@ Sources& sources() {
     static Sources* instance = new Sources();
     return *instance;
 }
+
+// A fresh process reads the system's clocks (the replaced loop sources stay kept).
+[[maybe_unused]] const bool kRegistered =
+    ProcessState::add("nimbo::Clock", ProcessState::Stage::Managers, [] {
+        Clock::setLoopSource(nullptr);
+        Clock::setDeviceMicrosSource(nullptr);
+    });
 
 }  // namespace
 

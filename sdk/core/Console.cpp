@@ -9,6 +9,8 @@
 
 #include <android/log.h>
 
+#include "sdk/core/ProcessState.h"
+
 namespace nimbo {
 namespace {
 
@@ -28,6 +30,9 @@ ListenerSlot& listenerSlot() {
     static ListenerSlot* instance = new ListenerSlot();
     return *instance;
 }
+
+[[maybe_unused]] const bool kRegistered = ProcessState::add("nimbo::Console", ProcessState::Stage::Registries,
+                                                            [] { Console::setListener(nullptr); });
 
 __attribute__((format(printf, 1, 0))) std::string formatLine(const char* format, va_list args) {
     va_list again;

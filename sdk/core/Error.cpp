@@ -5,6 +5,7 @@
 
 #include "sdk/core/Console.h"
 #include "sdk/core/DeviceInfoManager.h"
+#include "sdk/core/ProcessState.h"
 #include "sdk/core/Schedule.h"
 
 namespace nimbo {
@@ -27,6 +28,15 @@ Reporter& reporter() {
     static Reporter* instance = new Reporter();
     return *instance;
 }
+
+// The country is asked for once per process, at the first report that needs it.
+[[maybe_unused]] const bool kRegistered =
+    ProcessState::add("nimbo::Error", ProcessState::Stage::Registries, [] {
+        Reporter& r = reporter();
+        std::lock_guard<std::mutex> lock(r.mutex);
+        r.callback = nullptr;
+        r.country.reset();
+    });
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "sdk/core/Console.h"
+#include "sdk/core/ProcessState.h"
 #include "sdk/core/TimerTargetCallback.h"
 
 namespace nimbo {
@@ -30,6 +31,34 @@ State& state() {
     static State* instance = new State();
     return *instance;
 }
+
+// The timers and the posted work a fresh process has: none. Named timers still there when the
+// managers have gone were left by a test case.
+[[maybe_unused]] const bool kRegistered = ProcessState::add(
+    "nimbo::Schedule", ProcessState::Stage::Registries,
+    [] {
+        State& s = state();
+        std::vector<std::shared_ptr<TimerTargetCallback>> timers;
+        std::vector<Schedule::Function> posted;
+        {
+            std::lock_guard<std::recursive_mutex> timerLock(s.timerLock);
+            std::lock_guard<std::recursive_mutex> workLock(s.workLock);
+            timers.swap(s.timers);
+            s.emptySlots = 0;
+            s.byName.clear();
+            posted.swap(s.posted);
+            s.mainFunction = nullptr;
+        }
+    },
+    [](std::vector<std::string>& lines) {
+        State& s = state();
+        std::lock_guard<std::recursive_mutex> lock(s.timerLock);
+        for (const auto& timer : s.timers) {
+            if (timer) {
+                lines.push_back("timer \"" + timer->getName() + "\"");
+            }
+        }
+    });
 
 // No error may leave a tick: it would skip the rest of the tick's work and, from the Java side's
 // tick, cross into Java.

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "sdk/core/Clock.h"
+#include "sdk/core/ProcessState.h"
 #include "sdk/core/Schedule.h"
 
 namespace nimbo {
@@ -23,6 +24,19 @@ State& state() {
     static State* instance = new State();
     return *instance;
 }
+
+[[maybe_unused]] const bool kRegistered =
+    ProcessState::add("nimbo::SdkLoop", ProcessState::Stage::Registries, [] {
+        State& s = state();
+        std::function<void()> sleepHook;
+        std::function<void()> wakeHook;
+        std::lock_guard<std::mutex> lock(s.mutex);
+        s.previousMicros.reset();
+        s.resumed = false;
+        s.lastStep = 0.0f;
+        sleepHook.swap(s.sleepHook);
+        wakeHook.swap(s.wakeHook);
+    });
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "BuildSettings.h"
+#include "sdk/core/ProcessState.h"
 
 namespace nimbo {
 namespace {
@@ -21,6 +22,16 @@ Holder& holder() {
     static Holder* instance = new Holder();
     return *instance;
 }
+
+// Fixed once per process, and so read without a lock by every thread; a fresh process fixes them
+// again from what it is given. The settings fixed before are kept: a reader may still hold them.
+[[maybe_unused]] const bool kRegistered =
+    ProcessState::add("nimbo::SdkSettings", ProcessState::Stage::Managers, [] {
+        Holder& h = holder();
+        std::lock_guard<std::mutex> lock(h.mutex);
+        h.provided.clear();
+        h.fixed = nullptr;
+    });
 
 const std::string* givenValue(const Holder& h, const std::string& name, std::string& fromEnvironment) {
     auto it = h.provided.find(name);

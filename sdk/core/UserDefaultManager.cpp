@@ -1,8 +1,11 @@
 #include "sdk/core/UserDefaultManager.h"
 
+#include <new>
+
 #include "sdk/android/JavaBoundary.h"
 #include "sdk/android/JavaCall.h"
 #include "sdk/android/JavaStaticCall.h"
+#include "sdk/core/InstanceSlot.h"
 
 namespace nimbo {
 
@@ -10,8 +13,9 @@ namespace store = java::NBUserDefault;
 
 UserDefaultManager* UserDefaultManager::getInstance() {
     // Never destroyed: the worker may read the store while the process exits.
-    static UserDefaultManager* instance = new UserDefaultManager();
-    return instance;
+    static auto* slot = new InstanceSlot<UserDefaultManager>("nimbo::UserDefaultManager");
+    return slot->get([](void* where) { new (where) UserDefaultManager(); },
+                     [](UserDefaultManager* instance) { instance->~UserDefaultManager(); });
 }
 
 bool UserDefaultManager::getBoolForKey(const char* key, bool defaultValue) {

@@ -27,6 +27,7 @@
 #include "sdk/core/Console.h"
 #include "sdk/core/DeviceInfoManager.h"
 #include "sdk/core/FileManager.h"
+#include "sdk/core/ProcessState.h"
 #include "sdk/core/Schedule.h"
 #include "sdk/core/TimeManager.h"
 #include "sdk/core/UserDefaultManager.h"
@@ -168,7 +169,12 @@ const AppNativeItem AppManagerAux::AppNativeItemNull;
 AppManagerAux* AppManagerAux::getInstance() {
     // Never destroyed: request answers, timers and Java threads may still reach it while the process
     // exits.
-    static AppManagerAux* instance = new AppManagerAux();
+    static AppManagerAux* instance = [] {
+        auto* made = new AppManagerAux();
+        // The object stays; once made, what it holds goes back as a fresh process has it.
+        ProcessState::add("nimbo::AppManagerAux", ProcessState::Stage::Managers, [made] { made->reset(); });
+        return made;
+    }();
     return instance;
 }
 

@@ -2,11 +2,13 @@
 
 #include <atomic>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "sdk/config/ConfigConstants.h"
 #include "sdk/config/LocalCBItem.h"
 #include "sdk/core/DeviceInfoManager.h"
+#include "sdk/core/InstanceSlot.h"
 #include "sdk/core/Singleton.h"
 #include "sdk/core/UserDefaultManager.h"
 
@@ -23,9 +25,10 @@ public:
     static constexpr const char* kClickCountPrefix = "AppMethodTimes_";
 
     static AppMethodManager* getInstance() {
-        // Never destroyed: the downloaders ask it on the SDK loop while the process exits.
-        static AppMethodManager* instance = new AppMethodManager();
-        return instance;
+        // The slot is never destroyed: the downloaders ask it on the SDK loop while the process exits.
+        static auto* slot = new InstanceSlot<AppMethodManager>(typeid(AppMethodManager).name());
+        return slot->get([](void* where) { new (where) AppMethodManager(); },
+                         [](AppMethodManager* instance) { instance->~AppMethodManager(); });
     }
 
     // The method value of the format's last start answer; kept, read by nothing.

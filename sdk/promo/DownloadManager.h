@@ -70,12 +70,9 @@ class DownloadManager : public Singleton<DownloadManager<T>>, private DownloadMa
 public:
     static DownloadManager* getInstance() {
         // Never destroyed: HTTP and worker completions may still reach it while the process exits.
-        static DownloadManager* instance = [] {
-            auto* created = new DownloadManager();
-            created->enroll();
-            return created;
-        }();
-        return instance;
+        static auto* slot = new InstanceSlot<DownloadManager>(typeid(DownloadManager).name());
+        return slot->get([](void* where) { (new (where) DownloadManager())->enroll(); },
+                         [](DownloadManager* instance) { instance->~DownloadManager(); });
     }
 
     virtual int getCache() const {

@@ -1,5 +1,6 @@
 #include "sdk/promo/DownloadManagerBase.h"
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -144,6 +145,12 @@ void DownloadManagerBase::fetch(const Fetch& image, std::function<void(bool)> do
             done(fallBack());
         });
     HttpClient::getInstance()->sendImmediate(request);
+}
+
+DownloadManagerBase::~DownloadManagerBase() {
+    Enrolled& e = enrolled();
+    std::lock_guard<std::mutex> lock(e.mutex);
+    e.downloaders.erase(std::remove(e.downloaders.begin(), e.downloaders.end(), this), e.downloaders.end());
 }
 
 void DownloadManagerBase::enroll() {

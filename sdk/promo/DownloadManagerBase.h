@@ -31,7 +31,8 @@ protected:
     };
 
     DownloadManagerBase() = default;
-    virtual ~DownloadManagerBase() = default;
+    // Leaves the shared retry (only a reset of the process state ends a downloader).
+    virtual ~DownloadManagerBase();
 
     // The packaged copy when it exists, else the cache file in the writable folder `writable`
     // (whether or not it exists); "" when there is neither a packaged copy nor a cache file name,

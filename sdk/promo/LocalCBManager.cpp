@@ -8,6 +8,7 @@
 #include "sdk/config/WebManager.h"
 #include "sdk/core/Clock.h"
 #include "sdk/core/FileManager.h"
+#include "sdk/core/ProcessState.h"
 #include "sdk/core/Schedule.h"
 #include "sdk/promo/DownloadManager.h"
 
@@ -27,7 +28,13 @@ const LocalCBItem LocalCBManager::LocalCBItemNull;
 LocalCBManager* LocalCBManager::getInstance() {
     // Never destroyed: the refresh's answer, its retry and the downloader may still reach it while
     // the process exits.
-    static LocalCBManager* instance = new LocalCBManager();
+    static LocalCBManager* instance = [] {
+        auto* made = new LocalCBManager();
+        // The object stays; once made, its list is read again at the next use after a reset, as in
+        // a fresh process.
+        ProcessState::add("nimbo::LocalCBManager", ProcessState::Stage::Managers, [made] { made->reset(); });
+        return made;
+    }();
     return instance;
 }
 

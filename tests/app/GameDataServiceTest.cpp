@@ -381,8 +381,8 @@ TEST_F(Progress, ALevelUpIsReportedWithTheNewLevel) {
 
 TEST_F(Progress, WatchedVideosCountTowardAchievementNineFromLevelSix) {
     std::vector<std::vector<int>> changes;
-    engine::Director::getInstance()->getEventDispatcher()->addCustomListener(
-        "EVENT_ACHIEVE_VALUE_CHANGED", [&](engine::CustomEvent* event) {
+    const engine::Subscription listening =
+        listenCustom("EVENT_ACHIEVE_VALUE_CHANGED", [&](engine::CustomEvent* event) {
             const int* values = static_cast<const int*>(event->getUserData());
             changes.push_back({values[0], values[1], values[2]});
         });

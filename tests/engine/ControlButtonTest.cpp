@@ -5,6 +5,7 @@
 
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Input.h"
+#include "engine/events/Subscription.h"
 #include "engine/events/TouchListener.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/ControlButton.h"
@@ -35,13 +36,14 @@ protected:
     }
 
     // A listener behind everything that claims what reaches it.
-    void listenBehind() {
+    // Removed when the handle goes.
+    [[nodiscard]] Subscription listenBehind() {
         auto* listener = TouchListener::create();
         listener->onTouchBegan = [this](Touch*, Event*) {
             ++behind_;
             return true;
         };
-        Director::getInstance()->getEventDispatcher()->addListenerWithFixedPriority(listener, 10);
+        return listenFixed(listener, 10);
     }
 
     ControlButton* button_ = nullptr;
@@ -85,7 +87,7 @@ TEST_F(ControlButtonTest, TouchUpInsideFiresOnlyForATouchThatEndsInside) {
 }
 
 TEST_F(ControlButtonTest, DisabledButtonIgnoresATouchAndLetsItThrough) {
-    listenBehind();
+    const Subscription behind = listenBehind();
     button_->setEnabled(false);
     Input::Report report = Input::tap(Vec2(500, 500));
     EXPECT_TRUE(calls_.empty());

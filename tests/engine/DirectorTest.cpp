@@ -22,6 +22,9 @@ namespace {
 class DirectorTest : public testsupport::EngineFixture {
 protected:
     Director* director() { return Director::getInstance(); }
+    // What the logging scenes of a case write: it outlives them, since the teardown ends the scene
+    // that still runs.
+    std::vector<std::string> log;
 };
 
 struct LoggingScene : Scene {
@@ -54,7 +57,6 @@ struct LoggingScene : Scene {
 };
 
 TEST_F(DirectorTest, SceneRequestsApplyAtTheStartOfTheNextFrame) {
-    std::vector<std::string> log;
     Scene* next = LoggingScene::make(&log, "next");
     director()->replaceScene(next);
     EXPECT_NE(director()->getRunningScene(), next);
@@ -70,7 +72,6 @@ TEST_F(DirectorTest, CrossFadeRunsTheIncomingSceneAndFinishesOnTheFrameThatReach
         float dt;
         int frames;
     };
-    std::vector<std::string> log;  // outlives every scene that writes to it
     int round = 0;
     for (Case c : {Case{0.1f, 3}, Case{1.0f / 60.0f, 18}}) {
         const std::string id = "in" + std::to_string(round++);
@@ -99,7 +100,6 @@ TEST_F(DirectorTest, CrossFadeRunsTheIncomingSceneAndFinishesOnTheFrameThatReach
 }
 
 TEST_F(DirectorTest, ASceneReplacedFromInsideAHandlerDiesOnlyAfterTheHandlerReturns) {
-    std::vector<std::string> log;
     Scene* first = LoggingScene::make(&log, "first");
     director()->replaceScene(first);
     step();
@@ -124,7 +124,6 @@ TEST_F(DirectorTest, ASceneReplacedFromInsideAHandlerDiesOnlyAfterTheHandlerRetu
 }
 
 TEST_F(DirectorTest, PushKeepsTheSceneBelowAndPopEntersItAgain) {
-    std::vector<std::string> log;
     Scene* hall = LoggingScene::make(&log, "hall");
     director()->replaceScene(hall);
     step();

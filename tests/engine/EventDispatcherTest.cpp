@@ -8,6 +8,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Input.h"
 #include "engine/events/KeyboardListener.h"
+#include "engine/events/Subscription.h"
 #include "engine/events/Touch.h"
 #include "engine/events/TouchListener.h"
 #include "engine/scene/Director.h"
@@ -90,13 +91,14 @@ TEST_F(EventDispatcherTest, FixedPrioritiesWrapTheSceneGraphInPriorityThenRegist
     Node* node = Node::create();
     scene()->addChild(node);
     listen(node, "graph", false, false);
+    std::vector<Subscription> listeners;
     auto fixed = [&](int priority, const std::string& name) {
         auto* l = TouchListener::create();
         l->onTouchBegan = [this, name](Touch*, Event*) {
             log_.push_back(name);
             return false;
         };
-        dispatcher()->addListenerWithFixedPriority(l, priority);
+        listeners.push_back(listenFixed(l, priority));
     };
     fixed(1, "plus1a");
     fixed(-5, "minus5");
@@ -109,13 +111,15 @@ TEST_F(EventDispatcherTest, FixedPrioritiesWrapTheSceneGraphInPriorityThenRegist
 TEST_F(EventDispatcherTest, ChangesDuringADispatchTakeEffectForTheNextEvent) {
     std::vector<std::string> calls;
     CustomListener* second = nullptr;
-    dispatcher()->addCustomListener("EVENT_CLOSE_PRIZE_DIAL", [&](CustomEvent* e) {
-        calls.push_back("first");
-        dispatcher()->removeListener(second);
-        dispatcher()->addCustomListener("EVENT_CLOSE_PRIZE_DIAL",
-                                        [&](CustomEvent*) { calls.push_back("late"); });
-        EXPECT_EQ(e->getUserData(), nullptr);
-    });
+    std::vector<Subscription> listeners;
+    listeners.push_back(
+        heldListener(dispatcher()->addCustomListener("EVENT_CLOSE_PRIZE_DIAL", [&](CustomEvent* e) {
+            calls.push_back("first");
+            dispatcher()->removeListener(second);
+            listeners.push_back(heldListener(dispatcher()->addCustomListener(
+                "EVENT_CLOSE_PRIZE_DIAL", [&](CustomEvent*) { calls.push_back("late"); })));
+            EXPECT_EQ(e->getUserData(), nullptr);
+        })));
     second = dispatcher()->addCustomListener("EVENT_CLOSE_PRIZE_DIAL",
                                              [&](CustomEvent*) { calls.push_back("second"); });
     dispatcher()->dispatchCustomEvent("EVENT_CLOSE_PRIZE_DIAL");
@@ -123,10 +127,11 @@ TEST_F(EventDispatcherTest, ChangesDuringADispatchTakeEffectForTheNextEvent) {
     calls.clear();
     dispatcher()->removeCustomListeners("other");
     int values[3] = {2, 5, 9};
-    dispatcher()->addCustomListener("EVENT_ACHIEVE_VALUE_CHANGED", [&](CustomEvent* e) {
-        auto* v = static_cast<int*>(e->getUserData());
-        calls.push_back(std::to_string(v[0] + v[1] + v[2]));
-    });
+    listeners.push_back(
+        heldListener(dispatcher()->addCustomListener("EVENT_ACHIEVE_VALUE_CHANGED", [&](CustomEvent* e) {
+            auto* v = static_cast<int*>(e->getUserData());
+            calls.push_back(std::to_string(v[0] + v[1] + v[2]));
+        })));
     dispatcher()->dispatchCustomEvent("EVENT_ACHIEVE_VALUE_CHANGED", values);
     EXPECT_EQ(calls, std::vector<std::string>({"16"}));
 }
@@ -138,7 +143,7 @@ TEST_F(EventDispatcherTest, KeyboardListenerAtAFixedPriorityOutlivesSceneChanges
         if (key == KeyCode::Back)
             ++backs;
     };
-    dispatcher()->addListenerWithFixedPriority(keys, 1);
+    const Subscription listening = listenFixed(keys, 1);
     Input::pressBack();
     Director::getInstance()->replaceScene(Scene::create());
     step();

@@ -14,10 +14,23 @@ using engine::Scheduler;
 
 namespace {
 
+// A target that is not a node: like a node, what was scheduled on it ends when it goes.
+struct Owner {
+    Owner() = default;
+    Owner(const Owner&) = delete;
+    Owner& operator=(const Owner&) = delete;
+    ~Owner() { Director::getInstance()->getScheduler()->unscheduleAllForTarget(this); }
+};
+
 class SchedulerTest : public testsupport::EngineFixture {
 protected:
     Scheduler* scheduler() { return Director::getInstance()->getScheduler(); }
-    int owner_ = 0;  // a target that is not a node
+    // The fixture's target goes with the case, before the teardown looks for what is left.
+    void TearDown() override {
+        scheduler()->unscheduleAllForTarget(&owner_);
+        EngineFixture::TearDown();
+    }
+    Owner owner_;
 };
 
 TEST_F(SchedulerTest, OneShotRunsInTheFrameThatReachesItsDelayAndOnlyOnce) {
@@ -151,7 +164,7 @@ TEST_F(SchedulerTest, PausedTargetsKeepElapsedTimeAndTimeScaleSpeedsTimers) {
 
 TEST_F(SchedulerTest, UpdatesRunInPriorityThenSchedulingOrder) {
     std::vector<int> order;
-    int t1 = 0, t2 = 0, t3 = 0;
+    Owner t1, t2, t3;
     scheduler()->scheduleUpdate([&](float) { order.push_back(1); }, &t1, 5, false);
     scheduler()->scheduleUpdate([&](float) { order.push_back(2); }, &t2, -1, false);
     scheduler()->scheduleUpdate([&](float) { order.push_back(3); }, &t3, 5, false);

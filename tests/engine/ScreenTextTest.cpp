@@ -217,7 +217,7 @@ TEST_F(ScreenTextTest, ANodeShowsItselfAndIsTappedWhereItSaysItDraws) {
         touched = touch->getLocation();
         return true;
     };
-    Director::getInstance()->getEventDispatcher()->addListenerWithFixedPriority(listener, 1);
+    const Subscription listening = listenFixed(listener, 1);
     ScreenText::tapText("42");
     EXPECT_EQ(touched, Vec2(40, 1314));
 }

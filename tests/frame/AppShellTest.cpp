@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -87,7 +88,14 @@ protected:
         return seen;
     }
 
-    AppShell app;
+    // The application goes with the case, as with its process, and its listeners with it.
+    void TearDown() override {
+        app_.reset();
+        GameFixture::TearDown();
+    }
+
+    std::unique_ptr<AppShell> app_ = std::make_unique<AppShell>();
+    AppShell& app = *app_;
 };
 
 TEST_F(AppLife, StartUpLeavesTheEngineAndTheGameRunning) {

@@ -157,8 +157,7 @@ TEST_F(LanguageSwitch, EveryLanguageReachesTheHallTheGameAndARestart) {
         EXPECT_EQ(leftovers(texts), std::vector<std::string>{}) << screen();
 
         // A restart: the store read again from its folder, the texts from the stored choice.
-        store()->reloadAfterCleanShutdown();
-        LocalizedMgr::getInstance()->forgetForRestart();
+        restart();
         engine::Director::getInstance()->replaceScene(UI_LoadingScene::createScene());
         step();
         EXPECT_TRUE(screenShows(texts.at("loading_loading"))) << screen();

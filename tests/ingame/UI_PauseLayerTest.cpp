@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "analytics/TAData.h"
@@ -111,7 +112,7 @@ protected:
         PauseLayer::SetUp();
         // The app's start-up installs its purchase listener; the fixture's scene takes its loading scene's
         // place.
-        ASSERT_TRUE(app_.applicationDidFinishLaunching());
+        ASSERT_TRUE(app_->applicationDidFinishLaunching());
         engine::Director::getInstance()->replaceScene(scene());
         step();
         offerFor(600.0);
@@ -121,7 +122,12 @@ protected:
     engine::ControlButton* buyButton() {
         return dynamic_cast<engine::ControlButton*>(ScreenText::findByPicture("UI/common/anniuGreen.png"));
     }
-    AppShell app_;
+    // The application goes with the case, as with its process, and its listeners with it.
+    void TearDown() override {
+        app_.reset();
+        PauseLayer::TearDown();
+    }
+    std::unique_ptr<AppShell> app_ = std::make_unique<AppShell>();
     engine::WeakPtr<UI_PauseLayer> layer_;
 };
 

@@ -12,7 +12,6 @@
 
 #include "app/GameDataService.h"
 #include "app/GameNotifications.h"
-#include "app/TestSwitches.h"
 #include "dialogs/UI_CommonTipDialog.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -271,9 +270,17 @@ TEST_F(ResultAds, NoEndOfGameAdOverThePauseLayer) {
     EXPECT_EQ(layer->getAdKind(), 0) << "the pause layer's own ad only";
 }
 
-TEST_F(ResultAds, NoEndOfGameAdUnderTheVideoTestSwitch) {
-    writeAsset("test.json", R"({"VideoTest": true})");
-    testswitch::forgetForRestart();
+// The switches are read once per process, at the first question, which the start of a game asks: the
+// file is there before the start.
+class ResultAdsUnderTheVideoTestSwitch : public ResultAds {
+protected:
+    void SetUp() override {
+        writeAsset("test.json", R"({"VideoTest": true})");
+        ResultAds::SetUp();
+    }
+};
+
+TEST_F(ResultAdsUnderTheVideoTestSwitch, NoEndOfGameAd) {
     adssandbox::ready("native", 1);
     UI_FinishLayer* layer = open(3);
     ASSERT_TRUE(layer);

@@ -6,8 +6,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "sdk/core/Schedule.h"
@@ -34,6 +37,32 @@ constexpr long kCannotConnect = 7;
 constexpr long kTimedOut = 28;
 constexpr long kTooManyRedirects = 47;
 constexpr long kPeerCertificate = 60;
+
+// Environment variables of one case: the values before come back when it ends, so that later cases of
+// the program meet the environment they started with.
+class ScopedVariables {
+public:
+    ScopedVariables() = default;
+    ScopedVariables(const ScopedVariables&) = delete;
+    ScopedVariables& operator=(const ScopedVariables&) = delete;
+    ~ScopedVariables() {
+        for (auto it = before_.rbegin(); it != before_.rend(); ++it) {
+            if (it->second) {
+                ::setenv(it->first.c_str(), it->second->c_str(), 1);
+            } else {
+                ::unsetenv(it->first.c_str());
+            }
+        }
+    }
+    void set(const char* name, const std::string& value) {
+        const char* old = std::getenv(name);
+        before_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+        ::setenv(name, value.c_str(), 1);
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> before_;
+};
 
 Answer answer(int status, const std::string& body = "", std::vector<std::string> headers = {}) {
     Answer a;
@@ -104,10 +133,11 @@ TEST(HttpClient, LoopbackNeverGoesThroughAProxy) {
         return gone.plainPort();
     }();
     const std::string deadProxy = "http://127.0.0.1:" + std::to_string(closedPort);
+    ScopedVariables variables;
     for (const char* name : {"http_proxy", "https_proxy", "HTTPS_PROXY", "ALL_PROXY"}) {
-        ::setenv(name, deadProxy.c_str(), 1);
+        variables.set(name, deadProxy);
     }
-    ::setenv("no_proxy", "example.invalid", 1);
+    variables.set("no_proxy", "example.invalid");
     for (const std::string& url : {server().plainUrl("/direct"), server().tlsUrl("/direct"),
                                    "http://localhost:" + std::to_string(server().plainPort()) + "/direct"}) {
         const auto got = fetch(request(Type::GET, url));

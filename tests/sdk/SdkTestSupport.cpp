@@ -1,23 +1,46 @@
 #include "tests/sdk/SdkTestSupport.h"
 
+#include <atomic>
 #include <thread>
 
+#include <gtest/gtest.h>
+
+#include "sdk/core/ProcessState.h"
 #include "sdk/core/Schedule.h"
 #include "sdk/core/SdkSettings.h"
 
 namespace sdktest {
+namespace {
+
+// A test program runs many cases in one process: every case of a program that links this support
+// meets the SDK as a process of its own would (as under ctest, one case per process).
+std::atomic<loopback::Server*> gServer{nullptr};
+
+class FreshSdkForEachCase : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override {
+        nimbo::ProcessState::reset();
+        if (loopback::Server* started = gServer.load()) {
+            started->startOver();
+        }
+    }
+};
+
+[[maybe_unused]] const bool kFreshProcesses = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshSdkForEachCase());
+    return true;
+}();
+
+}  // namespace
 
 loopback::Server& server() {
     // Destroyed at exit, which also removes its temporary folder; request threads still in flight
     // then see their connection close.
     static loopback::Server instance;
-    static const bool provided = [] {
-        nimbo::SdkSettings::provide("plain", std::to_string(instance.plainPort()));
-        nimbo::SdkSettings::provide("tls", std::to_string(instance.tlsPort()));
-        nimbo::SdkSettings::provide("ca", instance.caFile());
-        return true;
-    }();
-    (void)provided;
+    gServer.store(&instance);
+    // Given at every call until the settings are fixed: a reset of the process state forgets them.
+    nimbo::SdkSettings::provide("plain", std::to_string(instance.plainPort()));
+    nimbo::SdkSettings::provide("tls", std::to_string(instance.tlsPort()));
+    nimbo::SdkSettings::provide("ca", instance.caFile());
     return instance;
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
@@ -139,10 +140,17 @@ TEST(AppConfigManager, RestartsFromAnotherThreadNeverOverlapARequestInFlight) {
     });
     sdktest::pumpUntil([&] { return done.load(); });
     java.join();
+    // Every request answered and heard, and none on its way for 200 ms: a request of the last restart
+    // that reached the server only after the case would report its answer into the next case.
+    auto quietSince = std::chrono::steady_clock::now();
     sdktest::pumpUntil(
         [&] {
-            return server.requests("GET", "/pellumres/projconfig2//.json").size() ==
-                   static_cast<size_t>(results.load());
+            const auto at = std::chrono::steady_clock::now();
+            if (server.requests("GET", "/pellumres/projconfig2//.json").size() !=
+                static_cast<size_t>(results.load())) {
+                quietSince = at;
+            }
+            return at - quietSince >= std::chrono::milliseconds(200);
         },
         std::chrono::seconds(5));
     nimbo::AppConfigManager::getInstance()->setCacheCallback({});

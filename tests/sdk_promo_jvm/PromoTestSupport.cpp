@@ -91,8 +91,6 @@ void PromoTest::SetUp() {
 }
 
 void PromoTest::TearDown() {
-    nimbo::AppManagerAux::getInstance()->reset();
-    nimbo::LocalCBManager::getInstance()->reset();
     nimbo::BannerShower* banner = nimbo::BannerShower::getInstance();
     banner->hide(true);
     banner->setItem(nimbo::AppBannerItem());

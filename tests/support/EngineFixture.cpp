@@ -3,12 +3,16 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
+#include "engine/base/RefPtr.h"
+#include "engine/events/CustomListener.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/platform/AudioPlayer.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/View.h"
 #include "engine/scheduler/Scheduler.h"
 #include "engine/textures/TextureCache.h"
@@ -20,7 +24,31 @@ namespace testsupport {
 
 using engine::Director;
 
+#if !PUZZLE_FIXTURE_JVM
+namespace {
+
+// A test program runs many cases in one process: every case of a program that links this fixture,
+// whatever its own fixture, meets the process as a process of its own would (as under ctest, one case
+// per process). Inside a JVM test program the harness does so before the Java side's start-up.
+class FreshProcessForEachCase : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { engine::ProcessState::reset(); }
+};
+
+[[maybe_unused]] const bool kFreshProcesses = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshProcessForEachCase());
+    return true;
+}();
+
+}  // namespace
+#endif
+
 void EngineFixture::SetUp() {
+    // The process state was reset as the case started (see FreshProcessForEachCase).
+    startUp();
+}
+
+void EngineFixture::startUp() {
+    serialBefore_ = engine::Node::lastSerial();
     engine::Log::setEcho(false);
     engine::Log::clear();
 #if PUZZLE_FIXTURE_JVM
@@ -31,25 +59,12 @@ void EngineFixture::SetUp() {
     engine::FileUtils::getInstance()->setAssetRoot(PUZZLE_ASSET_ROOT);
     engine::FileUtils::getInstance()->setWritableDirectory(writable_.path());
 #endif
-    // A test program may run many tests in one process: each starts on the engine as a fresh process
-    // would meet it, whatever the test before left: an ended engine, its sounds, and its store (this
-    // case's starts empty, from the case's own folder, as a first launch would).
-    Director* director = Director::getInstance();
-    // A cross-fade the last case left running holds back every scene change until it ends.
-    for (int frame = 0; frame < 600 && director->getTransition() && !director->hasEnded(); ++frame) {
-        director->step(kFrame);
-    }
-    if (director->hasEnded()) {
-        director->runAgainAfterEnd();
-    }
-    director->startAnimation();
+    // The store starts empty, from the case's own folder, as a first launch would.
     engine::KeyValueStore::getInstance()->reloadAfterKill();
-    (void)engine::AudioPlayer::getInstance()->takeRecords();
-    if (!director->getView()) {
-        engine::View* view = engine::View::create("HelloWorld");
-        view->setFrameSize(frameSize());
-        director->setView(view);
-    }
+    Director* director = Director::getInstance();
+    engine::View* view = engine::View::create("HelloWorld");
+    view->setFrameSize(frameSize());
+    director->setView(view);
     scene_ = engine::Scene::create();
     director->runWithScene(scene_);
     director->step(0.0f);
@@ -59,7 +74,30 @@ void EngineFixture::SetUp() {
     flushesBefore_ = engine::KeyValueStore::getInstance()->flushCount();
 }
 
-void EngineFixture::TearDown() {}
+void EngineFixture::TearDown() {
+    endCase();
+}
+
+void EngineFixture::endCase() {
+    using engine::ProcessState;
+    // The running scene ends, the pool is drained and the managers go, as when the process ends:
+    // whatever is still registered or alive after that was left by the case.
+    ProcessState::reset(ProcessState::Stage::Scenes, ProcessState::Stage::Managers);
+    std::vector<std::string> left = ProcessState::leftovers();
+    for (const engine::Node* node : engine::Node::liveSince(serialBefore_)) {
+        left.push_back("a live node made during the case: " + node->describeIdentity());
+    }
+    // The rest goes too, so that what this case left cannot reach the next one.
+    ProcessState::reset(ProcessState::Stage::Registries, ProcessState::Stage::Records);
+    serialBefore_ = engine::Node::lastSerial();
+    if (!left.empty()) {
+        std::string lines;
+        for (const std::string& line : left) {
+            lines += "\n  " + line;
+        }
+        ADD_FAILURE() << "the case left behind what outlives it (end it with a scoped handle):" << lines;
+    }
+}
 
 void EngineFixture::step(float dt) {
     Director::getInstance()->step(dt);
@@ -86,6 +124,22 @@ uint64_t EngineFixture::frame() const {
 
 void EngineFixture::postCustomEvent(const std::string& name, void* data) {
     Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(name, data);
+}
+
+engine::Subscription EngineFixture::listenFixed(engine::EventListener* listener, int priority) {
+    Director::getInstance()->getEventDispatcher()->addListenerWithFixedPriority(listener, priority);
+    return heldListener(listener);
+}
+
+engine::Subscription EngineFixture::heldListener(engine::EventListener* listener) {
+    return engine::Subscription([kept = engine::RefPtr<engine::EventListener>(listener)] {
+        Director::getInstance()->getEventDispatcher()->removeListener(kept.get());
+    });
+}
+
+engine::Subscription EngineFixture::listenCustom(const std::string& name,
+                                                 std::function<void(engine::CustomEvent*)> callback) {
+    return listenFixed(engine::CustomListener::create(name, std::move(callback)), 1);
 }
 
 std::vector<std::string> EngineFixture::notificationsPosted() const {

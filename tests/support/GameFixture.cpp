@@ -10,13 +10,12 @@
 
 #include "BuildSettings.h"
 #include "activity/ActivityManager.h"
-#include "activity/MatchGameManager.h"
 #include "app/GameDataService.h"
-#include "app/TestSwitches.h"
 #include "board/CubeType.h"
 #include "board/GameDelegate.h"
 #include "board/GameModel.h"
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 #include "engine/base/Random.h"
 #include "engine/platform/AudioPlayer.h"
 #include "engine/platform/FileUtils.h"
@@ -34,6 +33,7 @@
 #include "host/native/PlayerHands.h"
 #include "sdk/config/AppConfigItem.h"
 #include "sdk/config/AppConfigManagerAux.h"
+#include "sdk/core/ProcessState.h"
 #include "sdk/core/StringUtil.h"
 #include "sdk/stats/Sta.h"
 #include "toolkit/LocalizedMgr.h"
@@ -43,6 +43,28 @@
 
 namespace testsupport {
 namespace {
+
+// The SDK keeps its own registry of process state (it sees nothing of the engine): a program with the
+// game resets it with the engine's, stage by stage, so that one reset and one look at the leftovers
+// cover both.
+using engine::ProcessState;
+[[maybe_unused]] const bool kSdkState =
+    ProcessState::add("the SDK's managers", ProcessState::Stage::Managers,
+                      [] {
+                          nimbo::ProcessState::reset(nimbo::ProcessState::Stage::Managers,
+                                                     nimbo::ProcessState::Stage::Managers);
+                      }) &&
+    ProcessState::add(
+        "the SDK", ProcessState::Stage::Registries,
+        [] {
+            nimbo::ProcessState::reset(nimbo::ProcessState::Stage::Registries,
+                                       nimbo::ProcessState::Stage::Records);
+        },
+        [](std::vector<std::string>& lines) {
+            for (std::string& line : nimbo::ProcessState::leftovers()) {
+                lines.push_back(std::move(line));
+            }
+        });
 
 std::int64_t& clockMicros() {
     static std::int64_t micros = 0;
@@ -99,9 +121,13 @@ void GameFixture::SetUp() {
     hadZone_ = zone != nullptr;
     zoneBefore_ = zone ? zone : "";
     setTimeZone(timeZone());
+    EngineFixture::SetUp();
+    gameStartUp();
+}
+
+void GameFixture::gameStartUp() {
     engine::Random::getInstance()->seed(randomSeed());
     std::srand(randomSeed());
-    EngineFixture::SetUp();
     // The test's own folder is searched first, then the generated asset root.
     engine::FileUtils* files = engine::FileUtils::getInstance();
     if (generatedAssets()) {
@@ -112,22 +138,6 @@ void GameFixture::SetUp() {
     }
     setClock(kValentine);
     nimbo::Sta::setClockSource([] { return clockMicros(); });
-    // What a fresh process starts with, whatever the test before in this process left: the texts and
-    // switches read again from this test's files, the session's values, the next game's parameters.
-    LocalizedMgr::getInstance()->forgetForRestart();
-    testswitch::forgetForRestart();
-    data()->forgetForRestart();
-    ActivityManager::destroyInstance();
-    MatchGameManager::destroyInstance();
-    GameDelegate::gameStartType.clear();
-    GameDelegate::challengeYear = 0;
-    GameDelegate::challengeMonth = 0;
-    GameDelegate::challengeDay = 0;
-    GameDelegate::isChallengeGuide = false;
-    GameDelegate::isActivityGameMode = false;
-    GameDelegate::activityLevelId = 0;
-    GameDelegate::countBoxRemainTime = 600.0f;
-    GameDelegate::gameScore = 0;
     // The languages and fonts as start-up sets them.
     LocalizedMgr::setLanguages(LocalizedMgr::kGameLanguages, LocalizedMgr::kStringsFolder);
     for (const LocalizedMgr::FontEntry& font : LocalizedMgr::kGameFonts) {
@@ -135,6 +145,14 @@ void GameFixture::SetUp() {
     }
     // Analytics reads the player's data as in the app.
     TAPlayerSource::install();
+}
+
+void GameFixture::restart() {
+    // A clean exit writes the player's data out; the new process reads it again from the same folder.
+    store()->shutdown();
+    engine::ProcessState::reset();
+    startUp();
+    gameStartUp();
 }
 
 void GameFixture::TearDown() {

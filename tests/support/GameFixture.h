@@ -70,6 +70,10 @@ protected:
     // setTimeZone changes it within a test.
     virtual std::string timeZone() const { return "UTC"; }
     static void setTimeZone(const std::string& zone);
+    // A restart of the app on the same folders: the store is shut down cleanly, the process state
+    // starts afresh (scenes, managers, documents read once) and this fixture's start-up runs again.
+    // The test then opens the first screen, as the app's start does.
+    void restart();
     // The seed of the engine's random generator and of rand(): engine::Random::kDefaultSeed unless a test
     // class chooses another.
     virtual uint32_t randomSeed() const;
@@ -189,6 +193,9 @@ protected:
     int settle(int limit = 600);
 
 private:
+    // What SetUp does after the engine fixture's: assets, clock, random seed, languages, analytics.
+    void gameStartUp();
+
     TempDir assets_;
     std::string zoneBefore_;
     bool hadZone_ = false;

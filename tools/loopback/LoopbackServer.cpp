@@ -815,6 +815,15 @@ void Server::reset() {
     impl_->recordIds.clear();
 }
 
+void Server::startOver() {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    impl_->records.clear();
+    impl_->recordIds.clear();
+    impl_->scripts.clear();
+    impl_->clockSeconds.reset();
+    impl_->clockOffset = 0;
+}
+
 void Server::setClock(std::optional<std::int64_t> seconds) {
     std::lock_guard<std::mutex> lock(impl_->mutex);
     impl_->clockSeconds = seconds;

@@ -131,6 +131,9 @@ public:
                  std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
     // Forgets the recorded requests (between phases of one test).
     void reset();
+    // What a server just started holds: no request, no script, the real clock (the listeners and the
+    // CA stay). Between the cases of a test program that share one server.
+    void startOver();
 
     // The server's clock, in seconds since the epoch, for Date lines and the time answers; unset is
     // the real clock.

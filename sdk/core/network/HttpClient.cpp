@@ -15,6 +15,7 @@
 
 #include "sdk/core/FileManager.h"
 #include "sdk/core/PendingWork.h"
+#include "sdk/core/ProcessState.h"
 #include "sdk/core/Schedule.h"
 #include "sdk/core/SdkSettings.h"
 
@@ -32,6 +33,11 @@ Holder& holder() {
     static Holder* instance = new Holder();
     return *instance;
 }
+
+// A fresh process makes its client at the first request, with the settings and timeouts of that
+// time; the client before lives on until its requests in flight have called back.
+[[maybe_unused]] const bool kRegistered = ProcessState::add(
+    "nimbo::network::HttpClient", ProcessState::Stage::Managers, [] { HttpClient::destroyInstance(); });
 
 void initialiseLibraries() {
     static std::once_flag once;

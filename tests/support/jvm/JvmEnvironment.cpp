@@ -9,7 +9,9 @@
 
 #include "androidshim/AndroidLogSink.h"
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 #include "engine/platform/JniUtil.h"
+#include "sdk/core/ProcessState.h"
 #include "tests/support/jvm/JavaHarness.h"
 
 namespace jvm {
@@ -98,6 +100,11 @@ void JvmEnvironment::TearDown() {
 
 void JvmEnvironment::startCase() {
     JNIEnv* e = gEnv;
+    // Each case meets the process as a process of its own would, before the Java side's start-up
+    // (which the fixtures then leave alone). The engine's reset covers the game's state; the SDK keeps
+    // a registry of its own.
+    engine::ProcessState::reset();
+    nimbo::ProcessState::reset();
     engine::Log::clear();
     androidshim::AndroidLogSink::clear();
     gWritableDir = makeTempDir();

@@ -66,6 +66,7 @@ public final class Environment {
         Script.reset();
         Calls.clear();
         Device.clearMetaData();
+        Sandbox.reset();
         Device.clearInstalled();
         AppClassLoader.instance().restore();
     }

@@ -15,6 +15,7 @@ import java.util.Locale;
 import java.util.Map;
 import java.util.Set;
 import java.util.TreeSet;
+import java.util.concurrent.atomic.AtomicInteger;
 import java.util.function.LongSupplier;
 
 /**
@@ -70,11 +71,48 @@ public final class Sandbox {
     private static final Set<String> owned = new TreeSet<>();
     private static Path ownershipFile;
     private static volatile String screenItem = "{}";
+    /** Raised by reset(): what was scheduled before it does not arrive after it. */
+    private static final AtomicInteger generation = new AtomicInteger();
 
     static {
         for (String kind : KINDS) {
             grades.put(kind, 0);
         }
+    }
+
+    /** The sandbox as a fresh process has it, for the next case of a test program. */
+    static void reset() {
+        generation.incrementAndGet();
+        synchronized (grades) {
+            for (String kind : KINDS) {
+                grades.put(kind, 0);
+            }
+        }
+        nextAdFailure = "";
+        nextPurchaseFailure = "";
+        needConsent = false;
+        consentAnswer = true;
+        priceList = null;
+        banner = "hidden";
+        bigBanner = "hidden";
+        nativeAd = "hidden";
+        nativeRect = "";
+        synchronized (removesAds) {
+            removesAds.clear();
+            owned.clear();
+            ownershipFile = null;
+        }
+        screenItem = "{}";
+    }
+
+    /** Runs the task after the delay of the host's time, unless the sandbox was reset meanwhile. */
+    private static void schedule(long delayMs, Runnable task) {
+        int scheduledIn = generation.get();
+        HostTime.schedule(delayMs, () -> {
+            if (generation.get() == scheduledIn) {
+                task.run();
+            }
+        });
     }
 
     private Sandbox() {}
@@ -91,7 +129,7 @@ public final class Sandbox {
         if (steps == 0) {
             call.run();
         } else {
-            HostTime.schedule(steps * STEP_MS, call);
+            schedule(steps * STEP_MS, call);
         }
     }
 
@@ -111,7 +149,7 @@ public final class Sandbox {
             return;
         }
         life.leave(what + " covers it");
-        HostTime.schedule(closedAtStep * STEP_MS, () -> life.back(what + " closed"));
+        schedule(closedAtStep * STEP_MS, () -> life.back(what + " closed"));
     }
 
     // --- Host commands ------------------------------------------------------------------------------
@@ -225,7 +263,7 @@ public final class Sandbox {
         ownershipFile = Paths.get(dataDir, "sandbox-purchases.txt");
         loadOwnership();
         installAds();
-        HostTime.schedule(5 * STEP_MS, () -> {
+        schedule(5 * STEP_MS, () -> {
             for (String kind : KINDS) {
                 setReady(kind, 1);
             }
@@ -268,7 +306,7 @@ public final class Sandbox {
         Script.setBehaviour("QXJni", "enablePlacementSubs", (m, a) -> {
             String kind = kindOf(a[0]);
             if (loadsOnItsOwn && gradeOf(kind) == 0) {
-                HostTime.schedule(5 * STEP_MS, () -> setReady(kind, 1));
+                schedule(5 * STEP_MS, () -> setReady(kind, 1));
             }
             return null;
         });
