@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -207,6 +208,23 @@ TEST_F(GameEnd, AContinuedGameWithNoMoveLeftEndsAtOnce) {
     openSaved(savedGame("123", 0));
     ASSERT_TRUE(stepUntilOver());
     EXPECT_GE(stepUntil("UI_FinishLayer", 15.0), 0.0) << screen();
+}
+
+TEST_F(GameEnd, AContinuedGameWhoseBonusWasOfferedShowsItsBonusButtonAgain) {
+    std::string saved = savedGame("55123", 0);
+    saved.insert(1, R"("boxStatus":2,)");
+    openSaved(saved);
+    // The bonus button is the only button on the bar's "cao1.png".
+    std::istringstream view(screen());
+    std::vector<std::string> buttons;
+    for (std::string line; std::getline(view, line);) {
+        if (line.find("ControlButton") != std::string::npos &&
+            line.find("tex=\"kolibo/cao1.png\"") != std::string::npos) {
+            buttons.push_back(line);
+        }
+    }
+    ASSERT_EQ(buttons.size(), 1u) << screen();
+    EXPECT_EQ(buttons[0].find(" hidden "), std::string::npos) << buttons[0];
 }
 
 TEST_F(GameEnd, NoPairWithAdditionsLeftPointsAtTheAddButtonAndTheLastAdditionEndsTheGame) {

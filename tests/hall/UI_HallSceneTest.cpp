@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "activities/UI_ActivityEndDialog.h"
+#include "activity/ActivityManager.h"
 #include "app/GameConstants.h"
 #include "app/GameDataService.h"
 #include "app/TestSwitches.h"
@@ -33,6 +34,7 @@
 #include "shopui/UI_FreeCoinsDialog.h"
 #include "shopui/UI_GameCenterScene.h"
 #include "shopui/UI_PromotionBuyDialog.h"
+#include "tests/activity/ActivityTestSupport.h"
 #include "tests/support/GameFixture.h"
 #include "toolkit/OVImageLabelSpriteFormated.h"
 #include "toolkit/TabView.h"
@@ -160,6 +162,28 @@ TEST_F(HallTest, ALanguageChangeRebuildsTheHallOnItsTab) {
     EXPECT_NE(hall(), first);
     EXPECT_EQ(hall()->getCurrentTab(), 2);
     EXPECT_EQ(hall()->getTabView()->getCurrentIndex(), 2);
+}
+
+TEST_F(HallTest, ACompletedCollectionsEndTipShowsOnceAcrossEntries) {
+    writeScrambledAsset("jsons/activity.txt", activitytest::fortnight());
+    ActivityManager* activity = ActivityManager::instance();
+    activity->loadCalendar();
+    data()->setActiveGameOpen(true);
+    setClock(utc(2024, 3, 5, 9));
+    activity->initData();
+    ASSERT_EQ(activity->getID(), 1);
+    for (int level = 1; level <= 34; ++level) {
+        activity->endLevel(level);
+    }
+    ASSERT_TRUE(activity->isComplete());
+    open();
+    step(0.5);
+    EXPECT_NE(onRunningScene<UI_ActivityEndDialog>(), nullptr) << screen();
+    EXPECT_TRUE(data()->getPostcardFinish(1));
+    must(onRunningScene<UI_ActivityEndDialog>())->removeFromParent();
+    open();
+    step(0.5);
+    EXPECT_EQ(onRunningScene<UI_ActivityEndDialog>(), nullptr) << "told once";
 }
 
 TEST_F(HallTest, WithoutAnActivityEnteringShowsNoTipAndTheColourLayerIsOne) {
