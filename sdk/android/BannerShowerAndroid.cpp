@@ -1,20 +1,15 @@
 #include "sdk/android/BannerShowerAndroid.h"
 
-#include <new>
-
 #include "sdk/android/JavaBoundary.h"
 #include "sdk/android/JavaStaticCall.h"
 #include "sdk/core/Console.h"
-#include "sdk/core/InstanceSlot.h"
 
 namespace nimbo {
 
 BannerShower* BannerShower::getInstance() {
-    // The slot is never destroyed: the rotation timer and the view's events may reach it while the process
-    // exits.
-    static auto* slot = new InstanceSlot<BannerShowerAndroid>("nimbo::BannerShower");
-    return slot->get([](void* where) { new (where) BannerShowerAndroid(); },
-                     [](BannerShowerAndroid* instance) { instance->~BannerShowerAndroid(); });
+    // Never destroyed: the rotation timer and the view's events may reach it while the process exits.
+    static BannerShower* instance = new BannerShowerAndroid();
+    return instance;
 }
 
 bool BannerShowerAndroid::hasInstance() {

@@ -1,19 +1,15 @@
 #include "sdk/android/MoreShowerAndroid.h"
 
-#include <new>
-
 #include "sdk/android/JavaBoundary.h"
 #include "sdk/android/JavaCall.h"
 #include "sdk/android/JavaStaticCall.h"
-#include "sdk/core/InstanceSlot.h"
 
 namespace nimbo {
 
 MoreShower* MoreShower::getInstance() {
-    // The slot is never destroyed: the view's events may reach it while the process exits.
-    static auto* slot = new InstanceSlot<MoreShowerAndroid>("nimbo::MoreShower");
-    return slot->get([](void* where) { new (where) MoreShowerAndroid(); },
-                     [](MoreShowerAndroid* instance) { instance->~MoreShowerAndroid(); });
+    // Never destroyed: the view's events may reach it while the process exits.
+    static MoreShower* instance = new MoreShowerAndroid();
+    return instance;
 }
 
 void MoreShowerAndroid::show() {

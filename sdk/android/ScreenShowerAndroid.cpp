@@ -1,19 +1,14 @@
 #include "sdk/android/ScreenShowerAndroid.h"
 
-#include <new>
-
 #include "sdk/android/JavaBoundary.h"
 #include "sdk/android/JavaStaticCall.h"
-#include "sdk/core/InstanceSlot.h"
 
 namespace nimbo {
 
 ScreenShower* ScreenShower::getInstance() {
-    // The slot is never destroyed: the SDK loop's timer and the view's events may reach it while the process
-    // exits.
-    static auto* slot = new InstanceSlot<ScreenShowerAndroid>("nimbo::ScreenShower");
-    return slot->get([](void* where) { new (where) ScreenShowerAndroid(); },
-                     [](ScreenShowerAndroid* instance) { instance->~ScreenShowerAndroid(); });
+    // Never destroyed: the SDK loop's timer and the view's events may reach it while the process exits.
+    static ScreenShower* instance = new ScreenShowerAndroid();
+    return instance;
 }
 
 void ScreenShowerAndroid::setAppScreenItem(const AppScreenItem& item) {

@@ -1,13 +1,10 @@
 #include "sdk/android/StickeeShowerAndroid.h"
 
-#include <new>
-
 #include <cstdint>
 #include <limits>
 
 #include "sdk/android/JavaBoundary.h"
 #include "sdk/android/JavaStaticCall.h"
-#include "sdk/core/InstanceSlot.h"
 
 namespace nimbo {
 namespace {
@@ -21,10 +18,9 @@ int frameCount(std::uint64_t frames) {
 }  // namespace
 
 StickeeShower* StickeeShower::getInstance() {
-    // The slot is never destroyed: the view's events may reach it while the process exits.
-    static auto* slot = new InstanceSlot<StickeeShowerAndroid>("nimbo::StickeeShower");
-    return slot->get([](void* where) { new (where) StickeeShowerAndroid(); },
-                     [](StickeeShowerAndroid* instance) { instance->~StickeeShowerAndroid(); });
+    // Never destroyed: the view's events may reach it while the process exits.
+    static StickeeShower* instance = new StickeeShowerAndroid();
+    return instance;
 }
 
 void StickeeShowerAndroid::setPosition(Position position) {
