@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -115,7 +116,7 @@ public:
             }
             downloadQueue_.clear();
             batchApps_.clear();
-            ++generation_;
+            generation_ = nextGeneration();
             downloading_ = false;
             waiting_ = false;
             fillBatch(writable);
@@ -206,11 +207,13 @@ public:
         }
         image.url = normalizeImageUrl(entry.getImageURL());
         image.cachePath = cachePath(entry.getImageURL(), entry.getPackage(), writable);
-        image.localImageExists = [this, entry] { return exists(getLocalImagePathOfApp(entry)); };
-        fetch(image, [this, entry, generation, completion = std::move(completion)](bool ok) {
+        image.localImageExists = [entry] { return exists(getInstance()->getLocalImagePathOfApp(entry)); };
+        // The instance is asked for again when the fetch ends: the one that started it may be gone.
+        fetch(image, [entry, generation, completion = std::move(completion)](bool ok) {
+            DownloadManager* self = getInstance();
             {
-                std::lock_guard<std::recursive_mutex> lock(mutex_);
-                if (generation != generation_) {
+                std::lock_guard<std::recursive_mutex> lock(self->mutex_);
+                if (generation != self->generation_) {
                     return;
                 }
             }
@@ -237,6 +240,11 @@ public:
 
 private:
     DownloadManager() = default;
+
+    static std::uint64_t nextGeneration() {
+        static std::atomic<std::uint64_t> next{0};
+        return ++next;
+    }
 
     bool stale(const T& item) const {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
@@ -318,8 +326,10 @@ private:
     mutable std::recursive_mutex mutex_;
     std::function<void()> allDownloadedCallback_;
     bool downloading_ = false;
-    // Raised by every list: a completion of an older list's fetch leaves this list alone.
-    std::uint64_t generation_ = 0;
+    // New with every list and every instance (a reset of the process state makes the instance anew
+    // at the same address): a completion of an older list's fetch, or of a gone instance's, leaves
+    // this list alone.
+    std::uint64_t generation_ = nextGeneration();
     // A failed fetch waits for the shared retry timer.
     bool waiting_ = false;
 };

@@ -83,7 +83,8 @@ TEST(PromoThreads, LookupsAndPresenterCallsRunAgainstTheLoop) {
             std::this_thread::sleep_for(std::chrono::microseconds(200));
             bannerShower->hide(false);
         }
-        bannerShower->hide(true);
+        // A hidden banner view ignores a hide, so its callbacks (holding `shown`) go explicitly.
+        bannerShower->destroy();
         EXPECT_GT(shown, 0);
     });
 

@@ -372,6 +372,39 @@ TEST_F(PromoEntryPoints, TheBannerViewIsAskedBeforeItIsShownHiddenOrMoved) {
     jvm::take();
 }
 
+// A start interstitial with a start delay goes to the view once that much loop time has passed, and
+// its close completes it for the Java side once.
+TEST_F(PromoEntryPoints, AStartInterstitialIsShownAfterItsDelayAndCompletesOnceForJava) {
+    configure(true, false);
+    std::string keys = promotest::kScreenKeys;
+    keys.replace(keys.find("\"full_delay_time\":0"), std::string("\"full_delay_time\":0").size(),
+                 "\"full_delay_time\":2500");  // milliseconds
+    script("screen", promotest::answer(keys, {promotest::app("screen", "one")}));
+    start();
+    EXPECT_EQ(call("OrvaneGameShow", "cacheInterstitial"), "null");
+    imagesReady<AppScreenItem>({"one"});
+    nimbo::UserDefaultManager::getInstance()->setBoolForKey("StartInterstitialFirstStart", false);
+    jvm::take();
+    EXPECT_EQ(call("OrvaneGameShow", "showStartInterstitial", {"start"}), "null");
+    EXPECT_TRUE(jvm::callsOf(jvm::peek(), "NBScreenShower", "doShow").empty());
+    advance(2.4f);
+    EXPECT_TRUE(jvm::callsOf(jvm::peek(), "NBScreenShower", "doShow").empty());
+    advance(0.1f);
+    ASSERT_EQ(jvm::callsOf(jvm::peek(), "NBScreenShower", "doShow").size(), 1u);
+    const std::string json =
+        jvm::callsOf(jvm::peek(), "NBScreenShower", "setAppScreenItemByJson")[0].args[0].text();
+    EXPECT_EQ(call("NBScreenShower", "shouldDisplay", {json}), "true");
+    EXPECT_EQ(call("NBScreenShower", "onDisplay", {json}), "null");
+    EXPECT_EQ(call("NBScreenShower", "onClick", {json}), "null");
+    EXPECT_EQ(call("NBScreenShower", "onClose", {json}), "null");
+    advance(0.35f);
+    advance(0.35f);
+    EXPECT_EQ(jvm::callsOf(jvm::peek(), "OrvaneGameShow", "showStartInterstitialFinishedCallback").size(),
+              1u);
+    EXPECT_EQ(responder("didDisplayStartInterstitial").size(), 1u);
+    EXPECT_EQ(call("OrvaneGameShow", "isStartInterstitialShowed"), "true") << "once: shown in this run";
+}
+
 // Java classes without the methods asked: the responder's hollow twin lets interstitials be fetched
 // and shown but never a start interstitial; the banner view's falls back to the presenter's flag.
 TEST_F(PromoEntryPoints, WithoutTheJavaQuestionsTheFallbacksDecide) {
