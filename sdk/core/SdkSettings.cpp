@@ -3,7 +3,10 @@
 #include <cctype>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 #include "BuildSettings.h"
 #include "sdk/core/ProcessState.h"
@@ -15,6 +18,8 @@ struct Holder {
     std::mutex mutex;
     std::map<std::string, std::string> provided;
     const SdkSettings* fixed = nullptr;
+    // Settings a reset replaced: a reader on another thread may still hold them, so they are kept.
+    std::vector<std::unique_ptr<const SdkSettings>> replaced;
 };
 
 Holder& holder() {
@@ -30,7 +35,9 @@ Holder& holder() {
         Holder& h = holder();
         std::lock_guard<std::mutex> lock(h.mutex);
         h.provided.clear();
-        h.fixed = nullptr;
+        if (h.fixed) {
+            h.replaced.emplace_back(std::exchange(h.fixed, nullptr));
+        }
     });
 
 const std::string* givenValue(const Holder& h, const std::string& name, std::string& fromEnvironment) {
