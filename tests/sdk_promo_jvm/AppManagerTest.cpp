@@ -281,11 +281,27 @@ TEST_F(Campaign, AFailedAnswerKeepsTheListAndLeavesOneRetryPending) {
     ASSERT_TRUE(pump([this] { return !manager()->getCurrentAppAlertItem().getPackage().empty(); }));
     manager()->startAlert();
     manager()->startAlert();
-    EXPECT_EQ(reported(2).size(), 2u);
+    // Only the start requests' failures count: on a busy machine the list's image fetch may report
+    // a failure of its own in between.
+    std::vector<recordtest::Report> failures;
+    const auto startFailures = [&](size_t n) {
+        EXPECT_TRUE(pump([&] {
+            for (const recordtest::Report& r : reports.take()) {
+                if (r.event == "Alert Start Request") {
+                    failures.push_back(r);
+                }
+            }
+            return failures.size() >= n;
+        }));
+    };
+    const recordtest::Report failure{"NetworkError", "Alert Start Request", "us|Code: 500"};
+    startFailures(2);
+    EXPECT_EQ(failures, std::vector<recordtest::Report>(2, failure));
     EXPECT_EQ(manager()->getCurrentAppAlertItem().getPackage(), "com.example.p1");
     advance(30.0f);
     ASSERT_TRUE(untilStarts("popup", 4));
-    EXPECT_EQ(reported(1).size(), 1u);
+    startFailures(3);
+    EXPECT_EQ(failures, std::vector<recordtest::Report>(3, failure)) << "the retry failed once more";
     EXPECT_EQ(starts("popup").size(), 4u) << "one retry for the two failures";
 }
 
