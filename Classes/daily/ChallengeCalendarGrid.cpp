@@ -54,6 +54,31 @@ std::string ChallengeCalendarGrid::trophyPicture(int month, int image) {
     return "UI/challenge/jiangbei/" + std::to_string(month) + "/djiangbei" + std::to_string(image) + ".png";
 }
 
+engine::Sprite* ChallengeCalendarGrid::dressFrame(engine::Node* frame) {
+    const engine::Size size = frame->getContentSize();
+    for (const auto& ring : {std::make_pair("UI/dailybonus/huan1.png", 106.0f),
+                             std::make_pair("UI/dailybonus/huan2.png", size.width - 106.0f)}) {
+        if (engine::Sprite* sprite = engine::Sprite::create(ring.first)) {
+            sprite->setAnchorPoint(engine::Vec2(0.5f, 1.0f));
+            sprite->setPosition(ring.second, size.height + 19.0f);
+            frame->addChild(sprite, 0);
+        }
+    }
+    engine::Sprite* tab = engine::Sprite::create("UI/challenge/yeqian.png");
+    if (tab) {
+        tab->setAnchorPoint(engine::Vec2(0.0f, 0.5f));
+        tab->setOpacity(0);
+        tab->setPosition(4.0f, size.height - 82.0f);
+        frame->addChild(tab, 3);
+    }
+    if (engine::Label* title = UIResMgr::creatLabel("daily_challenge", 50, title_color_1, 350, 60)) {
+        title->setOutline(outline_color_b1, 2);
+        title->setPosition(size.width / 2.0f, size.height - UI_TITLE_POSY_DIFF + 10.0f);
+        frame->addChild(title);
+    }
+    return tab;
+}
+
 std::vector<ChallengeCalendarGrid::Day> ChallengeCalendarGrid::buildGrid(
     engine::Node* strip, const GridOptions& options, engine::RefVector<engine::ControlButton>& buttons) {
     strip->removeAllChildren();

@@ -47,6 +47,10 @@ public:
         bool enabled = true;
         engine::ControlHandler onDay;
     };
+    // Dresses the calendar's frame as both screens show it: the two rings over its top edge, the
+    // hidden year tab and the title. Returns the tab (null when its picture is missing).
+    static engine::Sprite* dressFrame(engine::Node* frame);
+
     // Empties the strip and builds the header of weekday letters and the month's days on it, in day
     // order, each button also appended to `buttons` (emptied first).
     static std::vector<Day> buildGrid(engine::Node* strip, const GridOptions& options,

@@ -194,25 +194,7 @@ void UI_FinishChallengeLayer::initBg() {
     addChild(frame_, 2);
     const engine::Size frame = frame_->getContentSize();
 
-    for (const auto& ring : {std::make_pair("UI/dailybonus/huan1.png", 106.0f),
-                             std::make_pair("UI/dailybonus/huan2.png", frame.width - 106.0f)}) {
-        if (engine::Sprite* sprite = engine::Sprite::create(ring.first)) {
-            sprite->setAnchorPoint(engine::Vec2(0.5f, 1.0f));
-            sprite->setPosition(ring.second, frame.height + 19.0f);
-            frame_->addChild(sprite, 0);
-        }
-    }
-    if (engine::Sprite* tab = engine::Sprite::create("UI/challenge/yeqian.png")) {
-        tab->setAnchorPoint(engine::Vec2(0.0f, 0.5f));
-        tab->setOpacity(0);
-        tab->setPosition(4.0f, frame.height - 82.0f);
-        frame_->addChild(tab, 3);
-    }
-    if (engine::Label* title = UIResMgr::creatLabel("daily_challenge", 50, title_color_1, 350, 60)) {
-        title->setOutline(outline_color_b1, 2);
-        title->setPosition(frame.width / 2.0f, frame.height - UI_TITLE_POSY_DIFF + 10.0f);
-        frame_->addChild(title);
-    }
+    ChallengeCalendarGrid::dressFrame(frame_);
     const engine::Vec2 barAt(frame.width / 2.0f, frame.height - 150.0f);
     if (engine::Sprite* bar = engine::Sprite::create("UI/challenge/title.png")) {
         bar->setPosition(barAt);
