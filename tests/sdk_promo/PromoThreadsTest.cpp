@@ -13,6 +13,7 @@
 #include "sdk/config/AppMoreItem.h"
 #include "sdk/config/AppScreenItem.h"
 #include "sdk/config/AppStickeeItem.h"
+#include "sdk/core/PendingWork.h"
 #include "sdk/core/Schedule.h"
 #include "sdk/promo/AppManager.h"
 #include "sdk/promo/AppManagerAux.h"
@@ -111,7 +112,8 @@ TEST(PromoThreads, LookupsAndPresenterCallsRunAgainstTheLoop) {
                 return false;
             }
         }
-        return true;
+        // Nor on the worker: an answer's file is written there before it is handed back.
+        return nimbo::PendingWork::count() == 0;
     }));
 }
 
@@ -175,7 +177,8 @@ TEST(PromoThreads, ChoicesSortedListsAndClicksRunAgainstListTakeovers) {
                 return false;
             }
         }
-        return true;
+        // Nor on the worker: an answer's file is written there before it is handed back.
+        return nimbo::PendingWork::count() == 0;
     }));
     nimbo::DownloadManager<AppMoreItem>::getInstance()->setApps({});
     nimbo::DownloadManager<nimbo::AppBannerItem>::getInstance()->setApps({});
@@ -242,7 +245,8 @@ TEST(PromoThreads, FacadeCallsOnTwoThreadsRunAgainstTheLoop) {
                 return false;
             }
         }
-        return true;
+        // Nor on the worker: an answer's file is written there before it is handed back.
+        return nimbo::PendingWork::count() == 0;
     }));
     for (const char* timer : {"doDownload", "StartInterstitialClosed", "ScreenShowerDoShow"}) {
         loop->unschedule(timer);
