@@ -24,7 +24,8 @@ import urllib.request
 
 LOOPBACK = re.compile(r"^loopback server on 127\.0\.0\.1: plain (\d+), TLS (\d+), CA (.+)$")
 PACKAGED = re.compile(r"^app configuration of this run: .* \(packaged as (.+)\)$")
-COMMANDS = ["tap", "tap-text", "tap-picture", "tap-cell", "drag", "play-pair", "expect", "expect-gone", "open", "show", "back",
+COMMANDS = ["tap", "tap-text", "tap-picture", "tap-cell", "drag", "play-pair", "expect", "expect-gone", "expect-picture",
+            "expect-gone-picture", "open", "show", "back",
             "wait", "frames", "background", "foreground", "dump", "play-ad", "buy", "ad-ready", "ad-fail",
             "purchase-fail", "prices", "consent", "more-refresh", "noads-clear", "ads", "attribution", "notifications",
             "cloud", "help", "quit"]
@@ -110,6 +111,8 @@ def check_script(launcher, script):
         "play-pair 2": "no board on screen after 0 moves",
         "tap-picture x.png": "tapped ControlButton",
         "expect-gone Tips": "expect-gone: not shown: Tips",
+        "expect-picture x.png": "expect-picture: shown: x.png",
+        "expect-gone-picture UI/common/x.png": "expect-gone-picture: not shown: UI/common/x.png",
     }
     for command, said in expected.items():
         try:
@@ -189,6 +192,10 @@ REFUSALS = [
     ("failing expect", [], "frames 1\n# nothing shows it\nexpect PLAY\n", 1, 'line 3: expect "PLAY" failed'),
     ("failing expect-gone", [], "open createCommonTipDialog 1\nwait 0.4\nexpect-gone Tips\n", 1,
      'line 3: expect-gone "Tips" failed'),
+    ("expect-picture of no picture", [], "expect-picture\n", 2, "line 1: expect-picture: which picture?"),
+    ("failing expect-picture", [], "frames 1\nexpect-picture x.png\n", 1, 'line 2: expect-picture "x.png" failed'),
+    ("failing expect-gone-picture", [], "open createCommonTipDialog 1\nwait 0.4\nexpect-gone-picture UI/common/x.png\n",
+     1, 'line 3: expect-gone-picture "UI/common/x.png" failed'),
     ("data folder that is a file", ["--data", os.path.abspath(__file__)], None, 2, "is a file, not a folder"),
     ("coins out of range", ["--player", "My_Coins=1099511627776"], None, 2,
      '--player My_Coins: "1099511627776" is out of range'),

@@ -16,7 +16,10 @@ CHECKS = {
         # The dialog enters the scene in the next frame, with its pop sound; each sound is told once.
         ("wait 0.4", ['text="Tips"', 'text="Play"', "Tap equal numbers", "sound: sound/popDialog.mp3"],
          ["commontip_TIPS"]),
+        # Pictures are found by their path or by their file name alone.
+        ("expect-picture UI/common/x.png", ["expect-picture: shown: UI/common/x.png"], []),
         ("tap-text Play", ["claimed by ControlButton", "sound: sound/button.mp3"], ["popDialog"]),
+        ("expect-gone-picture x.png", ["expect-gone-picture: not shown: x.png"], ["UI_CommonTipDialog"]),
     ],
     "dialogs.script": [
         ("open createCommonTipDialog 1", ["opened UI_CommonTipDialog"], []),

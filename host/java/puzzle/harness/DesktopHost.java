@@ -700,13 +700,18 @@ public final class DesktopHost {
                 EngineHost.nativePlayPair(c.first);
                 return 0;
             case "expect":
-            case "expect-gone": {
-                boolean shown = EngineHost.nativeScreenShows(c.rest);
-                if (shown == c.name.equals("expect")) {
+            case "expect-gone":
+            case "expect-picture":
+            case "expect-gone-picture": {
+                boolean picture = c.name.endsWith("-picture");
+                boolean shown = picture ? EngineHost.nativeScreenShowsPicture(c.rest)
+                                        : EngineHost.nativeScreenShows(c.rest);
+                if (shown != c.name.startsWith("expect-gone")) {
                     System.out.println(c.name + ": " + (shown ? "shown" : "not shown") + ": " + c.rest);
                     return 0;
                 }
-                fail(c, shown ? "a visible node still shows it" : "no visible node shows it");
+                String what = picture ? "the picture" : "it";
+                fail(c, shown ? "a visible node still shows " + what : "no visible node shows " + what);
                 return 0;
             }
             case "open":

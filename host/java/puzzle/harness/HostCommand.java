@@ -31,6 +31,9 @@ final class HostCommand {
                 + " stops at a move the board does not make"},
         {"expect", "TEXT", "fails the run unless a visible node shows TEXT"},
         {"expect-gone", "TEXT", "fails the run while a visible node shows TEXT"},
+        {"expect-picture", "NAME",
+            "fails the run unless a visible node shows the picture NAME (a file name, or its path)"},
+        {"expect-gone-picture", "NAME", "fails the run while a visible node shows the picture NAME"},
         {"open", "OPERATION [NUMBERS]",
             "opens a screen through its factory operation (for screens play cannot reach yet)"},
         {"show", "video-reward",
@@ -145,8 +148,10 @@ final class HostCommand {
             case "tap-picture":
             case "expect":
             case "expect-gone":
+            case "expect-picture":
+            case "expect-gone-picture":
                 if (rest.isEmpty()) {
-                    throw bad("which " + (name.equals("tap-picture") ? "picture" : "text") + "?");
+                    throw bad("which " + (name.endsWith("picture") ? "picture" : "text") + "?");
                 }
                 break;
             case "drag":
