@@ -32,6 +32,19 @@ CHECKS = {
                                   "sound: sound/popDialog.mp3"], []),
         ("tap-text OK", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
     ],
+    # The score-multiplier dialog over a new game: its claim pays 5 as the coins land, the game scene's
+    # round banner follows its close; its video at the grade that pays 120 pays 120, no interstitial.
+    "score-factor.script": [
+        ("open ScoreFactorRiseNew 3", ["opened ScoreFactorRiseNew on the running scene at z 198"], []),
+        ("wait 0.4", ['text="Congratulations!"', 'text="x2"', 'text="x3"', 'text="+5"', 'text="+120"',
+                      'text="Round multiplier ×3!"', 'text="100" font=30'], []),
+        ("tap-picture scoreFactors/lananniu.png", ["claimed by ControlButton"], []),
+        ("wait 2.5", ['text="105" font=30', 'text="Round 1" font=22'], ['text="Congratulations!"']),
+        ("play-pair 1", ["played 1 move"], []),
+        ("tap-picture scoreFactors/lvanniu.png", ["claimed by ControlButton"], []),
+        ("wait 3", ['[sandbox] rewarded video {"id":32,"level":2}: shown', 'text="225" font=30'],
+         ['text="Congratulations!"', "[sandbox] interstitial"]),
+    ],
     "cloud.script": [
         ("cloud start app1", ["cloud started with the app id app1"], []),
         ("cloud pull", ['cloud pull: {"errcode":-2, "err":"not authorized!"}'], []),
@@ -527,6 +540,7 @@ ACTIVITIES_ON = ["--tutorial-done", "--player", "NEW_ACTIVE_OPEN_FLAG=true"]
 BETWEEN_ACTIVITIES = ["--clock", "2024-02-14T12:00"]
 # The start-up options of a script's run, beside --fresh; HERE is the scripts' folder.
 OPTIONS = {"open_rows.script": ["--tutorial-done"],
+           "score-factor.script": ["--tutorial-done", "--player", "My_Coins=100"],
            "activity_calendar.script": ACTIVITIES_ON + ["--clock", "2024-01-18T08:30"],
            "activity_calendar-match.script": ACTIVITIES_ON + ["--clock", "2024-01-25T09:00", "--saved-game",
                                                               "HERE/saved-one-pair.json"],
@@ -632,6 +646,7 @@ JAVA_CALLS = {
 
 # After the last command: what the end of the run shows.
 FINAL = {"open_rows.script": (["UI_HallScene", "ZTCountDownFlip"], []),
+         "score-factor.script": (["GameScene"], ["ScoreFactorRiseNew"]),
          "activity_calendar.script": (["UI_HallPageStart"], []), "activity_calendar-match.script": (["UI_HallScene"], []),
          "activity_calendar-between.script": (["UI_HallScene"], []),
          "activity_match.script": (["GameScene"], ["UI_MatchDialog"]),
