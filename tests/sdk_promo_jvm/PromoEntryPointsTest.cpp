@@ -372,6 +372,37 @@ TEST_F(PromoEntryPoints, TheBannerViewIsAskedBeforeItIsShownHiddenOrMoved) {
     jvm::take();
 }
 
+// A tap the Java banner reports before the SDK has started reaches nobody and counts nothing; once the
+// banner is started and shown, the same tap reaches the responder with the banner's item and location.
+TEST_F(PromoEntryPoints, ABannerTapReportedBeforeTheStartReachesNobody) {
+    nimbo::BannerShower* banner = nimbo::BannerShower::getInstance();
+    banner->setDidClickCallBack({});  // as a fresh process has it: the start installs it
+    EXPECT_EQ(call("OrvaneGameShow", "setBannerIsClicked"), "null");
+    advance(0.0f);
+    EXPECT_TRUE(responder("didClickBanner").empty());
+    EXPECT_TRUE(jvm::callsOf(jvm::peek(), "NBHelper", "openStoreURL").empty());
+
+    script("banner", answerOf("banner", {"b1"}));
+    start();
+    EXPECT_EQ(call("OrvaneGameShow", "cacheBanner"), "null");
+    ASSERT_TRUE(untilStarts("banner", 1));
+    imagesReady<nimbo::AppBannerItem>({"b1"});
+    EXPECT_EQ(call("OrvaneGameShow", "showBanner", {"hall"}), "null");
+    advance(0.0f);
+    jvm::take();
+    EXPECT_EQ(call("OrvaneGameShow", "setBannerIsClicked"), "null");
+    advance(0.0f);
+    configtest::drainWorker();
+    const auto clicked = responder("didClickBanner");
+    ASSERT_EQ(clicked.size(), 1u);
+    EXPECT_EQ(clicked[0].args[0].text(), "hall");
+    EXPECT_EQ(member(clicked[0].args[1].text(), "package"), "com.example.b1");
+    EXPECT_EQ(nimbo::UserDefaultManager::getInstance()->getIntegerForKey("AppMethodTimes_com.example.b1", 0),
+              1);
+    EXPECT_EQ(call("OrvaneGameShow", "hideBanner", {true}), "null");
+    advance(0.0f);
+}
+
 // A start interstitial with a start delay goes to the view once that much loop time has passed, and
 // its close completes it for the Java side once.
 TEST_F(PromoEntryPoints, AStartInterstitialIsShownAfterItsDelayAndCompletesOnceForJava) {
