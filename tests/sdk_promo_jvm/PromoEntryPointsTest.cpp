@@ -270,6 +270,7 @@ TEST_F(PromoEntryPoints, EveryNativeReachesItsOperationWithItsArgumentsConverted
     EXPECT_EQ(positions.back().args, (JavaArgs{5}));
     EXPECT_EQ(call("OrvaneGameShow", "isTimeAvailable"),
               OrvaneGameShow::isTimeAvailable() ? "true" : "false");
+    EXPECT_NEAR(std::stod(call("OrvaneGameShow", "getServerTime")), OrvaneGameShow::getServerTime(), 1.0);
     EXPECT_EQ(responder("didCloseStickee").size(), 1u);
     EXPECT_EQ(responder("didClickStickee").size(), 1u);
     EXPECT_EQ(responder("didDisplayStickee").size(), 1u);
@@ -399,8 +400,11 @@ TEST_F(PromoEntryPoints, ABannerTapReportedBeforeTheStartReachesNobody) {
     EXPECT_EQ(member(clicked[0].args[1].text(), "package"), "com.example.b1");
     EXPECT_EQ(nimbo::UserDefaultManager::getInstance()->getIntegerForKey("AppMethodTimes_com.example.b1", 0),
               1);
+    // Destroyed as the view shows it, so that no case after this one meets a shown banner.
+    jvm::answer("NBBannerShower", "isVisible", "true");
     EXPECT_EQ(call("OrvaneGameShow", "hideBanner", {true}), "null");
     advance(0.0f);
+    EXPECT_EQ(jvm::callsOf(jvm::peek(), "NBBannerShower", "hide").size(), 1u);
 }
 
 // A start interstitial with a start delay goes to the view once that much loop time has passed, and
