@@ -202,6 +202,8 @@ public final class DesktopHost {
             "NBMoreShower"));
         startSdkLoop();
         Natives.invoke("OrvaneGameShow", "start", Collections.emptyList());
+        // The app asks for the cross-promotion interstitial once the SDK has started.
+        Natives.invoke("OrvaneGameShow", "cacheInterstitial", Collections.emptyList());
         Natives.invoke("RemoteConfig", "start", Collections.emptyList());
         EngineHost.nativeStart(Environment.context(), runAssets, options.width, options.height);
         System.out.println("started at " + options.width + " x " + options.height);
@@ -673,6 +675,17 @@ public final class DesktopHost {
         }
     }
 
+    /** A native of Java OrvaneGameShow, called from a thread of the app's own as the app calls it. */
+    private static String callGameShow(HostCommand c) {
+        try {
+            String answer =
+                JavaThreads.callOn("java-app", "OrvaneGameShow", c.nativeMethod, Json.write(c.nativeArgs));
+            return answer.equals("null") ? "done" : answer;
+        } catch (Throwable e) {
+            return "failed: " + e;
+        }
+    }
+
     /** Runs one checked command; the number of frames to run before the next one. */
     private int execute(HostCommand c) {
         switch (c.name) {
@@ -772,6 +785,19 @@ public final class DesktopHost {
             case "more-refresh":
                 Sandbox.refreshMore(c.count, c.secondCount);
                 return 2;
+            case "gameshow":
+                System.out.println("gameshow " + c.nativeMethod + ": " + callGameShow(c));
+                return 1;
+            case "view-tap": {
+                String[] said = PromoSandbox.tap(c.rest.split("\\s+")[0], c.first);
+                told(c, said[0].equals("done"), said[1]);
+                return 1;
+            }
+            case "view-close": {
+                String[] said = PromoSandbox.close(c.rest);
+                told(c, said[0].equals("done"), said[1]);
+                return 1;
+            }
             case "noads-clear":
                 Sandbox.clearOwned();
                 return 0;
