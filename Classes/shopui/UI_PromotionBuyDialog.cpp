@@ -6,6 +6,7 @@
 
 #include "app/GameConstants.h"
 #include "app/GameDataService.h"
+#include "app/OfferPeriod.h"
 #include "app/StoreProducts.h"
 #include "bridge/QXIAP.h"
 #include "engine/actions/Call.h"
@@ -16,7 +17,6 @@
 #include "engine/widgets/NineSliceSprite.h"
 #include "engine/widgets/Sprite.h"
 #include "eventExSubscription.h"
-#include "postgame/UITaskPromotionBuy.h"
 #include "remote/VoGameConfig.h"
 #include "sdk/stats/Sta.h"
 #include "shop/IapMgr.h"
@@ -162,7 +162,7 @@ bool UI_PromotionBuyDialog::init(const engine::Vec2& flyTarget, bool start,
         frame->addChild(closeButton_, 0);
     }
 
-    secondsLeft_ = static_cast<int>(UITaskPromotionBuy::GetTaskLastTime());
+    secondsLeft_ = static_cast<int>(offerperiod::secondsLeft());
     timerPlate_ = engine::Sprite::create("UI/specialBuy/biao.png");
     if (timerPlate_) {
         timerPlate_->setPosition(engine::Vec2(size.width * 0.5f, size.height * 0.32f));

@@ -63,18 +63,26 @@ bool ZTCountDownFreeVideo::init(engine::Ref* target, const engine::ControlHandle
         panel_->addChild(caption_, 1);
     }
 
-    icon_ = UI_CommonSpineIcon::create("spines/ui_1.json", "spines/ui_1.atlas", inPropBar ? 1.0f : 0.9f,
-                                       "shipin2", "", false, false);
-    if (icon_) {
+    // In the bar the icon never replays on its own, so it is a bare skeleton there: an icon that may
+    // replay draws its interval from the engine's generator, which the game's deals share.
+    engine::Node* icon = nullptr;
+    if (inPropBar) {
+        skeleton_ = engine::SkeletonNode::create("spines/ui_1.json", "spines/ui_1.atlas", 1.0f);
+        icon = skeleton_;
+    } else if ((icon_ = UI_CommonSpineIcon::create("spines/ui_1.json", "spines/ui_1.atlas", 0.9f, "shipin2",
+                                                   "", false, false))) {
+        skeleton_ = icon_->getSkeleton();
+        icon = icon_;
+    }
+    if (icon) {
         if (inPropBar) {
-            icon_->setPosition(engine::Vec2(panel.width * 0.5f, panel.height * 0.5f - 52.0f));
-            icon_->setScale(1.2f);
+            icon->setPosition(engine::Vec2(panel.width * 0.5f, panel.height * 0.5f - 52.0f));
+            icon->setScale(1.2f);
+            skeleton_->scheduleUpdate();
         } else {
-            icon_->setPosition(engine::Vec2(panel.width * 0.5f, panel.height * 0.34f));
+            icon->setPosition(engine::Vec2(panel.width * 0.5f, panel.height * 0.34f));
         }
-        // In the bar the icon plays only when the state changes.
-        icon_->setStopped(inPropBar);
-        panel_->addChild(icon_);
+        panel_->addChild(icon);
         setVideoSpineAnim(1);
     }
 
@@ -122,13 +130,13 @@ bool ZTCountDownFreeVideo::init(engine::Ref* target, const engine::ControlHandle
 }
 
 void ZTCountDownFreeVideo::setVideoSpineAnim(int n) {
-    if (!icon_ || !icon_->getSkeleton()) {
+    if (!skeleton_) {
         return;
     }
     char name[32];
     std::snprintf(name, sizeof name, "shipin%d", n);
-    icon_->getSkeleton()->playAnimation(0, name, false);
-    icon_->getSkeleton()->advance(0.0f);
+    skeleton_->playAnimation(0, name, false);
+    skeleton_->advance(0.0f);
 }
 
 void ZTCountDownFreeVideo::update(float dt) {
@@ -186,7 +194,7 @@ void ZTCountDownFreeVideo::RefreshVideoTime() {
     if (counting_) {
         counting_ = false;
         if (icon_) {
-            icon_->setStopped(inPropBar_);
+            icon_->setStopped(false);
         }
         setVideoSpineAnim(1);
         coinRow_->setVisible(true);

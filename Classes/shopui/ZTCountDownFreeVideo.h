@@ -6,6 +6,7 @@
 namespace engine {
 class Label;
 class NineSliceSprite;
+class SkeletonNode;
 }  // namespace engine
 class OVImageLabelSpriteFormated;
 class UI_CommonSpineIcon;
@@ -53,7 +54,9 @@ private:
     engine::ControlButton* button_ = nullptr;
     engine::NineSliceSprite* panel_ = nullptr;
     engine::Sprite* caption_ = nullptr;
+    // The hall's icon, which replays now and then while the offer stands; the bar has its skeleton alone.
     UI_CommonSpineIcon* icon_ = nullptr;
+    engine::SkeletonNode* skeleton_ = nullptr;
     OVImageLabelSpriteFormated* timeLabel_ = nullptr;
     engine::Node* coinRow_ = nullptr;
     engine::Label* amount_ = nullptr;
