@@ -52,6 +52,7 @@
 #include "sdk/core/SdkSettings.h"
 #include "sdk/stats/Sta.h"
 #include "shopui/UI_IAPNewShopDialog.h"
+#include "shopui/UI_IAPShopDialog.h"
 #include "shopui/UI_PopularizeDialog.h"
 #include "toolkit/UI_Creator.h"
 #include "toolkit/ZTUtilities.h"
@@ -173,6 +174,12 @@ const ScreenOpener kScreenOpeners[] = {
      {"X", "Y"},
      198,
      [](const std::vector<int>& n) -> engine::Node* { return UI_IAPNewShopDialog::create(pointOf(n)); },
+     false,
+     true},
+    {"UI_IAPShopDialog",
+     {"X", "Y"},
+     198,
+     [](const std::vector<int>& n) -> engine::Node* { return UI_IAPShopDialog::create(pointOf(n)); },
      false,
      true},
     {"UI_PopularizeDialog",

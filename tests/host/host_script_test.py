@@ -530,6 +530,15 @@ CHECKS = {
         ("wait 0.5", [], ["UI_RemoveAdsDialog", "UI_FreeCoinsDialog"]),
         ("tap-picture REMOVE.png", ["sound: sound/button.mp3"], []),
         ("wait 0.5", ["UI_FreeCoinsDialog", "sound: sound/popDialog.mp3"], ["UI_RemoveAdsDialog"]),
+        ("tap-picture x.png", ["sound: sound/close_button.mp3"], []),
+        # The older shop builds its grid on its first frame; its fixed prices stand for the store's.
+        ("open UI_IAPShopDialog", ["opened UI_IAPShopDialog on the running scene at z 198"], ["sound:"]),
+        ("wait 0.5", ["UI_ScrollView", 'text="1000"', 'text="3150"', 'text="24500"', 'text="$1.99"',
+                      'text="$39.99"'], []),
+        ("tap 558 864", ["claimed by UI_ScrollView", "ZTLockCtlButton #11", "sound: sound/button.mp3"], []),
+        ("wait 1", ["heard: purchase of kolibo.coin1 succeeded, coins 4000,", 'text="1000"'], []),
+        ("tap-picture x.png", ["sound: sound/close_button.mp3"], []),
+        ("wait 0.5", ["UI_FreeCoinsDialog", 'text="Free Coins"'], ["UI_IAPShopDialog"]),
         # The promoted app plays its own pop sound; the picture closes it.
         ("open UI_PopularizeDialog", ["opened UI_PopularizeDialog on the running scene at z 198",
                                       "sound: sound/popDialog.mp3"], []),
