@@ -37,6 +37,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/View.h"
 #include "engine/textview/ScreenText.h"
+#include "frame/VoUIMgr.h"
 #include "gameflow/GameInterface.h"
 #include "gamescene/GameMapLayer.h"
 #include "host/native/DragHands.h"
@@ -45,10 +46,15 @@
 #include "host/native/PlayerHands.h"
 #include "host/native/ScreenPicture.h"
 #include "host/native/ShopHands.h"
+#include "postgame/UITaskSettingLanguage.h"
+#include "postgame/UITaskSpecialBuy.h"
 #include "sdk/core/Clock.h"
 #include "sdk/core/PendingWork.h"
 #include "sdk/core/SdkSettings.h"
 #include "sdk/stats/Sta.h"
+#include "shopui/UI_IAPNewShopDialog.h"
+#include "shopui/UI_IAPShopDialog.h"
+#include "shopui/UI_PopularizeDialog.h"
 #include "toolkit/UI_Creator.h"
 #include "toolkit/ZTUtilities.h"
 
@@ -145,7 +151,14 @@ struct ScreenOpener {
     int z;
     engine::Node* (*open)(const std::vector<int>& numbers);
     bool needsGame = false;
+    // The numbers may also be left out all together (the call then takes its defaults).
+    bool numbersOptional = false;
 };
+
+// The point of an optional X Y, (0, 0) when left out: where coins fly, the top bar's coin icon.
+engine::Vec2 pointOf(const std::vector<int>& n) {
+    return n.size() < 2 ? engine::Vec2() : engine::Vec2(static_cast<float>(n[0]), static_cast<float>(n[1]));
+}
 
 const ScreenOpener kScreenOpeners[] = {
     {"createCommonTipDialog",
@@ -156,6 +169,31 @@ const ScreenOpener kScreenOpeners[] = {
      {"SOURCE", "LEVEL"},
      198,
      [](const std::vector<int>& n) { return UI_Creator::createFreeCoinsDialog(n[0], n[1], engine::Vec2()); }},
+    // The shops, which nothing opens yet, at the shop's position (their free-coins dialog's fly target);
+    // the promoted app, as its popup task would; and the remove-ads prompt as its opener shows it.
+    {"UI_IAPNewShopDialog",
+     {"X", "Y"},
+     198,
+     [](const std::vector<int>& n) -> engine::Node* { return UI_IAPNewShopDialog::create(pointOf(n)); },
+     false,
+     true},
+    {"UI_IAPShopDialog",
+     {"X", "Y"},
+     198,
+     [](const std::vector<int>& n) -> engine::Node* { return UI_IAPShopDialog::create(pointOf(n)); },
+     false,
+     true},
+    {"UI_PopularizeDialog",
+     {},
+     198,
+     [](const std::vector<int>&) -> engine::Node* { return UI_PopularizeDialog::create(); }},
+    {"showRemoveAdAlertPanel",
+     {},
+     kPlacesItself,
+     [](const std::vector<int>&) -> engine::Node* {
+         VoUIMgr::getGameInstance()->showRemoveAdAlertPanel();
+         return nullptr;
+     }},
     {"createLevelUpDialog",
      {},
      99,
@@ -246,15 +284,42 @@ const ScreenOpener kScreenOpeners[] = {
      [](const std::vector<int>& n) {
          return UI_Creator::createVideoReward(n[0], n[1], engine::Vec2(), nullptr);
      }},
-    // The stars-earned dialog and the share dialog, without an opener to tell.
+    // The stars-earned dialog and the share dialog, without an opener to tell; the share's coins fly to
+    // the design point X Y, the top bar's coin icon for 0 0.
     {"createFinishGetStarDialog",
      {},
      198,
      [](const std::vector<int>&) { return UI_Creator::createFinishGetStarDialog(nullptr); }},
     {"createShareDialog",
-     {},
+     {"X", "Y"},
      198,
-     [](const std::vector<int>&) { return UI_Creator::createShareDialog(engine::Vec2(), nullptr); }},
+     [](const std::vector<int>& n) {
+         return UI_Creator::createShareDialog(
+             engine::Vec2(static_cast<float>(n[0]), static_cast<float>(n[1])), nullptr);
+     }},
+    // The flip-card prize as the frame opens it, and the pop-up tasks no flow queues, each shown as the
+    // queue would show it.
+    {"ShowFlipCardLayer",
+     {},
+     kPlacesItself,
+     [](const std::vector<int>&) -> engine::Node* {
+         VoUIMgr::getGameInstance()->ShowFlipCardLayer();
+         return nullptr;
+     }},
+    {"UITaskSettingLanguage",
+     {},
+     kPlacesItself,
+     [](const std::vector<int>&) -> engine::Node* {
+         UITaskSettingLanguage::getInstance()->ShowTaskUI();
+         return nullptr;
+     }},
+    {"UITaskSpecialBuy",
+     {},
+     kPlacesItself,
+     [](const std::vector<int>&) -> engine::Node* {
+         UITaskSpecialBuy::getInstance()->ShowTaskUI();
+         return nullptr;
+     }},
     // A daily challenge's result as the game scene shows it, without an opener to tell (a second one,
     // for a new trophy, it opens at 198).
     {"createFinishChallengeLayer",
@@ -325,10 +390,11 @@ const ScreenOpener kScreenOpeners[] = {
     {"ShowTipDialog",
      {"TYPE"},
      kPlacesItself,
-     [](const std::vector<int>& n) -> engine::Node* {
-         ZTUtilities::ShowTipDialog(n[0]);
-         return nullptr;
-     }},
+     [](const std::vector<int>& n) -> engine::
+                                       Node* {
+                                           ZTUtilities::ShowTipDialog(n[0]);
+                                           return nullptr;
+                                       }},
 };
 
 // The child the call put on the scene, if any.
@@ -344,11 +410,15 @@ engine::Node* placedBy(engine::Scene* scene, const ScreenOpener& opener, const s
 }
 
 std::string usageOf(const ScreenOpener& opener) {
-    std::string usage = std::string("open ") + opener.operation;
+    std::string numbers;
     for (const char* argument : opener.arguments) {
-        usage += std::string(" ") + argument;
+        numbers += (numbers.empty() ? "" : " ") + std::string(argument);
     }
-    return usage;
+    if (numbers.empty()) {
+        return std::string("open ") + opener.operation;
+    }
+    return std::string("open ") + opener.operation + " " +
+           (opener.numbersOptional ? "[" + numbers + "]" : numbers);
 }
 
 // "OPERATION NUMBERS…" read against the table: its row and numbers, or the error line.
@@ -388,9 +458,11 @@ OpenCommand readOpen(const std::string& command) {
         }
         open.numbers.push_back(static_cast<int>(number));
     }
-    if (open.numbers.size() != open.opener->arguments.size()) {
-        open.error = "open " + open.operation + ": takes " + std::to_string(open.opener->arguments.size()) +
-                     " whole number(s); " + usageOf(*open.opener);
+    const bool leftOut = open.opener->numbersOptional && open.numbers.empty();
+    if (open.numbers.size() != open.opener->arguments.size() && !leftOut) {
+        open.error = "open " + open.operation + ": takes " + (open.opener->numbersOptional ? "0 or " : "") +
+                     std::to_string(open.opener->arguments.size()) + " whole number(s); " +
+                     usageOf(*open.opener);
     }
     return open;
 }
@@ -576,9 +648,11 @@ JNIEXPORT jstring JNICALL Java_puzzle_harness_EngineHost_nativeBuy(JNIEnv* env, 
 }
 
 // The app's package and version name from the build settings: whose configuration files the loopback
-// server serves, and the version the Java side reports unless the host is told another.
+// server serves, and the version the Java side reports unless the host is told another; and whether the
+// settings profile honours developer switches ("true" or "false").
 JNIEXPORT jobjectArray JNICALL Java_puzzle_harness_EngineHost_nativeAppFacts(JNIEnv* env, jclass) {
-    return texts(env, {buildsettings::appPackageName, buildsettings::appVersionName});
+    return texts(env, {buildsettings::appPackageName, buildsettings::appVersionName,
+                       buildsettings::allowTestSwitches ? "true" : "false"});
 }
 
 // Seeds the engine's random generator and the C library's rand().
