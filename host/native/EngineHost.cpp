@@ -608,6 +608,13 @@ JNIEXPORT jboolean JNICALL Java_puzzle_harness_EngineHost_nativeScreenShows(JNIE
                : JNI_FALSE;
 }
 
+// Whether a visible node shows this picture (its path, or its file name in any folder), as
+// "expect-picture" reads it.
+JNIEXPORT jboolean JNICALL Java_puzzle_harness_EngineHost_nativeScreenShowsPicture(JNIEnv* env, jclass,
+                                                                                   jstring name) {
+    return engine::ScreenText::findByPicture(engine::JniUtil::toUtf8(env, name)) ? JNI_TRUE : JNI_FALSE;
+}
+
 // Taps the topmost button or menu item showing the picture, else the topmost node showing it.
 JNIEXPORT jobjectArray JNICALL Java_puzzle_harness_EngineHost_nativeTapPicture(JNIEnv* env, jclass,
                                                                                jstring name) {

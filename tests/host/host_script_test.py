@@ -16,7 +16,10 @@ CHECKS = {
         # The dialog enters the scene in the next frame, with its pop sound; each sound is told once.
         ("wait 0.4", ['text="Tips"', 'text="Play"', "Tap equal numbers", "sound: sound/popDialog.mp3"],
          ["commontip_TIPS"]),
+        # Pictures are found by their path or by their file name alone.
+        ("expect-picture UI/common/x.png", ["expect-picture: shown: UI/common/x.png"], []),
         ("tap-text Play", ["claimed by ControlButton", "sound: sound/button.mp3"], ["popDialog"]),
+        ("expect-gone-picture x.png", ["expect-gone-picture: not shown: x.png"], ["UI_CommonTipDialog"]),
     ],
     "dialogs.script": [
         ("open createCommonTipDialog 1", ["opened UI_CommonTipDialog"], []),
@@ -447,6 +450,36 @@ CHECKS = {
         ("open UI_ChallengeTipsDialog", ["opened UI_ChallengeTipsDialog on the running scene at z 198"], []),
         ("expect Daily Challenge", ["UI_DailyChallengeScene"], ["UI_ChallengeTipsDialog"]),
     ],
+    # The result layer's ad is the cross-promotion interstitial while the ad layer has none; its row
+    # shows the three promoted games.
+    "cross-promotion.script": [
+        ("ad-ready interstitial none", [], ["[sandbox] interstitial view"]),
+        ("wait 1.6", ["UI_FinishLayer"], ["[sandbox] interstitial"]),
+        # The campaign's app of a weighted draw.
+        ("wait 1", ["[sandbox] interstitial view gets com.example.", "[sandbox] interstitial view shows com.example."],
+         ["heard: interstitial shown"]),
+        ("wait 1", ["[sandbox] interstitial view closed", "com_example_one_one.png", "com_example_two_two.png",
+                    "com_example_three_three.png"], []),
+        ("tap 214.69 526.52", ["ZTLockCtlButton", "com_example_one_one.png", "sound: sound/button.mp3"], []),
+    ],
+    # The views by hand: what each is handed, its taps and closes.
+    "promo_views.script": [
+        ("gameshow hasInterstitial", ["gameshow hasInterstitial: true"], []),
+        ("gameshow showInterstitial hall", ["[sandbox] interstitial view gets com.example.",
+                                            "gameshow showInterstitial: done",
+                                            "[sandbox] interstitial view shows com.example."], []),
+        ("view-tap screen", ["interstitial view tapped: com.example."], ["interstitial view closed"]),
+        ("view-close screen", ["[sandbox] interstitial view closed"], []),
+        ("gameshow hasMore true", ["gameshow hasMore: true"], []),
+        ("gameshow showMore wall", ["[sandbox] more-games view gets 3 games: ", "[sandbox] more-games view shows"],
+         []),
+        ("view-tap more 2", ["more-games view tapped: game 2, com.example."], []),
+        ("view-close more", ["more-games view closed"], []),
+        ("gameshow showBanner hall", ["[sandbox] banner view shows", "[sandbox] banner view gets com.example."], []),
+        ("view-tap banner", ["banner view tapped: com.example."], []),
+        ("gameshow hideBanner true", ["[sandbox] banner view hidden and destroyed"], []),
+        ("gameshow getOrvaneAlertDataPackage", ['gameshow getOrvaneAlertDataPackage: ""'], []),
+    ],
     # Each dialog operation of the factory puts its screen on the hall's scene.
     "open_rows.script": [
         ("wait 4", ["UI_HallScene"], []),
@@ -528,6 +561,10 @@ OPTIONS = {"open_rows.script": ["--tutorial-done"],
                                              "--player", "PLAYER_LEVEL=37", "--player", "ISFIRSTCHALLENGE=true"],
            "daily_challenge-lost.script": ["--tutorial-done", "--clock", "2024-05-12T10:00", "--seed", "1",
                                            "--player", "ISFIRSTCHALLENGE=true"],
+           "cross-promotion.script": ["--tutorial-done", "--trace-java", "--saved-game", "HERE/saved-one-pair.json",
+                                      "--player", "PLAY_TIMES=5", "--app-config",
+                                      "HERE/cross-promotion.json"] + BETWEEN_ACTIVITIES,
+           "promo_views.script": ["--tutorial-done", "--trace-java", "--app-config", "HERE/cross-promotion.json"],
            "result.script": ["--tutorial-done", "--player", "PLAY_TIMES=0", "--player", "BEST_SCORE=120",
                              "--saved-game", "HERE/saved-one-pair-chasing-best.json"] + BETWEEN_ACTIVITIES,
            "game_end_addition.script": ["--tutorial-done", "--trace-java", "--saved-game",
@@ -563,6 +600,19 @@ def app_config_with(settings, folder):
 JAVA_CALLS = {
     # The finished game raised the SDK's level-play count from 0 (OrvaneSta::getLevelPlayTimes).
     "game_end_addition.script": ['[java] NBUserDefault.setIntegerForKey["sta_level_play",1]'],
+    # Each tap reached the façade through its view's native: the responder heard it, and a page opened.
+    "promo_views.script": ['[java] OrvaneGameShowResponder.didClickInterstitial["hall",',
+                           '[java] OrvaneGameShowResponder.didClickMore["wall"]',
+                           "[java] OrvaneGameShowResponder.didCloseMore[]",
+                           '[java] OrvaneGameShowResponder.didClickBanner["hall",',
+                           '[java] OrvaneGameShowResponder.didHideBanner["hall"]',
+                           '[java] NBHelper.openStoreURL["com.example.one",'],
+    # The interstitial the result layer asked the ad layer for came from the campaign's view, and the
+    # row's first game opened its store page.
+    "cross-promotion.script": ['[java] QXJni.showOrvaneInterstitialOnly[""]', "[java] NBScreenShower.doShow[]",
+                               '[java] OrvaneGameShowResponder.didDisplayInterstitial["",',
+                               "[java] OrvaneGameShowResponder.didCloseInterstitial[]",
+                               '[java] NBHelper.openStoreURL["com.example.one",'],
 }
 
 # After the last command: what the end of the run shows.
@@ -596,6 +646,7 @@ FINAL = {"open_rows.script": (["UI_HallScene", "ZTCountDownFlip"], []),
          "daily_challenge.script": (["UI_HallScene"], ["GameScene"]),
          "daily_challenge-trophy.script": (["UI_badgeTableViewScene"], ["UI_ChallengeTableViewLayer"]),
          "daily_challenge-lost.script": (["UI_DailyChallengeScene"], ["UI_ChallengeTipsDialog"]),
+         "cross-promotion.script": (["UI_FinishLayer"], []), "promo_views.script": (["UI_HallScene"], []),
          "saved-damaged-relaunch.script": (["GameScene"], []), "saved-no-board.script": (["UI_HallScene"], [])}
 
 
