@@ -382,6 +382,11 @@ CHECKS = {
         ("expect New Game", ["UI_HallScene"], ["UI_PostcardDialog", "GameScene"]),
         ("expect 2024.1.18", ["UI_CollectionTableViewCell", 'tex="UI/activity/res/2/bg1.png"'], []),
     ],
+    # "Seaside" over while the player was away: its end dialog once the hall shows.
+    "activity_postcard-over.script": [
+        ("expect Event over", ["UI_HallScene", "UI_ActivityEndDialog"], []),
+        ("expect-gone Event over", [], ["UI_ActivityEndDialog"]),
+    ],
     "game_moves.script": [
         ("tap-text New Game", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
         ("wait 3", ["GameScene", "board of 96 rows x 9 columns, rows 0-2 in use",
@@ -534,6 +539,9 @@ OPTIONS = {"open_rows.script": ["--tutorial-done"],
            "activity_postcard-won.script": ACTIVITIES_ON + ["--clock", "2024-01-18T09:00", "--seed", "3", "--player",
                                                             "FIRST_SHOW_ACTION_GUIDE_0=true", "--data-file",
                                                             "activityData.data=HERE/postcard-eight-won.data"],
+           # "Seaside" current and its start shown, two hours after its end.
+           "activity_postcard-over.script": ACTIVITIES_ON + ["--clock", "2024-01-25T02:00", "--seed", "3", "--player",
+                                                             "ACTIVITY_ID=2", "--player", "ACTIVITY_START_TIPS=true"],
            "ads.script": ["--player", "PLAY_TIMES=3"],
            "prize-wheel.script": ["--tutorial-done", "--player", "PLAY_TIMES=3"],
            # A new player has the coins given: the first launch's bookkeeping (0 coins) comes before them.
@@ -634,6 +642,7 @@ FINAL = {"open_rows.script": (["UI_HallScene", "ZTCountDownFlip"], []),
          "activity_calendar-between.script": (["UI_HallScene"], []),
          "activity_postcard.script": (["UI_HallScene"], ["UI_PostcardDialog"]),
          "activity_postcard-won.script": (["UI_HallPageCollection"], ["UI_PostcardDialog"]),
+         "activity_postcard-over.script": (["UI_HallScene"], ["UI_ActivityEndDialog"]),
          "cloud.script": ([], []), "cloud-relaunch.script": ([], []),
          "tip_dialog.script": ([], ["UI_CommonTipDialog"]), "dialogs.script": ([], ["UI_CommonTipDialog"]), "attribution.script": ([], []),
          "notifications.script": ([], []), "ads.script": ([], ["AdLoading"]),
