@@ -337,6 +337,9 @@ void UI_PostcardDialog::toCloseMenuItem(engine::Ref* sender, engine::ControlEven
     if (event != engine::ControlEvent::TouchUpInside) {
         return;
     }
+    // A dialog closed before its guide or reward came brings neither, though it fades a moment longer.
+    unschedule(kGuideKey);
+    unschedule(kRewardKey);
     shell_.close(this, sender, "sound/close_button.mp3", [this] { exitFinishCall(5, "call"); });
 }
 

@@ -334,6 +334,17 @@ TEST_F(Postcards, TheGuideComesOnceByItselfUnlessTheDialogClosedFirst) {
     step(1.0);
     EXPECT_FALSE(onRunningScene<UI_GuideDialog>()) << "the dialog went before its guide";
 
+    // Closed while both are still to come: the dialog fades past their time, and neither comes.
+    won(8);
+    ASSERT_TRUE(ActivityManager::instance()->endLevel(9));
+    show<UI_PostcardDialog>(true, false);
+    step(0.45);
+    ASSERT_TRUE(tapPicture(UI_RES_CLOSE));
+    step(1.0);
+    EXPECT_FALSE(onRunningScene<UI_GuideDialog>());
+    EXPECT_FALSE(onRunningScene<UI_PostcardRewardDialog>());
+    EXPECT_FALSE(data()->getFirstShowActionGuide(0));
+
     open();
     step(0.3);
     UI_GuideDialog* guide = must(onRunningScene<UI_GuideDialog>());
