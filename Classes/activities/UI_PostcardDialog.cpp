@@ -106,9 +106,15 @@ bool UI_PostcardDialog::init(bool showReward, bool returnToHall) {
         }
     }
     if (!GameDataService::getGameInstance()->getFirstShowActionGuide(kActivityPostcard)) {
-        // Bound to the dialog: gone with it, never after it.
-        scheduleOnce([](float) { ZTUtilities::addToRunningScene(UI_GuideDialog::create(kActivityPostcard)); },
-                     0.6f, kGuideKey);
+        // Bound to the dialog: gone with it, never after it; and none when the help button has
+        // shown the guide meanwhile.
+        scheduleOnce(
+            [](float) {
+                if (!GameDataService::getGameInstance()->getFirstShowActionGuide(kActivityPostcard)) {
+                    ZTUtilities::addToRunningScene(UI_GuideDialog::create(kActivityPostcard));
+                }
+            },
+            0.6f, kGuideKey);
     }
     scheduleUpdate();
     DialogShell::popIn(this);

@@ -357,7 +357,20 @@ TEST_F(Postcards, TheGuideComesOnceByItselfUnlessTheDialogClosedFirst) {
     ASSERT_TRUE(tapPicture("UI/activity/postcard/bangzhu.png"));
     step(0.35);
     EXPECT_TRUE(onRunningScene<UI_GuideDialog>()) << "the help button opens it whenever asked";
-    (void)again;
+    again->removeFromParent();
+    must(onRunningScene<UI_GuideDialog>())->removeFromParent();
+
+    // Asked for before it came by itself: it shows once, and the flag holds for the next dialogs.
+    data()->setFirstShowActionGuide(0, false);
+    open();
+    ASSERT_TRUE(tapPicture("UI/activity/postcard/bangzhu.png"));
+    EXPECT_TRUE(data()->getFirstShowActionGuide(0));
+    step(1.0);
+    size_t guides = 0;
+    for (engine::Node* child : runningSceneChildren()) {
+        guides += dynamic_cast<UI_GuideDialog*>(child) ? 1 : 0;
+    }
+    EXPECT_EQ(guides, 1u);
 }
 
 TEST_F(Postcards, ClosingReturnsToTheHallOnlyWhenOpenedFromAGame) {
