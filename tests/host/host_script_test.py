@@ -387,6 +387,29 @@ CHECKS = {
         ("expect Event over", ["UI_HallScene", "UI_ActivityEndDialog"], []),
         ("expect-gone Event over", [], ["UI_ActivityEndDialog"]),
     ],
+    # The match dialog over the player's first score: the row slides from 2nd to 1st, the red dot of the
+    # best place shows until the best tab runs its own move.
+    "activity_match.script": [
+        ("tap-picture UI/hall/diban2.png", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
+        ("wait 0.4", ["UI_MatchDialog", 'text="Total Score"', 'text="Best Score"', 'text="You"',
+                      'z=255 tex="UI/activity/match/tiao1.png"', 'text="121"'], []),
+        ("wait 1.5", ['pos=(312.5,58) size=625x100 z=0 tex="UI/activity/match/tiao1.png"',
+                      'pos=(616,745) size=24x24 z=6 tex="UI/common/yuandian.png"'],
+         ['z=255 tex="UI/activity/match/tiao1.png"']),
+        ("tap-text Best Score", ["claimed by Menu", "sound: sound/button.mp3"], []),
+        ("wait 1.5", ['pos=(616,745) size=24x24 z=6 hidden tex="UI/common/yuandian.png"', 'text="You"'], []),
+        ("tap-text OK", ["sound: sound/button.mp3"], []),
+        ("wait 1.5", ["GameScene", 'text="Round 1"'], ["UI_MatchDialog"]),
+    ],
+    # The ended match's dialog: two pages of the hourglass, a drag to the second, OK back to the hall.
+    "activity_match-over.script": [
+        ("wait 8", ["UI_ActivityEndDialog", 'text="Event over"', 'tex="UI/activity/end/shalou.png"',
+                    'text="Keep playing to reach the top 10 next time!"'], []),
+        ("drag 500 747 250 747", ["claimed by ActivityEndTableView"], []),
+        ("wait 0.5", ["Node pos=(-596,0)", "shown=1..1"], []),
+        ("tap-text OK", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
+        ("wait 0.5", ["UI_HallScene"], ["UI_ActivityEndDialog"]),
+    ],
     "game_moves.script": [
         ("tap-text New Game", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
         ("wait 3", ["GameScene", "board of 96 rows x 9 columns, rows 0-2 in use",
@@ -542,6 +565,11 @@ OPTIONS = {"open_rows.script": ["--tutorial-done"],
            # "Seaside" current and its start shown, two hours after its end.
            "activity_postcard-over.script": ACTIVITIES_ON + ["--clock", "2024-01-25T02:00", "--seed", "3", "--player",
                                                              "ACTIVITY_ID=2", "--player", "ACTIVITY_START_TIPS=true"],
+           # The start minute of "Star League" (entry 3); an hour past its end for a player who had it.
+           "activity_match.script": ACTIVITIES_ON + ["--clock", "2024-01-25T08:00", "--seed", "1",
+                                                     "--saved-game", "HERE/saved-one-pair.json"],
+           "activity_match-over.script": ACTIVITIES_ON + ["--clock", "2024-01-28T01:00", "--seed", "1", "--player",
+                                                          "ACTIVITY_ID=3", "--player", "ACTIVITY_START_TIPS=true"],
            "ads.script": ["--player", "PLAY_TIMES=3"],
            "prize-wheel.script": ["--tutorial-done", "--player", "PLAY_TIMES=3"],
            # A new player has the coins given: the first launch's bookkeeping (0 coins) comes before them.
@@ -643,6 +671,8 @@ FINAL = {"open_rows.script": (["UI_HallScene", "ZTCountDownFlip"], []),
          "activity_postcard.script": (["UI_HallScene"], ["UI_PostcardDialog"]),
          "activity_postcard-won.script": (["UI_HallPageCollection"], ["UI_PostcardDialog"]),
          "activity_postcard-over.script": (["UI_HallScene"], ["UI_ActivityEndDialog"]),
+         "activity_match.script": (["GameScene"], ["UI_MatchDialog"]),
+         "activity_match-over.script": (["UI_HallScene"], ["UI_ActivityEndDialog"]),
          "cloud.script": ([], []), "cloud-relaunch.script": ([], []),
          "tip_dialog.script": ([], ["UI_CommonTipDialog"]), "dialogs.script": ([], ["UI_CommonTipDialog"]), "attribution.script": ([], []),
          "notifications.script": ([], []), "ads.script": ([], ["AdLoading"]),
