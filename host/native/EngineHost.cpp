@@ -389,10 +389,11 @@ const ScreenOpener kScreenOpeners[] = {
     {"ShowTipDialog",
      {"TYPE"},
      kPlacesItself,
-     [](const std::vector<int>& n) -> engine::Node* {
-         ZTUtilities::ShowTipDialog(n[0]);
-         return nullptr;
-     }},
+     [](const std::vector<int>& n) -> engine::
+                                       Node* {
+                                           ZTUtilities::ShowTipDialog(n[0]);
+                                           return nullptr;
+                                       }},
 };
 
 // The child the call put on the scene, if any.
