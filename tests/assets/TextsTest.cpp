@@ -296,6 +296,13 @@ const Box kBoxes[] = {
     {"<activity_title0>", 30, 160, 0, Flow::Line, Size::Shrinks, ""},
     {"<activity_card_tips5>", 40, 560, 110, Flow::Wrap, Size::Shrinks, ""},
     {"<onsale_price>$19.99", 30, 171, 30, Flow::Line, Size::Shrinks, ""},
+    // The free-coins message (smaller in Japanese), the more-games slot's button and title, the timed
+    // offer's title.
+    {"<prize_watch>", 38, 522, 121.6, Flow::Wrap, Size::Shrinks, "-ja"},
+    {"<prize_watch>", 34, 522, 108.8, Flow::Wrap, Size::Shrinks, "ja"},
+    {"<button_free>", 38, 165, 64, Flow::Line, Size::Shrinks, ""},
+    {"<games_moregames>", 44, 240, 0, Flow::Line, Size::Shrinks, ""},
+    {"<specialBuy_SO>", 50, 320, 0, Flow::Line, Size::Shrinks, ""},
     {"<iapnewshop_removeads>", 48, 280, 0, Flow::Line, Size::Shrinks, ""},
     {"<finish_ChallengeWin>", 48, 730, 0, Flow::Line, Size::Shrinks, ""},
     {"<finish_ChallengeFail>", 48, 730, 0, Flow::Line, Size::Shrinks, ""},

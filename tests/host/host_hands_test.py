@@ -227,6 +227,8 @@ REFUSALS = [
      'line 1: open createCommonTipDialog: "one" is not a whole number'),
     ("open with a number too few", [], "open createFreeCoinsDialog 1\n", 2,
      "line 1: open createFreeCoinsDialog: takes 2 whole number(s)"),
+    ("open with one of two optional numbers", [], "open UI_IAPNewShopDialog 5\n", 2,
+     "line 1: open UI_IAPNewShopDialog: takes 0 or 2 whole number(s); open UI_IAPNewShopDialog [X Y]"),
     # In a script a miss fails the run at its line, as a failing expect does.
     ("tap-text of no text on screen", [], "frames 1\ntap-text No such text\n", 1,
      'line 2: tap-text "No such text" failed'),

@@ -491,6 +491,52 @@ CHECKS = {
         ("gameshow hideBanner true", ["[sandbox] banner view hidden and destroyed"], []),
         ("gameshow getOrvaneAlertDataPackage", ['gameshow getOrvaneAlertDataPackage: ""'], []),
     ],
+    # The coin shop with ads not yet removed and no offer: the second layout, both pop sounds; a pack
+    # bought, the failed and the cancelled purchases leave the shop as it was, the ad removal takes its
+    # panel away; the close opens the free-coins dialog.
+    "shops.script": [
+        ("open UI_IAPNewShopDialog", ["opened UI_IAPNewShopDialog on the running scene at z 198",
+                                      "sound: sound/popDialog.mp3\nsound: sound/popDialog.mp3"], []),
+        ("wait 0.5", ['tex="UI/iapnewshop/diban_2.png"', 'text="2000"', 'text="6300"', 'text="11000"',
+                      'text="23100"', 'text="49000"', 'text="85000"', 'text="$1.99"', 'text="$59.99"',
+                      'text="$4.99"', 'text="Remove Ads"'], ['text="Fun Pack"']),
+        ("tap-text $1.99", ["claimed by ZTLockCtlButton #1", "sound: sound/button.mp3"], []),
+        ("wait 1", ["heard: purchase of kolibo.coin1 succeeded, coins 2000,"], []),
+        ("expect Remove Ads", ['tex="UI/iapnewshop/diban_2.png"'], []),
+        ("tap-text $9.99", ["[sandbox] purchase of kolibo.coin3 failed", "claimed by ZTLockCtlButton #3"], []),
+        ("wait 1.2", ["heard: purchase of kolibo.coin3 failed, coins 2000,", 'text="Remove Ads"'], []),
+        ("wait 1.2", ["coins 2000,", 'text="Remove Ads"'], ["succeeded"]),
+        ("wait 1", ["heard: purchase of kolibo.noad succeeded, coins 2000,", 'tex="UI/iapnewshop/diban_4.png"'],
+         ['text="Remove Ads"']),
+        ("tap-picture x.png", ["sound: sound/close_button.mp3"], []),
+        ("wait 0.5", ["UI_FreeCoinsDialog", 'text="Free Coins"'], ["UI_IAPNewShopDialog"]),
+        # The remove-ads prompt: its close opens nothing; its remove opens the free-coins dialog.
+        ("open showRemoveAdAlertPanel", ["opened UI_RemoveAdsDialog on the running scene at z 198"], []),
+        ("expect-picture UI/removeads/REMOVE.png", ["expect-picture: shown: UI/removeads/REMOVE.png"], []),
+        ("tap-picture x.png", ["sound: sound/close_button.mp3"], []),
+        ("wait 0.5", [], ["UI_RemoveAdsDialog", "UI_FreeCoinsDialog"]),
+        ("tap-picture REMOVE.png", ["sound: sound/button.mp3"], []),
+        ("wait 0.5", ["UI_FreeCoinsDialog", "sound: sound/popDialog.mp3"], ["UI_RemoveAdsDialog"]),
+        ("tap-picture x.png", ["sound: sound/close_button.mp3"], []),
+        # The older shop builds its grid on its first frame; its fixed prices stand for the store's.
+        ("open UI_IAPShopDialog", ["opened UI_IAPShopDialog on the running scene at z 198"], ["sound:"]),
+        ("wait 0.5", ["UI_ScrollView", 'text="1000"', 'text="3150"', 'text="24500"', 'text="$1.99"',
+                      'text="$39.99"'], []),
+        ("tap 558 864", ["claimed by UI_ScrollView", "ZTLockCtlButton #11", "sound: sound/button.mp3"], []),
+        ("wait 1", ["heard: purchase of kolibo.coin1 succeeded, coins 4000,", 'text="1000"'], []),
+        ("tap-picture x.png", ["sound: sound/close_button.mp3"], []),
+        ("wait 0.5", ["UI_FreeCoinsDialog", 'text="Free Coins"'], ["UI_IAPShopDialog"]),
+        # The promoted app plays its own pop sound; the picture closes it.
+        ("open UI_PopularizeDialog", ["opened UI_PopularizeDialog on the running scene at z 198",
+                                      "sound: sound/popDialog.mp3"], []),
+        ("wait 0.4", ['text="Install"', 'tex="popularize/popularize.png"'], []),
+        ("tap-picture popularize.png", ["sound: sound/close_button.mp3"], []),
+        ("wait 0.5", [], ["UI_PopularizeDialog"]),
+    ],
+    # The relaunch: the ad removal is still owned, so the fourth layout.
+    "shops-relaunch.script": [
+        ("wait 0.5", ['tex="UI/iapnewshop/diban_4.png"', 'text="85000"'], ['text="Remove Ads"']),
+    ],
     # Each dialog operation of the factory puts its screen on the hall's scene.
     "open_rows.script": [
         ("wait 4", ["UI_HallScene"], []),
@@ -580,6 +626,8 @@ OPTIONS = {"open_rows.script": ["--tutorial-done"],
                                       "--player", "PLAY_TIMES=5", "--app-config",
                                       "HERE/cross-promotion.json"] + BETWEEN_ACTIVITIES,
            "promo_views.script": ["--tutorial-done", "--trace-java", "--app-config", "HERE/cross-promotion.json"],
+           # The Java trace shows the promoted app's attribution reports and its store page.
+           "shops.script": ["--tutorial-done", "--trace-java"], "shops-relaunch.script": ["--tutorial-done"],
            "result.script": ["--tutorial-done", "--player", "PLAY_TIMES=0", "--player", "BEST_SCORE=120",
                              "--saved-game", "HERE/saved-one-pair-chasing-best.json"] + BETWEEN_ACTIVITIES,
            "game_end_addition.script": ["--tutorial-done", "--trace-java", "--saved-game",
@@ -592,7 +640,7 @@ RELAUNCH = {"cloud.script": "cloud-relaunch.script", "language.script": "languag
             "exit-back-key.script": "exit-back-key-relaunch.script", "buy-hints.script": "buy-hints-short.script",
             "tutorial-layers.script": "tutorial-layers-replay.script",
             "loading_hall.script": "loading_hall-continue.script", "result.script": "result-second.script",
-            "saved-damaged.script": "saved-damaged-relaunch.script"}
+            "saved-damaged.script": "saved-damaged-relaunch.script", "shops.script": "shops-relaunch.script"}
 # Game settings a script's run replaces in the packaged app configuration. The first start is a new
 # day, whose resets start the interstitials' cool-down: the ads run shows them back to back.
 SETTINGS = {"ads.script": {"05_MiniGameTimeForFinishInter": 0}}
@@ -628,10 +676,17 @@ JAVA_CALLS = {
                                '[java] OrvaneGameShowResponder.didDisplayInterstitial["",',
                                "[java] OrvaneGameShowResponder.didCloseInterstitial[]",
                                '[java] NBHelper.openStoreURL["com.example.one",'],
+    # The promoted app's impression as it opened, then its click and its store page.
+    "shops.script": ['[java] UnityAdjust.adjustTrackUrl["https://view.attribution.invalid/impression/{tracker}?',
+                     '"dialog","creative_1"]',
+                     '[java] UnityAdjust.adjustTrackUrl["https://app.attribution.invalid/{tracker}?',
+                     '[java] QXJni.gotoAppStore["com.tarnwick.android.quaydaily"]'],
 }
 
 # After the last command: what the end of the run shows.
 FINAL = {"open_rows.script": (["UI_HallScene", "ZTCountDownFlip"], []),
+         "shops.script": (["UI_HallScene"], ["UI_PopularizeDialog", "UI_IAPNewShopDialog"]),
+         "shops-relaunch.script": (["UI_IAPNewShopDialog"], []),
          "activity_calendar.script": (["UI_HallPageStart"], []), "activity_calendar-match.script": (["UI_HallScene"], []),
          "activity_calendar-between.script": (["UI_HallScene"], []),
          "activity_match.script": (["GameScene"], ["UI_MatchDialog"]),
