@@ -311,6 +311,10 @@ int getAchievementNum(int index) {
     return static_cast<int>(std::min<int64_t>(goal, INT32_MAX));
 }
 
+int getAchievementCoins(int index) {
+    return index >= 0 && index < static_cast<int>(std::size(kAchievements)) ? kAchievements[index].coins : 0;
+}
+
 bool isShowAchievementSign() {
     GameDataService* data = GameDataService::getGameInstance();
     for (int index = 0; index < static_cast<int>(std::size(kAchievements)); ++index) {

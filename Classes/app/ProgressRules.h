@@ -57,6 +57,8 @@ void sendGiftPreGoGame();
 bool isShowShopSign();
 // What the achievement's running counter must reach for its next stage.
 int getAchievementNum(int index);
+// The coins achievement 0..9 pays; 0 for any other index.
+int getAchievementCoins(int index);
 bool isShowAchievementSign();
 
 // --- Versions and the daily challenge -------------------------------------------------------------

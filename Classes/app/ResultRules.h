@@ -60,6 +60,8 @@ RewardSlots openStarBox(GameDataService& player, bool firstOpening);
 // The video's tripling of an opened box: every slot twice more through the tool manager, and the
 // playable hints as much.
 void tripleStarBox(GameDataService& player, GameToolsMgr& tools, const RewardSlots& slots);
+// The shop backgrounds a star box may hold, 1 to 5.
+constexpr int kShopBackgrounds = 5;
 
 // --- Video bonus and end-of-game ads ---------------------------------------------------------------
 // The interstitial mode: 0 none allowed, 2 the ad network's interstitial is ready, 3 only the

@@ -1,10 +1,13 @@
 #include "postgame/UI_StarBoxDialog.h"
 
+#include <string>
+
 #include <fmt/format.h>
 #include "app/GameConstants.h"
 #include "app/GameDataService.h"
 #include "app/GameNotifications.h"
 #include "app/GameToolsMgr.h"
+#include "app/ZTUtils.h"
 #include "bridge/QXAD.h"
 #include "engine/actions/Call.h"
 #include "engine/actions/CallWithNode.h"
@@ -20,13 +23,17 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/NineSliceSprite.h"
 #include "engine/widgets/ParticleSystem.h"
+#include "engine/widgets/RichText.h"
 #include "engine/widgets/SkeletonNode.h"
 #include "engine/widgets/Sprite.h"
+#include "hall/UI_HallScene.h"
+#include "postgame/PostGameDialogParts.h"
 #include "sdk/stats/OrvaneSta.h"
 #include "shop/AdMgr.h"
 #include "toolkit/ADRewardType.h"
 #include "toolkit/AdPaidPlay.h"
 #include "toolkit/DialogShell.h"
+#include "toolkit/LocalizedMgr.h"
 #include "toolkit/UIConstants.h"
 #include "toolkit/UIResMgr.h"
 #include "toolkit/UI_CommonSpineIcon.h"
@@ -118,8 +125,100 @@ void UI_StarBoxDialog::initBg() {
     frame_->addChild(closeButton_, 5);
 }
 
-// The progress view has only its frame and close button here.
-void UI_StarBoxDialog::initNornal() {}
+namespace {
+
+// A label of the language's font in a box, outlined and shrunk to fit.
+engine::Label* bubbleLabel(const std::string& key, float fontSize, int width, const engine::Size& box,
+                           const engine::Color4B& outline) {
+    engine::FontConfig font;
+    font.fontFilePath = LocalizedMgr::getFont();
+    font.fontSize = fontSize;
+    engine::Label* label = UIResMgr::creatWhiteBalckTTFLabel(
+        font, LocalizedMgr::getLocalizedString(key), engine::TextHAlignment::Center, width, white_color);
+    if (label) {
+        label->setDimensions(box.width, box.height);
+        label->setAlignment(engine::TextHAlignment::Center, engine::TextVAlignment::Center);
+        label->setOutline(outline, 2);
+        label->setOverflow(engine::Label::Overflow::Shrink);
+    }
+    return label;
+}
+
+// The width of the missing-stars line: wider for the languages whose text runs longer.
+float needInfoWidth(const std::string& language) {
+    if (language == "ms") {
+        return 660.0f;
+    }
+    return language == "ru" ? 650.0f : 600.0f;
+}
+
+}  // namespace
+
+void UI_StarBoxDialog::initNornal() {
+    GameDataService* data = GameDataService::getGameInstance();
+    bool allOwned = true;
+    for (int background = 1; background <= resultrules::kShopBackgrounds; ++background) {
+        allOwned = allOwned && data->getShopBgPurchased(background);
+    }
+    const engine::Size inner = inner_->getContentSize();
+    const engine::Vec2 boxAt(inner.width * 0.5f, 80.0f);
+    if (engine::Node* box = UI_Creator::createStarBoxSpine(1.2f, 0.9f)) {
+        box->setPosition(boxAt);
+        inner_->addChild(box, 1);
+    }
+    light_ = engine::Sprite::create("UI/starbox/guang.png");
+    light_->setPosition(boxAt.x, boxAt.y + 45.0f);
+    light_->setScale(0.6f);
+    light_->runAction(engine::RepeatForever::create(engine::RotateBy::create(0.2f, 15.0f)));
+    inner_->addChild(light_, 0);
+
+    if (!allOwned) {
+        engine::Sprite* bubble = engine::Sprite::create("UI/starbox/qipao.png");
+        bubble->setAnchorPoint(engine::Vec2(0.5f, 0.0f));
+        bubble->setPosition(boxAt.x, boxAt.y + 150.0f);
+        inner_->addChild(bubble, 1);
+        ZTUtilities::DoBreathAnim(bubble, 1.6f, 1.05f);
+        const engine::Size bs = bubble->getContentSize();
+        engine::Sprite* picture = engine::Sprite::create("UI/starbox/pic.png");
+        picture->setScale(0.9f);
+        picture->setPosition(96.0f, 117.0f);
+        bubble->addChild(picture, 1);
+        if (engine::Label* album = bubbleLabel("start_album", 25.0f, 100, engine::Size(92.0f, 28.0f),
+                                               engine::Color4B(0, 0, 0, 255))) {
+            album->setPosition(picture->getContentSize().width * 0.5f, 22.0f);
+            picture->addChild(album, 1);
+        }
+        if (engine::Label* choice = bubbleLabel("star_or", 45.0f, 150, engine::Size(120.0f, 45.0f),
+                                                engine::Color4B(0, 0, 0, 180))) {
+            choice->setPosition(bs.width * 0.5f, 117.0f);
+            bubble->addChild(choice, 1);
+        }
+        engine::Sprite* coin = engine::Sprite::create("UI/starbox/jinbiicon.png");
+        coin->setScale(0.8f);
+        coin->setPosition(bs.width * 0.5f + coin->getContentSize().width, picture->getPositionY());
+        bubble->addChild(coin, 1);
+    }
+
+    ZTUtilities::PresetRichText(40.0f, 3);
+    const int missing = ZTUtilities::getOpenBoxFullStar() - data->getStarPreNum();
+    engine::RichText* need = PostGameDialogParts::numberText(
+        {"starbox_needinfo_1", std::to_string(missing), "starbox_needinfo_2", normalFont_color_B3,
+         fillNumber_color_3B, 32.0f, 32.0f, engine::Color4B(0, 0, 0, 255), 0},
+        engine::Size(needInfoWidth(LocalizedMgr::getLanguageCode()), 120.0f));
+    need->format();
+    need->setPosition(inner.width * 0.5f, -70.0f);
+    inner_->addChild(need, 1);
+    ZTUtils::ScaleLabelH(need, 120.0f);
+
+    const engine::Size frame = frame_->getContentSize();
+    claimButton_ = engine::ControlButton::create(engine::NineSliceSprite::create(UI_SETTING_BUTTON_GREEN));
+    claimButton_->addHandler(
+        engine::ControlEvent::TouchUpInside,
+        [this](engine::Ref* sender, engine::ControlEvent event) { toClaim(sender, event); });
+    claimButton_->setPosition(frame.width * 0.5f, 125.0f);
+    captionOn(claimButton_, "button_play", 38);
+    frame_->addChild(claimButton_, 5);
+}
 
 void UI_StarBoxDialog::initRewardTool() {
     slots_ = resultrules::openStarBox(*GameDataService::getGameInstance(), firstOpening_);
@@ -323,8 +422,12 @@ void UI_StarBoxDialog::numTextScaleReset(engine::Node* label) {
     slot.amount *= 3;
 }
 
-void UI_StarBoxDialog::toClaim(engine::Ref*, engine::ControlEvent event) {
-    if (event != engine::ControlEvent::TouchUpInside || !rewardView_) {
+void UI_StarBoxDialog::toClaim(engine::Ref* sender, engine::ControlEvent event) {
+    if (event != engine::ControlEvent::TouchUpInside) {
+        return;
+    }
+    if (!rewardView_) {
+        play(sender);
         return;
     }
     claimButton_->setEnabled(false);
@@ -351,6 +454,18 @@ void UI_StarBoxDialog::toClaim(engine::Ref*, engine::ControlEvent event) {
     }
     runAction(engine::Sequence::create(
         {engine::Delay::create(1.0f), engine::Call::create([this] { removeSp(this); })}));
+}
+
+void UI_StarBoxDialog::play(engine::Ref* sender) {
+    if (!shell_.beginClose()) {
+        return;
+    }
+    UIResMgr::disableButton(sender);
+    ZTUtilities::playEffect("sound/button.mp3");
+    if (UI_HallScene::instance) {
+        UI_HallScene::instance->playInterAd();
+    }
+    DialogShell::runClose(this, nullptr, nullptr, [] { ZTUtilities::GoToGame(); });
 }
 
 void UI_StarBoxDialog::toCloseMenuItem(engine::Ref*, engine::ControlEvent event) {

@@ -23,8 +23,9 @@ class Sprite;
 // The star box. Its reward view grants three rewards as it opens (coins in each slot, and on the very
 // first opening one hint in one slot), shows the box opening and deals the three cards, and offers to
 // triple them with a rewarded video; the claim flies the coins to the top bar and closes it. Its
-// progress view has only the frame and its close button. The opener hears of the claim and, whenever
-// the dialog leaves the scene, of its closing.
+// progress view shows the closed box, what a box may hold while a shop background is still to be won,
+// how many stars are missing, and a play button that starts a new game. The opener hears of the claim
+// and, whenever the dialog leaves the scene, of its closing.
 class UI_StarBoxDialog : public engine::Layer {
 public:
     UI_StarBoxDialog() = default;
@@ -62,6 +63,8 @@ public:
 
 private:
     void pay();
+    // The progress view's play button: the hall's interstitial, then a new game once it has closed.
+    void play(engine::Ref* sender);
     float claimY() const;
 
     bool rewardView_ = false;

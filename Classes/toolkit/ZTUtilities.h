@@ -7,6 +7,7 @@
 
 #include "IntVec2.h"
 #include "app/DirectStoreKeys.h"
+#include "app/SkinShopRules.h"
 #include "app/TestSwitches.h"
 #include "engine/base/RefVector.h"
 #include "engine/math/Color.h"
@@ -323,9 +324,28 @@ public:
     static bool flipIsNewday();
     static bool OcbInterIsNewday();
 
-    // --- Skin shop -----------------------------------------------------------------------------------
-    // GameDataService::getMaterUnlockBlocksNum.
+    // --- Skin shop and other rules no screen uses --------------------------------------------------------
+    // GameDataService::getMaterUnlockBlocksNum, progress::getAchievementCoins, and the skinshop:: rules
+    // of the same names; the block display order is the one list this instance holds.
     static int getMaterUnlockBlocksNum(int material);
+    static constexpr int BagPack_Matiral_TIP_LEVEL = skinshop::BagPack_Matiral_TIP_LEVEL;
+    static int getCurrentMaterialId();
+    static int getBuyIndex(int material);
+    static int getPrice(int material, int block);
+    static void initBlockIdVector(int material);
+    static std::vector<int32_t> getMaterialVe(int material);
+    static int getAnimationBuyIndex();
+    static int getAnimationPrice(int animation);
+    static std::vector<int> getAnimationSelected();
+    static bool isShowMaterialSign();
+    static bool isShowMaterialOpenSign();
+    static bool isShowAnimationSign();
+    static int getAchievementCoins(int index);
+    static bool bShareGetCoins();
+    static bool NeedPopDailyGift();
+    static bool bStarFull();
+    static bool bNeedBackToStart();
+    static int defaultDay(int year, int month, int days, int day);
 
     // --- Ad gating (ZTUtilitiesAds.cpp) --------------------------------------------------------------
     // Whether an ad may be offered at all and which one. The rules read readiness from the ad bridge,
@@ -413,4 +433,6 @@ private:
     // The cached promoted apps in the SDK's order, and whether they were fetched (possibly none).
     std::vector<nimbo::AppMoreItem> more_;
     bool cachMoreFinish_ = false;
+    // The skin shop's block display order, one list for every material.
+    std::vector<int32_t> blockIdVector_;
 };

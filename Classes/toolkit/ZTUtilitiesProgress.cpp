@@ -10,6 +10,7 @@
 #include "app/GameConstants.h"
 #include "app/GameDataService.h"
 #include "app/ProgressRules.h"
+#include "app/SkinShopRules.h"
 #include "app/TestSwitches.h"
 #include "board/SavedGame.h"
 #include "bridge/QXPlugin.h"
@@ -100,4 +101,21 @@ bool ZTUtilities::bNeedAutoPopDaily() { return progress::bNeedAutoPopDaily(); }
 bool ZTUtilities::flipIsNewday() { return progress::flipIsNewday(); }
 bool ZTUtilities::OcbInterIsNewday() { return progress::OcbInterIsNewday(); }
 int ZTUtilities::getMaterUnlockBlocksNum(int material) { return GameDataService::getGameInstance()->getMaterUnlockBlocksNum(material); }
+int ZTUtilities::getCurrentMaterialId() { return skinshop::getCurrentMaterialId(); }
+int ZTUtilities::getBuyIndex(int material) { return skinshop::getBuyIndex(material); }
+int ZTUtilities::getPrice(int material, int block) { return skinshop::getPrice(material, block); }
+void ZTUtilities::initBlockIdVector(int material) { skinshop::initBlockIdVector(getInstance()->blockIdVector_, material); }
+std::vector<int32_t> ZTUtilities::getMaterialVe(int material) { return skinshop::getMaterialVe(getInstance()->blockIdVector_, material); }
+int ZTUtilities::getAnimationBuyIndex() { return skinshop::getAnimationBuyIndex(); }
+int ZTUtilities::getAnimationPrice(int animation) { return skinshop::getAnimationPrice(animation); }
+std::vector<int> ZTUtilities::getAnimationSelected() { return skinshop::getAnimationSelected(); }
+bool ZTUtilities::isShowMaterialSign() { return skinshop::isShowMaterialSign(); }
+bool ZTUtilities::isShowMaterialOpenSign() { return skinshop::isShowMaterialOpenSign(); }
+bool ZTUtilities::isShowAnimationSign() { return skinshop::isShowAnimationSign(); }
+int ZTUtilities::getAchievementCoins(int index) { return progress::getAchievementCoins(index); }
+bool ZTUtilities::bShareGetCoins() { return skinshop::bShareGetCoins(); }
+bool ZTUtilities::NeedPopDailyGift() { return skinshop::NeedPopDailyGift(); }
+bool ZTUtilities::bStarFull() { return skinshop::bStarFull(); }
+bool ZTUtilities::bNeedBackToStart() { return skinshop::bNeedBackToStart(); }
+int ZTUtilities::defaultDay(int year, int month, int days, int day) { return skinshop::defaultDay(year, month, days, day); }
 // clang-format on

@@ -36,6 +36,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/View.h"
 #include "engine/textview/ScreenText.h"
+#include "frame/VoUIMgr.h"
 #include "gameflow/GameInterface.h"
 #include "gamescene/GameMapLayer.h"
 #include "host/native/DragHands.h"
@@ -48,6 +49,8 @@
 #include "sdk/core/PendingWork.h"
 #include "sdk/core/SdkSettings.h"
 #include "sdk/stats/Sta.h"
+#include "shopui/UI_IAPNewShopDialog.h"
+#include "shopui/UI_PopularizeDialog.h"
 #include "toolkit/UI_Creator.h"
 #include "toolkit/ZTUtilities.h"
 
@@ -144,7 +147,14 @@ struct ScreenOpener {
     int z;
     engine::Node* (*open)(const std::vector<int>& numbers);
     bool needsGame = false;
+    // The numbers may also be left out all together (the call then takes its defaults).
+    bool numbersOptional = false;
 };
+
+// The point of an optional X Y, (0, 0) when left out: where coins fly, the top bar's coin icon.
+engine::Vec2 pointOf(const std::vector<int>& n) {
+    return n.size() < 2 ? engine::Vec2() : engine::Vec2(static_cast<float>(n[0]), static_cast<float>(n[1]));
+}
 
 const ScreenOpener kScreenOpeners[] = {
     {"createCommonTipDialog",
@@ -155,6 +165,25 @@ const ScreenOpener kScreenOpeners[] = {
      {"SOURCE", "LEVEL"},
      198,
      [](const std::vector<int>& n) { return UI_Creator::createFreeCoinsDialog(n[0], n[1], engine::Vec2()); }},
+    // The shops, which nothing opens yet, at the shop's position (their free-coins dialog's fly target);
+    // the promoted app, as its popup task would; and the remove-ads prompt as its opener shows it.
+    {"UI_IAPNewShopDialog",
+     {"X", "Y"},
+     198,
+     [](const std::vector<int>& n) -> engine::Node* { return UI_IAPNewShopDialog::create(pointOf(n)); },
+     false,
+     true},
+    {"UI_PopularizeDialog",
+     {},
+     198,
+     [](const std::vector<int>&) -> engine::Node* { return UI_PopularizeDialog::create(); }},
+    {"showRemoveAdAlertPanel",
+     {},
+     kPlacesItself,
+     [](const std::vector<int>&) -> engine::Node* {
+         VoUIMgr::getGameInstance()->showRemoveAdAlertPanel();
+         return nullptr;
+     }},
     {"createLevelUpDialog",
      {},
      99,
@@ -338,11 +367,15 @@ engine::Node* placedBy(engine::Scene* scene, const ScreenOpener& opener, const s
 }
 
 std::string usageOf(const ScreenOpener& opener) {
-    std::string usage = std::string("open ") + opener.operation;
+    std::string numbers;
     for (const char* argument : opener.arguments) {
-        usage += std::string(" ") + argument;
+        numbers += (numbers.empty() ? "" : " ") + std::string(argument);
     }
-    return usage;
+    if (numbers.empty()) {
+        return std::string("open ") + opener.operation;
+    }
+    return std::string("open ") + opener.operation + " " +
+           (opener.numbersOptional ? "[" + numbers + "]" : numbers);
 }
 
 // "OPERATION NUMBERS…" read against the table: its row and numbers, or the error line.
@@ -382,9 +415,11 @@ OpenCommand readOpen(const std::string& command) {
         }
         open.numbers.push_back(static_cast<int>(number));
     }
-    if (open.numbers.size() != open.opener->arguments.size()) {
-        open.error = "open " + open.operation + ": takes " + std::to_string(open.opener->arguments.size()) +
-                     " whole number(s); " + usageOf(*open.opener);
+    const bool leftOut = open.opener->numbersOptional && open.numbers.empty();
+    if (open.numbers.size() != open.opener->arguments.size() && !leftOut) {
+        open.error = "open " + open.operation + ": takes " + (open.opener->numbersOptional ? "0 or " : "") +
+                     std::to_string(open.opener->arguments.size()) + " whole number(s); " +
+                     usageOf(*open.opener);
     }
     return open;
 }
@@ -606,6 +641,13 @@ JNIEXPORT jboolean JNICALL Java_puzzle_harness_EngineHost_nativeScreenShows(JNIE
     return ScreenText::findByText(engine::JniUtil::toUtf8(env, shown), nullptr, ScreenText::Match::Contains)
                ? JNI_TRUE
                : JNI_FALSE;
+}
+
+// Whether a visible node shows this picture (its path, or its file name in any folder), as
+// "expect-picture" reads it.
+JNIEXPORT jboolean JNICALL Java_puzzle_harness_EngineHost_nativeScreenShowsPicture(JNIEnv* env, jclass,
+                                                                                   jstring name) {
+    return engine::ScreenText::findByPicture(engine::JniUtil::toUtf8(env, name)) ? JNI_TRUE : JNI_FALSE;
 }
 
 // Taps the topmost button or menu item showing the picture, else the topmost node showing it.

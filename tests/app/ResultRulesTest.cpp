@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameDataService.h"
 #include "engine/base/Random.h"
 #include "tests/support/GameFixture.h"
 
@@ -175,6 +176,17 @@ TEST_F(ResultRules, TheVideoBonusAndTheBigBannerFollowTheirGates) {
     }
     EXPECT_FLOAT_EQ(resultrules::bigBannerHeight(400.0f, 34.0f), 356.0f);
     EXPECT_FLOAT_EQ(resultrules::bigBannerHeight(900.0f, 0.0f), 500.0f);
+}
+
+// Mode 3, the cross-promotion interstitial in place of a network one that is not ready: its show takes
+// one of the day's allowance and stamps its time.
+TEST_F(ResultRules, TheCrossPromotionInterstitialTakesOneOfTheDaysAllowanceAndStampsItsTime) {
+    GameDataService* player = data();
+    player->setOcbInterTodayLastTimes(1);
+    player->setOcbInterPlayTime(0.0);
+    resultrules::recordCrossPromotionInterstitial(*player, 1700000000.0);
+    EXPECT_EQ(player->getOcbInterTodayLastTimes(), 0);
+    EXPECT_DOUBLE_EQ(player->getOcbInterPlayTime(), 1700000000.0);
 }
 
 TEST_F(ResultRules, TheMoreGamesRowShowsFromItsStartAndCentresAShortRow) {

@@ -1,10 +1,11 @@
 // The revive offer on the game scene as a player would meet it: the top of the board on its card, the
 // price, a paid continue that revives the game, too few coins that open the coin offer, and the close
-// that ends the game.
+// that ends the game; the free first revive and the finish event of a game revived once.
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "board/GameModel.h"
 #include "engine/platform/KeyValueStore.h"
@@ -21,8 +22,9 @@ using testsupport::GameFixture;
 
 class GameSceneRevive : public GameFixture {
 protected:
-    GameScene* openOffer(int coins) {
+    GameScene* openOffer(int coins, bool freeRevive = false) {
         data()->setCurrentCoins(coins, false, 0, 0);
+        data()->setUIToolTipDone(7, !freeRevive);
         startNormalGame();
         GameScene* game = openGame();
         step(1.0);
@@ -72,7 +74,9 @@ TEST_F(GameSceneRevive, EachWayOutOfTheOffer) {
         if (c.close) {
             ASSERT_TRUE(tapPicture("UI/common/x.png")) << screen();
         } else {
-            ASSERT_TRUE(tap("Continue")) << screen();
+            ReviveGameDialog* offer = onRunningScene<ReviveGameDialog>();
+            ASSERT_TRUE(offer);
+            ASSERT_TRUE(tap(std::to_string(offer->getPrice()))) << screen();
         }
         step(0.5);
         EXPECT_EQ(data()->getCurrentCoins(), c.coinsAfter);
@@ -81,6 +85,48 @@ TEST_F(GameSceneRevive, EachWayOutOfTheOffer) {
         EXPECT_EQ(model()->getResueCnt(), revives + (c.coinsAfter < c.coins ? 1 : 0));
         EXPECT_EQ(onRunningScene<UI_FreeCoinsDialog>() != nullptr, c.offerStays) << screen();
     }
+}
+
+TEST_F(GameSceneRevive, TheFreeFirstReviveIsTakenOnceAndCountsNoWatchedVideo) {
+    GameScene* game = openOffer(0, true);
+    const int revives = model()->getResueCnt();
+    ASSERT_TRUE(tap("Free")) << screen();
+    EXPECT_TRUE(data()->getUIToolTipDone(7));
+    EXPECT_EQ(model()->getBuyRebornFree(), 1);
+    EXPECT_EQ(model()->getBuyRebornVideo(), 0);
+    EXPECT_EQ(data()->getDailyGoalsPlayVideoTimes(), 0);
+    step(0.5);
+    EXPECT_FALSE(onRunningScene<ReviveGameDialog>());
+    EXPECT_FALSE(model()->getIsGameOver());
+    EXPECT_EQ(model()->getResueCnt(), revives + 1);
+
+    // The next offer is the paid one.
+    game->showRescueLayer();
+    step(0.5);
+    EXPECT_TRUE(screenShows("200")) << screen();
+    ReviveGameDialog* paid = onRunningScene<ReviveGameDialog>();
+    ASSERT_TRUE(paid);
+    EXPECT_FALSE(paid->isGuide());
+}
+
+TEST_F(GameSceneRevive, AGameRevivedOnceForCoinsAndThenGivenUpReportsThatRevive) {
+    sendAnalytics();
+    GameScene* game = openOffer(500);
+    ASSERT_TRUE(tap("150")) << screen();
+    step(0.5);
+    EXPECT_EQ(
+        sentEvents("money_flow").back(),
+        R"({"level":1,"coin_type":1,"action":1,"change_num":150,"after_num":350,"reason":99,"sub_reason":99})");
+    game->showRescueLayer();
+    step(0.5);
+    ASSERT_TRUE(tapPicture("UI/common/x.png")) << screen();
+    step(3.0);
+    EXPECT_TRUE(model()->getIsGameOver());
+    const std::vector<std::string> finished = sentEvents("game_finish");
+    ASSERT_FALSE(finished.empty());
+    EXPECT_NE(finished.back().find(R"("reborn_times":1)"), std::string::npos) << finished.back();
+    EXPECT_NE(finished.back().find(R"("game_reborn_coin":1)"), std::string::npos) << finished.back();
+    EXPECT_NE(finished.back().find(R"("game_reborn_video":0)"), std::string::npos) << finished.back();
 }
 
 }  // namespace

@@ -24,9 +24,10 @@ import urllib.request
 
 LOOPBACK = re.compile(r"^loopback server on 127\.0\.0\.1: plain (\d+), TLS (\d+), CA (.+)$")
 PACKAGED = re.compile(r"^app configuration of this run: .* \(packaged as (.+)\)$")
-COMMANDS = ["tap", "tap-text", "tap-picture", "tap-cell", "drag", "play-pair", "expect", "expect-gone", "open", "show", "back",
+COMMANDS = ["tap", "tap-text", "tap-picture", "tap-cell", "drag", "play-pair", "expect", "expect-gone", "expect-picture",
+            "expect-gone-picture", "open", "show", "back",
             "wait", "frames", "background", "foreground", "dump", "play-ad", "buy", "ad-ready", "ad-fail",
-            "purchase-fail", "prices", "consent", "more-refresh", "noads-clear", "ads", "attribution", "notifications",
+            "purchase-fail", "prices", "consent", "more-refresh", "gameshow", "view-tap", "view-close", "noads-clear", "ads", "attribution", "notifications",
             "cloud", "help", "quit"]
 
 
@@ -110,6 +111,8 @@ def check_script(launcher, script):
         "play-pair 2": "no board on screen after 0 moves",
         "tap-picture x.png": "tapped ControlButton",
         "expect-gone Tips": "expect-gone: not shown: Tips",
+        "expect-picture x.png": "expect-picture: shown: x.png",
+        "expect-gone-picture UI/common/x.png": "expect-gone-picture: not shown: UI/common/x.png",
     }
     for command, said in expected.items():
         try:
@@ -179,6 +182,28 @@ REFUSALS = [
     ("unknown purchase failure", [], "purchase-fail refund\n", 2, "line 1: purchase-fail: takes fail, cancel"),
     ("consent of neither answer", [], "consent maybe\n", 2, "line 1: consent: takes grant, refuse, not maybe"),
     ("negative refresh count", [], "more-refresh -1 0\n", 2, "line 1: more-refresh: A is a whole number from 0 up"),
+    ("gameshow of no native", [], "gameshow\n", 2, "line 1: gameshow: which native?"),
+    ("gameshow of an unknown native", [], "gameshow hasInterstitials\n", 2,
+     "line 1: gameshow: no native hasInterstitials of OrvaneGameShow; did you mean hasInterstitial?"),
+    ("gameshow without its argument", [], "gameshow showInterstitial\n", 2,
+     "line 1: gameshow: showInterstitial takes 1 argument, not 0"),
+    ("gameshow of a word for a flag", [], "gameshow setInterstitialEnable yes\n", 2,
+     "line 1: gameshow: setInterstitialEnable's argument 1 is true or false, not yes"),
+    ("gameshow of a word for a number", [], "gameshow showStickeeNative two hall\n", 2,
+     "line 1: gameshow: showStickeeNative's argument 1 is a whole number"),
+    ("gameshow of what a script cannot give", [], "gameshow nativeSetContext a b\n", 2,
+     "line 1: gameshow: nativeSetContext takes what a script cannot give (Context)"),
+    ("view-tap of an unknown view", [], "view-tap popup\n", 2,
+     "line 1: view-tap: takes screen, stickee, banner, more, not popup"),
+    ("view-tap of no view", [], "view-tap\n", 2, "line 1: view-tap: takes the view and, for more, the game's number"),
+    ("view-tap of game 0", [], "view-tap more 0\n", 2, "line 1: view-tap: N is a whole number from 1 up, not 0"),
+    ("view-tap of a numbered banner", [], "view-tap banner 2\n", 2,
+     "line 1: view-tap: only the more-games view takes a game's number"),
+    ("view-close of the banner", [], "view-close banner\n", 2,
+     "line 1: view-close: takes screen, stickee, more, not banner"),
+    # In a script a tap on a view that does not show fails the run, as a tap-text that finds nothing does.
+    ("view-tap of a view not shown", [], "frames 1\nview-tap screen\n", 1, 'line 2: view-tap "screen" failed',
+     "no interstitial view shows"),
     ("play-ad of no kind", [], "play-ad\n", 2, "line 1: play-ad: takes 1 argument, not 0"),
     ("notifications of something", [], "notifications all\n", 2, "line 1: notifications: takes no arguments"),
     ("show of an unknown aid", [], "show wheel\n", 2, "line 1: show: takes video-reward, not wheel"),
@@ -189,6 +214,10 @@ REFUSALS = [
     ("failing expect", [], "frames 1\n# nothing shows it\nexpect PLAY\n", 1, 'line 3: expect "PLAY" failed'),
     ("failing expect-gone", [], "open createCommonTipDialog 1\nwait 0.4\nexpect-gone Tips\n", 1,
      'line 3: expect-gone "Tips" failed'),
+    ("expect-picture of no picture", [], "expect-picture\n", 2, "line 1: expect-picture: which picture?"),
+    ("failing expect-picture", [], "frames 1\nexpect-picture x.png\n", 1, 'line 2: expect-picture "x.png" failed'),
+    ("failing expect-gone-picture", [], "open createCommonTipDialog 1\nwait 0.4\nexpect-gone-picture UI/common/x.png\n",
+     1, 'line 3: expect-gone-picture "UI/common/x.png" failed'),
     ("data folder that is a file", ["--data", os.path.abspath(__file__)], None, 2, "is a file, not a folder"),
     ("coins out of range", ["--player", "My_Coins=1099511627776"], None, 2,
      '--player My_Coins: "1099511627776" is out of range'),
@@ -198,6 +227,8 @@ REFUSALS = [
      'line 1: open createCommonTipDialog: "one" is not a whole number'),
     ("open with a number too few", [], "open createFreeCoinsDialog 1\n", 2,
      "line 1: open createFreeCoinsDialog: takes 2 whole number(s)"),
+    ("open with one of two optional numbers", [], "open UI_IAPNewShopDialog 5\n", 2,
+     "line 1: open UI_IAPNewShopDialog: takes 0 or 2 whole number(s); open UI_IAPNewShopDialog [X Y]"),
     # In a script a miss fails the run at its line, as a failing expect does.
     ("tap-text of no text on screen", [], "frames 1\ntap-text No such text\n", 1,
      'line 2: tap-text "No such text" failed'),

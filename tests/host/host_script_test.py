@@ -16,7 +16,10 @@ CHECKS = {
         # The dialog enters the scene in the next frame, with its pop sound; each sound is told once.
         ("wait 0.4", ['text="Tips"', 'text="Play"', "Tap equal numbers", "sound: sound/popDialog.mp3"],
          ["commontip_TIPS"]),
+        # Pictures are found by their path or by their file name alone.
+        ("expect-picture UI/common/x.png", ["expect-picture: shown: UI/common/x.png"], []),
         ("tap-text Play", ["claimed by ControlButton", "sound: sound/button.mp3"], ["popDialog"]),
+        ("expect-gone-picture x.png", ["expect-gone-picture: not shown: x.png"], ["UI_CommonTipDialog"]),
     ],
     "dialogs.script": [
         ("open createCommonTipDialog 1", ["opened UI_CommonTipDialog"], []),
@@ -357,6 +360,29 @@ CHECKS = {
         ("expect-gone Seaside", ["UI_HallScene", "expect-gone: not shown: Seaside"], []),
         ("expect-gone Total Score", ["expect-gone: not shown: Total Score"], []),
     ],
+    # The match dialog over the player's first score: the row slides from 2nd to 1st, the red dot of the
+    # best place shows until the best tab runs its own move.
+    "activity_match.script": [
+        ("tap-picture UI/hall/diban2.png", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
+        ("wait 0.4", ["UI_MatchDialog", 'text="Total Score"', 'text="Best Score"', 'text="You"',
+                      'z=255 tex="UI/activity/match/tiao1.png"', 'text="121"'], []),
+        ("wait 1.5", ['pos=(312.5,58) size=625x100 z=0 tex="UI/activity/match/tiao1.png"',
+                      'pos=(616,745) size=24x24 z=6 tex="UI/common/yuandian.png"'],
+         ['z=255 tex="UI/activity/match/tiao1.png"']),
+        ("tap-text Best Score", ["claimed by Menu", "sound: sound/button.mp3"], []),
+        ("wait 1.5", ['pos=(616,745) size=24x24 z=6 hidden tex="UI/common/yuandian.png"', 'text="You"'], []),
+        ("tap-text OK", ["sound: sound/button.mp3"], []),
+        ("wait 1.5", ["GameScene", 'text="Round 1"'], ["UI_MatchDialog"]),
+    ],
+    # The ended match's dialog: two pages of the hourglass, a drag to the second, OK back to the hall.
+    "activity_match-over.script": [
+        ("wait 8", ["UI_ActivityEndDialog", 'text="Event over"', 'tex="UI/activity/end/shalou.png"',
+                    'text="Keep playing to reach the top 10 next time!"'], []),
+        ("drag 500 747 250 747", ["claimed by ActivityEndTableView"], []),
+        ("wait 0.5", ["Node pos=(-596,0)", "shown=1..1"], []),
+        ("tap-text OK", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
+        ("wait 0.5", ["UI_HallScene"], ["UI_ActivityEndDialog"]),
+    ],
     "game_moves.script": [
         ("tap-text New Game", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
         ("wait 3", ["GameScene", "board of 96 rows x 9 columns, rows 0-2 in use",
@@ -435,6 +461,73 @@ CHECKS = {
         ("open UI_ChallengeTipsDialog", ["opened UI_ChallengeTipsDialog on the running scene at z 198"], []),
         ("expect Daily Challenge", ["UI_DailyChallengeScene"], ["UI_ChallengeTipsDialog"]),
     ],
+    # The result layer's ad is the cross-promotion interstitial while the ad layer has none; its row
+    # shows the three promoted games.
+    "cross-promotion.script": [
+        ("ad-ready interstitial none", [], ["[sandbox] interstitial view"]),
+        ("wait 1.6", ["UI_FinishLayer"], ["[sandbox] interstitial"]),
+        # The campaign's app of a weighted draw.
+        ("wait 1", ["[sandbox] interstitial view gets com.example.", "[sandbox] interstitial view shows com.example."],
+         ["heard: interstitial shown"]),
+        ("wait 1", ["[sandbox] interstitial view closed", "com_example_one_one.png", "com_example_two_two.png",
+                    "com_example_three_three.png"], []),
+        ("tap 214.69 526.52", ["ZTLockCtlButton", "com_example_one_one.png", "sound: sound/button.mp3"], []),
+    ],
+    # The views by hand: what each is handed, its taps and closes.
+    "promo_views.script": [
+        ("gameshow hasInterstitial", ["gameshow hasInterstitial: true"], []),
+        ("gameshow showInterstitial hall", ["[sandbox] interstitial view gets com.example.",
+                                            "gameshow showInterstitial: done",
+                                            "[sandbox] interstitial view shows com.example."], []),
+        ("view-tap screen", ["interstitial view tapped: com.example."], ["interstitial view closed"]),
+        ("view-close screen", ["[sandbox] interstitial view closed"], []),
+        ("gameshow hasMore true", ["gameshow hasMore: true"], []),
+        ("gameshow showMore wall", ["[sandbox] more-games view gets 3 games: ", "[sandbox] more-games view shows"],
+         []),
+        ("view-tap more 2", ["more-games view tapped: game 2, com.example."], []),
+        ("view-close more", ["more-games view closed"], []),
+        ("gameshow showBanner hall", ["[sandbox] banner view shows", "[sandbox] banner view gets com.example."], []),
+        ("view-tap banner", ["banner view tapped: com.example."], []),
+        ("gameshow hideBanner true", ["[sandbox] banner view hidden and destroyed"], []),
+        ("gameshow getOrvaneAlertDataPackage", ['gameshow getOrvaneAlertDataPackage: ""'], []),
+    ],
+    # The coin shop with ads not yet removed and no offer: the second layout, both pop sounds; a pack
+    # bought, the failed and the cancelled purchases leave the shop as it was, the ad removal takes its
+    # panel away; the close opens the free-coins dialog.
+    "shops.script": [
+        ("open UI_IAPNewShopDialog", ["opened UI_IAPNewShopDialog on the running scene at z 198",
+                                      "sound: sound/popDialog.mp3\nsound: sound/popDialog.mp3"], []),
+        ("wait 0.5", ['tex="UI/iapnewshop/diban_2.png"', 'text="2000"', 'text="6300"', 'text="11000"',
+                      'text="23100"', 'text="49000"', 'text="85000"', 'text="$1.99"', 'text="$59.99"',
+                      'text="$4.99"', 'text="Remove Ads"'], ['text="Fun Pack"']),
+        ("tap-text $1.99", ["claimed by ZTLockCtlButton #1", "sound: sound/button.mp3"], []),
+        ("wait 1", ["heard: purchase of kolibo.coin1 succeeded, coins 2000,"], []),
+        ("expect Remove Ads", ['tex="UI/iapnewshop/diban_2.png"'], []),
+        ("tap-text $9.99", ["[sandbox] purchase of kolibo.coin3 failed", "claimed by ZTLockCtlButton #3"], []),
+        ("wait 1.2", ["heard: purchase of kolibo.coin3 failed, coins 2000,", 'text="Remove Ads"'], []),
+        ("wait 1.2", ["coins 2000,", 'text="Remove Ads"'], ["succeeded"]),
+        ("wait 1", ["heard: purchase of kolibo.noad succeeded, coins 2000,", 'tex="UI/iapnewshop/diban_4.png"'],
+         ['text="Remove Ads"']),
+        ("tap-picture x.png", ["sound: sound/close_button.mp3"], []),
+        ("wait 0.5", ["UI_FreeCoinsDialog", 'text="Free Coins"'], ["UI_IAPNewShopDialog"]),
+        # The remove-ads prompt: its close opens nothing; its remove opens the free-coins dialog.
+        ("open showRemoveAdAlertPanel", ["opened UI_RemoveAdsDialog on the running scene at z 198"], []),
+        ("expect-picture UI/removeads/REMOVE.png", ["expect-picture: shown: UI/removeads/REMOVE.png"], []),
+        ("tap-picture x.png", ["sound: sound/close_button.mp3"], []),
+        ("wait 0.5", [], ["UI_RemoveAdsDialog", "UI_FreeCoinsDialog"]),
+        ("tap-picture REMOVE.png", ["sound: sound/button.mp3"], []),
+        ("wait 0.5", ["UI_FreeCoinsDialog", "sound: sound/popDialog.mp3"], ["UI_RemoveAdsDialog"]),
+        # The promoted app plays its own pop sound; the picture closes it.
+        ("open UI_PopularizeDialog", ["opened UI_PopularizeDialog on the running scene at z 198",
+                                      "sound: sound/popDialog.mp3"], []),
+        ("wait 0.4", ['text="Install"', 'tex="popularize/popularize.png"'], []),
+        ("tap-picture popularize.png", ["sound: sound/close_button.mp3"], []),
+        ("wait 0.5", [], ["UI_PopularizeDialog"]),
+    ],
+    # The relaunch: the ad removal is still owned, so the fourth layout.
+    "shops-relaunch.script": [
+        ("wait 0.5", ['tex="UI/iapnewshop/diban_4.png"', 'text="85000"'], ['text="Remove Ads"']),
+    ],
     # Each dialog operation of the factory puts its screen on the hall's scene.
     "open_rows.script": [
         ("wait 4", ["UI_HallScene"], []),
@@ -475,6 +568,11 @@ OPTIONS = {"open_rows.script": ["--tutorial-done"],
            "activity_calendar-match.script": ACTIVITIES_ON + ["--clock", "2024-01-25T09:00", "--saved-game",
                                                               "HERE/saved-one-pair.json"],
            "activity_calendar-between.script": ACTIVITIES_ON + ["--clock", "2024-01-16T12:00"],
+           # The start minute of "Star League" (entry 3); an hour past its end for a player who had it.
+           "activity_match.script": ACTIVITIES_ON + ["--clock", "2024-01-25T08:00", "--seed", "1",
+                                                     "--saved-game", "HERE/saved-one-pair.json"],
+           "activity_match-over.script": ACTIVITIES_ON + ["--clock", "2024-01-28T01:00", "--seed", "1", "--player",
+                                                          "ACTIVITY_ID=3", "--player", "ACTIVITY_START_TIPS=true"],
            "ads.script": ["--player", "PLAY_TIMES=3"],
            "prize-wheel.script": ["--tutorial-done", "--player", "PLAY_TIMES=3"],
            # A new player has the coins given: the first launch's bookkeeping (0 coins) comes before them.
@@ -515,6 +613,12 @@ OPTIONS = {"open_rows.script": ["--tutorial-done"],
                                              "--player", "PLAYER_LEVEL=37", "--player", "ISFIRSTCHALLENGE=true"],
            "daily_challenge-lost.script": ["--tutorial-done", "--clock", "2024-05-12T10:00", "--seed", "1",
                                            "--player", "ISFIRSTCHALLENGE=true"],
+           "cross-promotion.script": ["--tutorial-done", "--trace-java", "--saved-game", "HERE/saved-one-pair.json",
+                                      "--player", "PLAY_TIMES=5", "--app-config",
+                                      "HERE/cross-promotion.json"] + BETWEEN_ACTIVITIES,
+           "promo_views.script": ["--tutorial-done", "--trace-java", "--app-config", "HERE/cross-promotion.json"],
+           # The Java trace shows the promoted app's attribution reports and its store page.
+           "shops.script": ["--tutorial-done", "--trace-java"], "shops-relaunch.script": ["--tutorial-done"],
            "result.script": ["--tutorial-done", "--player", "PLAY_TIMES=0", "--player", "BEST_SCORE=120",
                              "--saved-game", "HERE/saved-one-pair-chasing-best.json"] + BETWEEN_ACTIVITIES,
            "game_end_addition.script": ["--tutorial-done", "--trace-java", "--saved-game",
@@ -527,7 +631,7 @@ RELAUNCH = {"cloud.script": "cloud-relaunch.script", "language.script": "languag
             "exit-back-key.script": "exit-back-key-relaunch.script", "buy-hints.script": "buy-hints-short.script",
             "tutorial-layers.script": "tutorial-layers-replay.script",
             "loading_hall.script": "loading_hall-continue.script", "result.script": "result-second.script",
-            "saved-damaged.script": "saved-damaged-relaunch.script"}
+            "saved-damaged.script": "saved-damaged-relaunch.script", "shops.script": "shops-relaunch.script"}
 # Game settings a script's run replaces in the packaged app configuration. The first start is a new
 # day, whose resets start the interstitials' cool-down: the ads run shows them back to back.
 SETTINGS = {"ads.script": {"05_MiniGameTimeForFinishInter": 0}}
@@ -550,12 +654,34 @@ def app_config_with(settings, folder):
 JAVA_CALLS = {
     # The finished game raised the SDK's level-play count from 0 (OrvaneSta::getLevelPlayTimes).
     "game_end_addition.script": ['[java] NBUserDefault.setIntegerForKey["sta_level_play",1]'],
+    # Each tap reached the façade through its view's native: the responder heard it, and a page opened.
+    "promo_views.script": ['[java] OrvaneGameShowResponder.didClickInterstitial["hall",',
+                           '[java] OrvaneGameShowResponder.didClickMore["wall"]',
+                           "[java] OrvaneGameShowResponder.didCloseMore[]",
+                           '[java] OrvaneGameShowResponder.didClickBanner["hall",',
+                           '[java] OrvaneGameShowResponder.didHideBanner["hall"]',
+                           '[java] NBHelper.openStoreURL["com.example.one",'],
+    # The interstitial the result layer asked the ad layer for came from the campaign's view, and the
+    # row's first game opened its store page.
+    "cross-promotion.script": ['[java] QXJni.showOrvaneInterstitialOnly[""]', "[java] NBScreenShower.doShow[]",
+                               '[java] OrvaneGameShowResponder.didDisplayInterstitial["",',
+                               "[java] OrvaneGameShowResponder.didCloseInterstitial[]",
+                               '[java] NBHelper.openStoreURL["com.example.one",'],
+    # The promoted app's impression as it opened, then its click and its store page.
+    "shops.script": ['[java] UnityAdjust.adjustTrackUrl["https://view.attribution.invalid/impression/{tracker}?',
+                     '"dialog","creative_1"]',
+                     '[java] UnityAdjust.adjustTrackUrl["https://app.attribution.invalid/{tracker}?',
+                     '[java] QXJni.gotoAppStore["com.tarnwick.android.quaydaily"]'],
 }
 
 # After the last command: what the end of the run shows.
 FINAL = {"open_rows.script": (["UI_HallScene", "ZTCountDownFlip"], []),
+         "shops.script": (["UI_HallScene"], ["UI_PopularizeDialog", "UI_IAPNewShopDialog"]),
+         "shops-relaunch.script": (["UI_IAPNewShopDialog"], []),
          "activity_calendar.script": (["UI_HallPageStart"], []), "activity_calendar-match.script": (["UI_HallScene"], []),
          "activity_calendar-between.script": (["UI_HallScene"], []),
+         "activity_match.script": (["GameScene"], ["UI_MatchDialog"]),
+         "activity_match-over.script": (["UI_HallScene"], ["UI_ActivityEndDialog"]),
          "cloud.script": ([], []), "cloud-relaunch.script": ([], []),
          "tip_dialog.script": ([], ["UI_CommonTipDialog"]), "dialogs.script": ([], ["UI_CommonTipDialog"]), "attribution.script": ([], []),
          "notifications.script": ([], []), "ads.script": ([], ["AdLoading"]),
@@ -582,6 +708,7 @@ FINAL = {"open_rows.script": (["UI_HallScene", "ZTCountDownFlip"], []),
          "daily_challenge.script": (["UI_HallScene"], ["GameScene"]),
          "daily_challenge-trophy.script": (["UI_badgeTableViewScene"], ["UI_ChallengeTableViewLayer"]),
          "daily_challenge-lost.script": (["UI_DailyChallengeScene"], ["UI_ChallengeTipsDialog"]),
+         "cross-promotion.script": (["UI_FinishLayer"], []), "promo_views.script": (["UI_HallScene"], []),
          "saved-damaged-relaunch.script": (["GameScene"], []), "saved-no-board.script": (["UI_HallScene"], [])}
 
 

@@ -365,6 +365,23 @@ TEST_F(Facade, PopupAndNativeReportsAreBookedAndTold) {
 
 // ---- Where events go ----
 
+// Leaving and coming back reach the statistics once each (told here, as they have not been started), and
+// the campaign at the return only: an app installed meanwhile leaves the interstitials for good.
+TEST_F(Facade, BackgroundAndForegroundReachTheStatisticsAndTheCampaignOnce) {
+    interstitialReady();
+    promotest::ConsoleLines console;
+    jvm::answer("NBHelper", "getAppIsInstalled", "true");
+    OrvaneGameShow::onAppDidEnterBackground();
+    jvm::answer("NBHelper", "getAppIsInstalled", "false");
+    EXPECT_EQ(console.count("[err] Call onAppDidEnterBackground before OrvaneSta::start!"), 1u);
+    EXPECT_TRUE(OrvaneGameShow::hasInterstitial()) << "nothing filtered on leaving";
+    jvm::answer("NBHelper", "getAppIsInstalled", "true");
+    OrvaneGameShow::onAppDidEnterForeground();
+    jvm::answer("NBHelper", "getAppIsInstalled", "false");
+    EXPECT_EQ(console.count("[err] Call onAppDidEnterForeground before OrvaneSta::start!"), 1u);
+    EXPECT_FALSE(OrvaneGameShow::hasInterstitial()) << "left the list at the return";
+}
+
 TEST_F(Facade, ErrorsReachTheLatestDelegateOnlyAfterAStart) {
     nimbo::Error::setCallback({});
     nimbo::Error::handleError(nimbo::Error::NetworkError, "Image Download", "Code: 404");

@@ -270,6 +270,7 @@ TEST_F(PromoEntryPoints, EveryNativeReachesItsOperationWithItsArgumentsConverted
     EXPECT_EQ(positions.back().args, (JavaArgs{5}));
     EXPECT_EQ(call("OrvaneGameShow", "isTimeAvailable"),
               OrvaneGameShow::isTimeAvailable() ? "true" : "false");
+    EXPECT_NEAR(std::stod(call("OrvaneGameShow", "getServerTime")), OrvaneGameShow::getServerTime(), 1.0);
     EXPECT_EQ(responder("didCloseStickee").size(), 1u);
     EXPECT_EQ(responder("didClickStickee").size(), 1u);
     EXPECT_EQ(responder("didDisplayStickee").size(), 1u);
@@ -370,6 +371,40 @@ TEST_F(PromoEntryPoints, TheBannerViewIsAskedBeforeItIsShownHiddenOrMoved) {
     banner->setPos(false, 2);
     banner->setDidHideCallBack({});
     jvm::take();
+}
+
+// A tap the Java banner reports before the SDK has started reaches nobody and counts nothing; once the
+// banner is started and shown, the same tap reaches the responder with the banner's item and location.
+TEST_F(PromoEntryPoints, ABannerTapReportedBeforeTheStartReachesNobody) {
+    nimbo::BannerShower* banner = nimbo::BannerShower::getInstance();
+    banner->setDidClickCallBack({});  // as a fresh process has it: the start installs it
+    EXPECT_EQ(call("OrvaneGameShow", "setBannerIsClicked"), "null");
+    advance(0.0f);
+    EXPECT_TRUE(responder("didClickBanner").empty());
+    EXPECT_TRUE(jvm::callsOf(jvm::peek(), "NBHelper", "openStoreURL").empty());
+
+    script("banner", answerOf("banner", {"b1"}));
+    start();
+    EXPECT_EQ(call("OrvaneGameShow", "cacheBanner"), "null");
+    ASSERT_TRUE(untilStarts("banner", 1));
+    imagesReady<nimbo::AppBannerItem>({"b1"});
+    EXPECT_EQ(call("OrvaneGameShow", "showBanner", {"hall"}), "null");
+    advance(0.0f);
+    jvm::take();
+    EXPECT_EQ(call("OrvaneGameShow", "setBannerIsClicked"), "null");
+    advance(0.0f);
+    configtest::drainWorker();
+    const auto clicked = responder("didClickBanner");
+    ASSERT_EQ(clicked.size(), 1u);
+    EXPECT_EQ(clicked[0].args[0].text(), "hall");
+    EXPECT_EQ(member(clicked[0].args[1].text(), "package"), "com.example.b1");
+    EXPECT_EQ(nimbo::UserDefaultManager::getInstance()->getIntegerForKey("AppMethodTimes_com.example.b1", 0),
+              1);
+    // Destroyed as the view shows it, so that no case after this one meets a shown banner.
+    jvm::answer("NBBannerShower", "isVisible", "true");
+    EXPECT_EQ(call("OrvaneGameShow", "hideBanner", {true}), "null");
+    advance(0.0f);
+    EXPECT_EQ(jvm::callsOf(jvm::peek(), "NBBannerShower", "hide").size(), 1u);
 }
 
 // A start interstitial with a start delay goes to the view once that much loop time has passed, and

@@ -39,4 +39,28 @@ TEST_F(RemoveAds, CloseOpensNothingAndNoCountsAreTold) {
     EXPECT_EQ(notificationCount(EVENT_DIALOG_POP), 0u);
 }
 
+TEST_F(RemoveAds, EveryTouchIsClaimedFarFromItsPanelToo) {
+    show<UI_RemoveAdsDialog>();
+    step(0.3);
+    for (const engine::Vec2& at :
+         {engine::Vec2(5.0f, 5.0f), engine::Vec2(375.0f, 1300.0f), engine::Vec2(375.0f, 667.0f)}) {
+        EXPECT_TRUE(tap(at).claimed) << at.x << ", " << at.y;
+    }
+    EXPECT_EQ(UI_FreeCoinsDialog::instance, nullptr);
+}
+
+TEST_F(RemoveAds, RemoveTappedTwiceOpensOneFreeCoinsDialog) {
+    show<UI_RemoveAdsDialog>();
+    step(0.3);
+    ASSERT_TRUE(tapPicture("UI/removeads/REMOVE.png"));
+    tapPicture("UI/removeads/REMOVE.png");
+    step(0.35);
+    size_t opened = 0;
+    for (engine::Node* child : runningSceneChildren()) {
+        opened += dynamic_cast<UI_FreeCoinsDialog*>(child) ? 1 : 0;
+    }
+    EXPECT_EQ(opened, 1u);
+    EXPECT_EQ(sounds("sound/button.mp3"), 1u);
+}
+
 }  // namespace

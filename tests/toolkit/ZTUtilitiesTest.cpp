@@ -156,4 +156,18 @@ TEST_F(ZTUtilitiesSwitches, ResourcesBackgroundsAndTheSavedGame) {
     EXPECT_EQ(ZTUtilities::getBgName(), "bg/bg4.jpg");
 }
 
+using ZTUtilitiesSkinShop = GameFixture;
+
+// The block display order is one list of the instance, shared by every material and gone with a reset.
+TEST_F(ZTUtilitiesSkinShop, TheDisplayOrderIsOneHeldListUntilAReset) {
+    data()->setMaterialBlocksIdUnlock(1, 0, true);
+    data()->setMaterialBlocksIdUnlock(2, 0, true);
+    data()->setMaterialBlocksDisplay(1, "[9,1,2]");
+    data()->setMaterialBlocksDisplay(2, "[4,5]");
+    EXPECT_EQ(ZTUtilities::getMaterialVe(1), (std::vector<int32_t>{9, 1, 2}));
+    EXPECT_EQ(ZTUtilities::getMaterialVe(2), (std::vector<int32_t>{9, 1, 2})) << "the list held";
+    restart();
+    EXPECT_EQ(ZTUtilities::getMaterialVe(2), (std::vector<int32_t>{4, 5}));
+}
+
 }  // namespace

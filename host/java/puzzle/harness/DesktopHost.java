@@ -202,6 +202,8 @@ public final class DesktopHost {
             "NBMoreShower"));
         startSdkLoop();
         Natives.invoke("OrvaneGameShow", "start", Collections.emptyList());
+        // The app asks for the cross-promotion interstitial once the SDK has started.
+        Natives.invoke("OrvaneGameShow", "cacheInterstitial", Collections.emptyList());
         Natives.invoke("RemoteConfig", "start", Collections.emptyList());
         EngineHost.nativeStart(Environment.context(), runAssets, options.width, options.height);
         System.out.println("started at " + options.width + " x " + options.height);
@@ -673,6 +675,17 @@ public final class DesktopHost {
         }
     }
 
+    /** A native of Java OrvaneGameShow, called from a thread of the app's own as the app calls it. */
+    private static String callGameShow(HostCommand c) {
+        try {
+            String answer =
+                JavaThreads.callOn("java-app", "OrvaneGameShow", c.nativeMethod, Json.write(c.nativeArgs));
+            return answer.equals("null") ? "done" : answer;
+        } catch (Throwable e) {
+            return "failed: " + e;
+        }
+    }
+
     /** Runs one checked command; the number of frames to run before the next one. */
     private int execute(HostCommand c) {
         switch (c.name) {
@@ -700,13 +713,18 @@ public final class DesktopHost {
                 EngineHost.nativePlayPair(c.first);
                 return 0;
             case "expect":
-            case "expect-gone": {
-                boolean shown = EngineHost.nativeScreenShows(c.rest);
-                if (shown == c.name.equals("expect")) {
+            case "expect-gone":
+            case "expect-picture":
+            case "expect-gone-picture": {
+                boolean picture = c.name.endsWith("-picture");
+                boolean shown = picture ? EngineHost.nativeScreenShowsPicture(c.rest)
+                                        : EngineHost.nativeScreenShows(c.rest);
+                if (shown != c.name.startsWith("expect-gone")) {
                     System.out.println(c.name + ": " + (shown ? "shown" : "not shown") + ": " + c.rest);
                     return 0;
                 }
-                fail(c, shown ? "a visible node still shows it" : "no visible node shows it");
+                String what = picture ? "the picture" : "it";
+                fail(c, shown ? "a visible node still shows " + what : "no visible node shows " + what);
                 return 0;
             }
             case "open":
@@ -767,6 +785,19 @@ public final class DesktopHost {
             case "more-refresh":
                 Sandbox.refreshMore(c.count, c.secondCount);
                 return 2;
+            case "gameshow":
+                System.out.println("gameshow " + c.nativeMethod + ": " + callGameShow(c));
+                return 1;
+            case "view-tap": {
+                String[] said = PromoSandbox.tap(c.rest.split("\\s+")[0], c.first);
+                told(c, said[0].equals("done"), said[1]);
+                return 1;
+            }
+            case "view-close": {
+                String[] said = PromoSandbox.close(c.rest);
+                told(c, said[0].equals("done"), said[1]);
+                return 1;
+            }
             case "noads-clear":
                 Sandbox.clearOwned();
                 return 0;

@@ -69,6 +69,9 @@ public final class EngineHost {
     /** Whether a visible node shows this text, exactly or within a longer one. */
     public static native boolean nativeScreenShows(String text);
 
+    /** Whether a visible node shows this picture (its path, or its file name in any folder). */
+    public static native boolean nativeScreenShowsPicture(String name);
+
     /**
      * Taps the topmost button or menu item showing the picture, else the topmost node: {"tapped"|"missed",
      * what was tapped}.

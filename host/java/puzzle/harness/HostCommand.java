@@ -1,6 +1,10 @@
 package puzzle.harness;
 
+import java.lang.reflect.Method;
+import java.lang.reflect.Modifier;
+import java.util.ArrayList;
 import java.util.LinkedHashMap;
+import java.util.List;
 import java.util.Map;
 
 /**
@@ -31,6 +35,9 @@ final class HostCommand {
                 + " stops at a move the board does not make"},
         {"expect", "TEXT", "fails the run unless a visible node shows TEXT"},
         {"expect-gone", "TEXT", "fails the run while a visible node shows TEXT"},
+        {"expect-picture", "NAME",
+            "fails the run unless a visible node shows the picture NAME (a file name, or its path)"},
+        {"expect-gone-picture", "NAME", "fails the run while a visible node shows the picture NAME"},
         {"open", "OPERATION [NUMBERS]",
             "opens a screen through its factory operation (for screens play cannot reach yet)"},
         {"show", "video-reward",
@@ -54,6 +61,12 @@ final class HostCommand {
         {"prices", "TEXT", "the store's price list from now on, sent at once"},
         {"consent", "grant|refuse", "how the ad consent form is answered"},
         {"more-refresh", "A B", "the more-games list reports a refresh with the counts A and B"},
+        {"gameshow", "METHOD [ARGS]",
+            "calls a native of the Java class OrvaneGameShow as the app does, one word an argument (\"\" the empty"
+                + " text), and prints its answer"},
+        {"view-tap", "screen|stickee|banner|more [N]",
+            "taps the cross-promotion view (the more-games view's game N, from 1, default 1)"},
+        {"view-close", "screen|stickee|more", "closes the cross-promotion view"},
         {"noads-clear", "", "the store forgets every owned product"},
         {"ads", "", "prints the ready grades and the state of each ad slot"},
         {"attribution", "JSON", "the attribution service learns the install's attribution late"},
@@ -92,6 +105,9 @@ final class HostCommand {
     String cloudId = "";
     String cloudText = "";
     boolean cloudManual;
+    /** A "gameshow" command's native and its arguments, converted to its parameter types. */
+    String nativeMethod;
+    final List<Object> nativeArgs = new ArrayList<>();
 
     private HostCommand(String name, String text, String where, String rest) {
         this.name = name;
@@ -145,8 +161,10 @@ final class HostCommand {
             case "tap-picture":
             case "expect":
             case "expect-gone":
+            case "expect-picture":
+            case "expect-gone-picture":
                 if (rest.isEmpty()) {
-                    throw bad("which " + (name.equals("tap-picture") ? "picture" : "text") + "?");
+                    throw bad("which " + (name.endsWith("picture") ? "picture" : "text") + "?");
                 }
                 break;
             case "drag":
@@ -234,6 +252,23 @@ final class HostCommand {
             case "snapshot":
                 // A missing or bad FILE is told when it runs, and the run goes on.
                 break;
+            case "gameshow":
+                checkGameShow(words);
+                break;
+            case "view-tap":
+                if (words.length == 0 || words.length > 2) {
+                    throw bad("takes the view and, for more, the game's number");
+                }
+                choice(words[0], "screen|stickee|banner|more");
+                if (words.length == 2 && !words[0].equals("more")) {
+                    throw bad("only the more-games view takes a game's number");
+                }
+                first = words.length == 2 ? whole(words[1], "N", 1, Integer.MAX_VALUE) : 1;
+                break;
+            case "view-close":
+                needWords(words, 1);
+                choice(words[0], "screen|stickee|more");
+                break;
             case "more-refresh":
                 needWords(words, 2);
                 count = count(words[0], "A");
@@ -287,6 +322,51 @@ final class HostCommand {
             default:
                 throw bad(
                     "takes start, login, push, pull, device-push or device-pull, not " + cloudOperation);
+        }
+    }
+
+    /** The app's Java part calls these; a script gives each argument as one word. */
+    private void checkGameShow(String[] words) throws BadInput {
+        if (words.length == 0) {
+            throw bad("which native?");
+        }
+        Class<?> facade = StandInRegistry.find("OrvaneGameShow");
+        Method found = null;
+        List<String> names = new ArrayList<>();
+        for (Method m : facade == null ? new Method[0] : facade.getDeclaredMethods()) {
+            if (Modifier.isNative(m.getModifiers())) {
+                names.add(m.getName());
+                if (m.getName().equals(words[0])) {
+                    found = m;
+                }
+            }
+        }
+        if (found == null) {
+            throw bad("no native " + words[0] + " of OrvaneGameShow"
+                + (names.isEmpty() ? "" : "; did you mean " + BadInput.nearest(words[0], names) + "?"));
+        }
+        nativeMethod = words[0];
+        Class<?>[] types = found.getParameterTypes();
+        if (words.length - 1 != types.length) {
+            throw bad(nativeMethod + " takes " + types.length
+                + (types.length == 1 ? " argument" : " arguments") + ", not " + (words.length - 1));
+        }
+        for (int i = 0; i < types.length; i++) {
+            String word = words[i + 1];
+            String what = nativeMethod + "'s argument " + (i + 1);
+            if (types[i] == String.class) {
+                nativeArgs.add(word.equals("\"\"") ? "" : word);
+            } else if (types[i] == boolean.class) {
+                if (!word.matches("true|false")) {
+                    throw bad(what + " is true or false, not " + word);
+                }
+                nativeArgs.add(Boolean.parseBoolean(word));
+            } else if (types[i] == int.class) {
+                nativeArgs.add(whole(word, what, Integer.MIN_VALUE, Integer.MAX_VALUE));
+            } else {
+                throw bad(
+                    nativeMethod + " takes what a script cannot give (" + types[i].getSimpleName() + ")");
+            }
         }
     }
 

@@ -20,8 +20,9 @@ import java.util.function.LongSupplier;
 
 /**
  * The desktop host's Java side: an ad layer and a store that behave like a sandbox, a share that
- * succeeds, the responder and views that print what they are told, a notification service that keeps
- * what is scheduled, and the cloud save's Java part (CloudSandbox).
+ * succeeds, a notification service that keeps what is scheduled, the cloud save's Java part
+ * (CloudSandbox) and the cross-promotion's (PromoSandbox: the responder, the views and the
+ * cross-promotion interstitial).
  *
  * <p>Ads: each of the four kinds (interstitial, rewarded video, big banner, native) is ready at a grade
  * (1 best, 2, 4) or not at all; all load at grade 1 shortly after the start, and a kind asked for
@@ -70,7 +71,6 @@ public final class Sandbox {
     private static final Map<String, Boolean> removesAds = new LinkedHashMap<>();
     private static final Set<String> owned = new TreeSet<>();
     private static Path ownershipFile;
-    private static volatile String screenItem = "{}";
     /** Raised by reset(): what was scheduled before it does not arrive after it. */
     private static final AtomicInteger generation = new AtomicInteger();
 
@@ -102,11 +102,11 @@ public final class Sandbox {
             owned.clear();
             ownershipFile = null;
         }
-        screenItem = "{}";
+        PromoSandbox.reset();
     }
 
     /** Runs the task after the delay of the host's time, unless the sandbox was reset meanwhile. */
-    private static void schedule(long delayMs, Runnable task) {
+    static void schedule(long delayMs, Runnable task) {
         int scheduledIn = generation.get();
         HostTime.schedule(delayMs, () -> {
             if (generation.get() == scheduledIn) {
@@ -274,19 +274,7 @@ public final class Sandbox {
             later(2, "UnityMessenger", "onUnityShareResultN", true);
             return null;
         });
-        Script.setBehaviour("OrvaneGameShowResponder", "shouldDisplayInterstitial", (m, a) -> true);
-        Script.setBehaviour("OrvaneGameShowResponder", "shouldDisplayStartInterstitial", (m, a) -> false);
-        Script.setBehaviour("OrvaneGameShowResponder", "shouldDisplayMore", (m, a) -> true);
-        Script.setBehaviour("NBScreenShower", "setAppScreenItemByJson", (m, a) -> {
-            screenItem = String.valueOf(a[0]);
-            return null;
-        });
-        Script.setBehaviour("NBScreenShower", "doShow", (m, a) -> {
-            String item = screenItem;
-            later(1, "NBScreenShower", "onDisplay", item);
-            later(3, "NBScreenShower", "onClose", item);
-            return null;
-        });
+        PromoSandbox.install();
     }
 
     /**
@@ -343,10 +331,6 @@ public final class Sandbox {
         };
         Script.setBehaviour("QXJni", "showADMobInterstitialOnly", interstitial);
         Script.setBehaviour("QXJni", "showAdWithPlatforms", interstitial);
-        Script.setBehaviour("QXJni", "showOrvaneInterstitialOnly", (m, a) -> {
-            later(3, "UnityMessenger", "onInterstitalDidCloseN");
-            return null;
-        });
 
         Script.setBehaviour("QXJni", "showAD", (m, a) -> {
             boolean show = (Boolean) a[0];
