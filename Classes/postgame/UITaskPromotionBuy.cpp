@@ -1,8 +1,8 @@
 #include "postgame/UITaskPromotionBuy.h"
 
 #include "app/GameDataService.h"
+#include "app/OfferPeriod.h"
 #include "engine/base/ProcessState.h"
-#include "sdk/stats/Sta.h"
 #include "shopui/UI_PromotionBuyDialog.h"
 
 namespace {
@@ -14,13 +14,7 @@ UITaskPromotionBuy* UITaskPromotionBuy::getInstance() {
 }
 
 double UITaskPromotionBuy::GetTaskLastTime() {
-    GameDataService* data = GameDataService::getGameInstance();
-    const double end = data->getSpecialBuyTipEndTime();
-    if (end == 0.0 || data->getSpecialIsBuyDone()) {
-        return 0.0;
-    }
-    const double left = end - nimbo::Sta::getTimeSinceEpoch();
-    return left > 0.0 ? left : 0.0;
+    return offerperiod::secondsLeft();
 }
 
 void UITaskPromotionBuy::ShowTaskUI() {

@@ -3,9 +3,14 @@
 #include "engine/widgets/ControlButton.h"
 #include "engine/widgets/Sprite.h"
 
-// The side button of the flip-card bonus. So far only what the code that opens it relies on: a button
-// (tag 100) over its picture (the side bar of its edge, or the plain panel without a side bar) that
-// calls the handler for the event. Its panel, icon, badge and slide come with the shop's screens.
+namespace engine {
+class NineSliceSprite;
+}
+class UI_CommonSpineIcon;
+
+// The side button of the flip-card bonus: an icon, the caption "start_bonus" and a red badge with the
+// flip-card interstitials left today. With a side bar it slides in from its edge of the window and out
+// again; without one it pops in and out by scaling.
 class ZTCountDownFlip : public engine::Sprite {
 public:
     static constexpr int kButtonTag = 100;
@@ -21,8 +26,26 @@ public:
 
     bool isFromLeft() const { return fromLeft_; }
     bool hasSideBar() const { return sideBar_; }
+    bool isMoving() const { return moving_; }
+
+    // The badge shows the flip-card interstitials left today; at none it keeps its picture.
+    void RefreshInfo();
+    void playInterFinsh() { RefreshInfo(); }
+    void setButtonEnabel(bool enabled);
+    // Slides (or scales) in or out; ignored while a move runs.
+    void moveInOut(bool in);
+    void moveInFinishCall();
+    void moveOutFinishCall();
 
 private:
+    void slide(const engine::Vec2& to, bool in);
+
     bool fromLeft_ = false;
     bool sideBar_ = false;
+    bool moving_ = false;
+    engine::ControlButton* button_ = nullptr;
+    engine::NineSliceSprite* panel_ = nullptr;
+    engine::Sprite* caption_ = nullptr;
+    UI_CommonSpineIcon* icon_ = nullptr;
+    engine::Sprite* badge_ = nullptr;
 };

@@ -407,8 +407,9 @@ TEST_F(HallTest, MoreGamesOpensItsSceneInItsBonusFormAndPopsBack) {
     ASSERT_TRUE(UI_GameCenterScene::instance);
     EXPECT_TRUE(UI_GameCenterScene::instance->isFromCoinBubble());
     EXPECT_EQ(sounds("sound/badgeIn.mp3"), 1u);
-    ASSERT_TRUE(tapPicture(UI_RES_CLOSE));
-    step(0.1);
+    step(0.4);
+    ASSERT_TRUE(tapPicture("UI/prize/guanbi.png"));
+    step(0.35);
     EXPECT_FALSE(UI_GameCenterScene::instance);
     EXPECT_TRUE(UI_HallScene::instance);
 }
