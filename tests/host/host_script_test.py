@@ -360,6 +360,33 @@ CHECKS = {
         ("expect-gone Seaside", ["UI_HallScene", "expect-gone: not shown: Seaside"], []),
         ("expect-gone Total Score", ["expect-gone: not shown: Total Score"], []),
     ],
+    # The postcard dialog of "Seaside" (art folder 2) from the hall: its guide, a swipe and the way back.
+    "activity_postcard.script": [
+        ("tap-picture iconx1.png", ["UI_PostcardDialog", 'text="Time left"', 'tex="UI/activity/res/2/bg1.png"'],
+         ["sound: sound/popDialog.mp3"]),
+        ("expect How to Play", ["UI_GuideDialog", 'tex="UI/activity/guide/icon1.png"'], []),
+        ("tap-text OK", ["sound: sound/button.mp3"], []),
+        ("drag 500 720 300 720", ["claimed by PostcardTableView", 'tex="UI/activity/res/2/bg2.png"'], []),
+        ("tap-text Locked", ["sound: sound/button.mp3"], []),
+        ("wait 2", ["GameScene", 'text="Level 1"'], ["UI_PostcardDialog"]),
+        ("wait 1.5", ["UI_PostcardDialog", 'text="0/9"'], []),
+        ("wait 1.5", ["UI_HallScene", "New Game"], ["UI_PostcardDialog", "GameScene"]),
+    ],
+    # The ninth level of "Seaside" won: the reward of its first postcard, and the postcard collected.
+    "activity_postcard-won.script": [
+        ("expect Level 9", ["GameScene"], ["UI_PostcardDialog"]),
+        ("expect 9/9", ["UI_PostcardDialog", "size=750.38x1334 z=594", 'tex="UI/activity/postcard/bian1.png"',
+                        'tex="UI/activity/res/2/bg1.png"', 'text="Completed"'], []),
+        ("expect-gone Postcard complete! You won 5 hints.", ["UI_PostcardDialog"], ["UI_PostcardRewardDialog"]),
+        ("expect 0/9", ['text="Start"'], []),
+        ("expect New Game", ["UI_HallScene"], ["UI_PostcardDialog", "GameScene"]),
+        ("expect 2024.1.18", ["UI_CollectionTableViewCell", 'tex="UI/activity/res/2/bg1.png"'], []),
+    ],
+    # "Seaside" over while the player was away: its end dialog once the hall shows.
+    "activity_postcard-over.script": [
+        ("expect Event over", ["UI_HallScene", "UI_ActivityEndDialog"], []),
+        ("expect-gone Event over", [], ["UI_ActivityEndDialog"]),
+    ],
     # The match dialog over the player's first score: the row slides from 2nd to 1st, the red dot of the
     # best place shows until the best tab runs its own move.
     "activity_match.script": [
@@ -623,6 +650,24 @@ CHECKS = {
     "shops-relaunch.script": [
         ("wait 0.5", ['tex="UI/iapnewshop/diban_4.png"', 'text="85000"'], ['text="Remove Ads"']),
     ],
+    # The coin shop while the bundle's offer runs and ads are not removed: the first layout with the
+    # bundle's coins, ribbon and count-down; bought, the bundle leaves the fourth.
+    "shops-offer.script": [
+        ("wait 0.5", ['tex="UI/iapnewshop/diban_1.png"', 'text="Fun Pack"', 'text="5500"', 'text="45%"',
+                      'text="00:59:56"', 'text="$2.99"', 'text="Remove Ads"'], []),
+        ("wait 2", ['text="00:59:54"'], ['text="00:59:56"']),
+        ("tap-text $2.99", ["claimed by ZTLockCtlButton #7", "sound: sound/button.mp3"], []),
+        ("wait 1", ["heard: purchase of kolibo.funpack succeeded, coins 5500,", 'tex="UI/iapnewshop/diban_4.png"'],
+         ['text="Fun Pack"', 'text="Remove Ads"']),
+    ],
+    # The tile list of skin 3 with its fifth tile unlocked: that tile drawn, the others locked.
+    "shops-tiles.script": [
+        ("open UI_MaterialListLayer 3", ["opened UI_MaterialListLayer on the running scene at z 198",
+                                         "sound: sound/popDialog.mp3"], []),
+        ("wait 0.5", ['text="Tile Styles"', "UI_MaterialListCell", 'tex="kolibo/nums/5.png"'], []),
+        ("tap-picture x.png", ["sound: sound/close_button.mp3"], []),
+        ("wait 0.5", [], ["UI_MaterialListLayer"]),
+    ],
     # Each dialog operation of the factory puts its screen on the hall's scene.
     "open_rows.script": [
         ("wait 4", ["UI_HallScene"], []),
@@ -674,6 +719,13 @@ OPTIONS = {"open_rows.script": ["--tutorial-done"],
            "activity_calendar-match.script": ACTIVITIES_ON + ["--clock", "2024-01-25T09:00", "--saved-game",
                                                               "HERE/saved-one-pair.json"],
            "activity_calendar-between.script": ACTIVITIES_ON + ["--clock", "2024-01-16T12:00"],
+           "activity_postcard.script": ACTIVITIES_ON + ["--clock", "2024-01-18T09:00", "--seed", "3"],
+           "activity_postcard-won.script": ACTIVITIES_ON + ["--clock", "2024-01-18T09:00", "--seed", "3", "--player",
+                                                            "FIRST_SHOW_ACTION_GUIDE_0=true", "--data-file",
+                                                            "activityData.data=HERE/postcard-eight-won.data"],
+           # "Seaside" current and its start shown, two hours after its end.
+           "activity_postcard-over.script": ACTIVITIES_ON + ["--clock", "2024-01-25T02:00", "--seed", "3", "--player",
+                                                             "ACTIVITY_ID=2", "--player", "ACTIVITY_START_TIPS=true"],
            # The start minute of "Star League" (entry 3); an hour past its end for a player who had it.
            "activity_match.script": ACTIVITIES_ON + ["--clock", "2024-01-25T08:00", "--seed", "1",
                                                      "--saved-game", "HERE/saved-one-pair.json"],
@@ -725,6 +777,10 @@ OPTIONS = {"open_rows.script": ["--tutorial-done"],
            "promo_views.script": ["--tutorial-done", "--trace-java", "--app-config", "HERE/cross-promotion.json"],
            # The Java trace shows the promoted app's attribution reports and its store page.
            "shops.script": ["--tutorial-done", "--trace-java"], "shops-relaunch.script": ["--tutorial-done"],
+           # The bundle's offer ends an hour after the start.
+           "shops-offer.script": ["--tutorial-done", "--clock", "2024-05-05T10:00", "--player",
+                                  "BUYSPECIALTIMEEND=1714906800"],
+           "shops-tiles.script": ["--tutorial-done", "--player", "Material3_block4=true"],
            "result.script": ["--tutorial-done", "--player", "PLAY_TIMES=0", "--player", "BEST_SCORE=120",
                              "--saved-game", "HERE/saved-one-pair-chasing-best.json"] + BETWEEN_ACTIVITIES,
            "game_end_addition.script": ["--tutorial-done", "--trace-java", "--saved-game",
@@ -790,8 +846,12 @@ FINAL = {"open_rows.script": (["UI_HallScene", "ZTCountDownFlip"], []),
          "count-box-open.script": (["GameScene"], ["CDBoxRewardLayer", "kolibo/bigbox.png"]),
          "shops.script": (["UI_HallScene"], ["UI_PopularizeDialog", "UI_IAPNewShopDialog"]),
          "shops-relaunch.script": (["UI_IAPNewShopDialog"], []),
+         "shops-offer.script": (["UI_IAPNewShopDialog"], []), "shops-tiles.script": (["UI_HallScene"], []),
          "activity_calendar.script": (["UI_HallPageStart"], []), "activity_calendar-match.script": (["UI_HallScene"], []),
          "activity_calendar-between.script": (["UI_HallScene"], []),
+         "activity_postcard.script": (["UI_HallScene"], ["UI_PostcardDialog"]),
+         "activity_postcard-won.script": (["UI_HallPageCollection"], ["UI_PostcardDialog"]),
+         "activity_postcard-over.script": (["UI_HallScene"], ["UI_ActivityEndDialog"]),
          "activity_match.script": (["GameScene"], ["UI_MatchDialog"]),
          "activity_match-over.script": (["UI_HallScene"], ["UI_ActivityEndDialog"]),
          "cloud.script": ([], []), "cloud-relaunch.script": ([], []),
