@@ -591,6 +591,22 @@ CHECKS = {
         ("tap-text Play", [], []),
         ("dump", ["GameScene"], ["UI_HallScene"]),
     ],
+    # The box the loading scene granted to the ninth game: its entrance swallows the tap, then it counts.
+    "count-box.script": [
+        ("open initCountDownBox", ["called initCountDownBox on the running game"], []),
+        ("wait 0.5", ['text="10:00"', "spines/lihe_12.json", "kolibo/blueBar.png"], []),
+        ("tap 375 700", ["claimed by ZTPopLayer #10"], ["claimed by GameMapLayer"]),
+        ("wait 3", [], ['text="10:00"']),
+    ],
+    # A period of today with 4 s left: settled at once, ready, opened into 100 coins.
+    "count-box-open.script": [
+        ("wait 0.1", ['text="00:03"'], []),
+        ("wait 4", ['hidden tex="kolibo/blueBar.png"', 'tex="kolibo/bigbox.png" enabled', 'track0="lihe1_A2"'], []),
+        ("tap-picture kolibo/bigbox.png", ["CDBoxRewardLayer", "sound: sound/button.mp3"], []),
+        ("wait 1.5", ['text="x100"', "Icon/tub1.png"], []),
+        ("wait 3", ['tex="UI/start/jinbi.png"\n          Label pos=(110,30) size=45x30 z=0 text="100"'],
+         ["CDBoxRewardLayer"]),
+    ],
     # The coin shop with ads not yet removed and no offer: the second layout, both pop sounds; a pack
     # bought, the failed and the cancelled purchases leave the shop as it was, the ad removal takes its
     # panel away; the close opens the free-coins dialog.
@@ -698,6 +714,10 @@ OPTIONS = {"open_rows.script": ["--tutorial-done"],
                                    "--player", "App_first_launch=1"],
            "ingame-notices.script": ["--tutorial-done", "--player", "PLAY_TIMES=2"],
            "postgame-periphery.script": ["--tutorial-done"],
+           "count-box.script": ["--tutorial-done", "--player", "PLAY_TIMES=8"],
+           # 10:00 of 5 May 2024, the period begun at 09:00 (1714899600).
+           "count-box-open.script": ["--tutorial-done", "--clock", "2024-05-05T10:00", "--player",
+                                     "COUNT_BOX_TIME_STAMP=1714899600", "--player", "COUNT_BOX_REMAIN_TIME=4"],
            "activity_calendar.script": ACTIVITIES_ON + ["--clock", "2024-01-18T08:30"],
            "activity_calendar-match.script": ACTIVITIES_ON + ["--clock", "2024-01-25T09:00", "--saved-game",
                                                               "HERE/saved-one-pair.json"],
@@ -825,6 +845,8 @@ FINAL = {"open_rows.script": (["UI_HallScene", "ZTCountDownFlip"], []),
          "rescue-clock.script": (["GameScene"], ["UI_ResueLayer"]),
          "ingame-notices.script": (["UI_NoMoreMoves"], []),
          "postgame-periphery.script": (["GameScene"], ["UI_StarBoxDialog"]),
+         "count-box.script": (["GameScene", "kolibo/bigbox.png"], []),
+         "count-box-open.script": (["GameScene"], ["CDBoxRewardLayer", "kolibo/bigbox.png"]),
          "shops.script": (["UI_HallScene"], ["UI_PopularizeDialog", "UI_IAPNewShopDialog"]),
          "shops-relaunch.script": (["UI_IAPNewShopDialog"], []),
          "shops-offer.script": (["UI_IAPNewShopDialog"], []), "shops-tiles.script": (["UI_HallScene"], []),
