@@ -491,6 +491,17 @@ CHECKS = {
         ("gameshow hideBanner true", ["[sandbox] banner view hidden and destroyed"], []),
         ("gameshow getOrvaneAlertDataPackage", ['gameshow getOrvaneAlertDataPackage: ""'], []),
     ],
+    # The test panel from the hall's test button: its coins, the update reward, ten openings, the stars and
+    # the stars-earned dialog, whose full box opens beneath it.
+    "test-panel.script": [
+        ("tap-text TestButton", ["UI_TestButtonDialog", "Exit ", "ClearNoAd "], ["UI_ExitLayer"]),
+        ("expect 500", [], []),
+        ("expect 700", [], []),
+        ("tap-text 0-openbox10Times", ["10-openbox10Times"], []),
+        ("tap-text Exit", ["UI_FinishGetStarDialog", "sound: sound/button.mp3"], []),
+        ("expect 10EXP", [], []),
+        ("expect Star Box", ["UI_StarBoxDialog"], []),
+    ],
     # The screens no flow opens, reached through the factory and the unqueued tasks over the hall.
     "postgame-periphery.script": [
         ("open createShareDialog 0 0", ["opened UI_ShareDialog on the running scene"], []),
@@ -586,6 +597,7 @@ ACTIVITIES_ON = ["--tutorial-done", "--player", "NEW_ACTIVE_OPEN_FLAG=true"]
 BETWEEN_ACTIVITIES = ["--clock", "2024-02-14T12:00"]
 # The start-up options of a script's run, beside --fresh; HERE is the scripts' folder.
 OPTIONS = {"open_rows.script": ["--tutorial-done"],
+           "test-panel.script": ["--tutorial-done", "--test-switches", "HERE/test-button.json"],
            "postgame-periphery.script": ["--tutorial-done"],
            "activity_calendar.script": ACTIVITIES_ON + ["--clock", "2024-01-18T08:30"],
            "activity_calendar-match.script": ACTIVITIES_ON + ["--clock", "2024-01-25T09:00", "--saved-game",
@@ -699,6 +711,7 @@ JAVA_CALLS = {
 
 # After the last command: what the end of the run shows.
 FINAL = {"open_rows.script": (["UI_HallScene", "ZTCountDownFlip"], []),
+         "test-panel.script": (["UI_TestButtonDialog", "UI_FinishGetStarDialog", "UI_StarBoxDialog"], []),
          "postgame-periphery.script": (["GameScene"], ["UI_StarBoxDialog"]),
          "shops.script": (["UI_HallScene"], ["UI_PopularizeDialog", "UI_IAPNewShopDialog"]),
          "shops-relaunch.script": (["UI_IAPNewShopDialog"], []),
