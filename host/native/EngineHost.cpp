@@ -45,6 +45,7 @@
 #include "host/native/PlayerHands.h"
 #include "host/native/ScreenPicture.h"
 #include "host/native/ShopHands.h"
+#include "postgame/UITaskPopularize.h"
 #include "postgame/UITaskSettingLanguage.h"
 #include "postgame/UITaskSpecialBuy.h"
 #include "sdk/core/Clock.h"
@@ -317,6 +318,13 @@ const ScreenOpener kScreenOpeners[] = {
      kPlacesItself,
      [](const std::vector<int>&) -> engine::Node* {
          UITaskSpecialBuy::getInstance()->ShowTaskUI();
+         return nullptr;
+     }},
+    {"UITaskPopularize",
+     {},
+     kPlacesItself,
+     [](const std::vector<int>&) -> engine::Node* {
+         UITaskPopularize::getInstance()->ShowTaskUI();
          return nullptr;
      }},
     // A daily challenge's result as the game scene shows it, without an opener to tell (a second one,

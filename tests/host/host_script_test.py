@@ -504,6 +504,8 @@ CHECKS = {
     ],
     # The screens no flow opens, reached through the factory and the unqueued tasks over the hall.
     "postgame-periphery.script": [
+        ("open UITaskPopularize", ["opened UI_PopularizeDialog on the running scene"], []),
+        ("wait 0.5", [], ["UI_PopularizeDialog"]),
         ("open createShareDialog 0 0", ["opened UI_ShareDialog on the running scene"], []),
         ("share-fail", [], []),
         ("open ShowFlipCardLayer", ["opened UI_FlipCardLayer on the running scene"], []),

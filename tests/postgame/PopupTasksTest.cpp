@@ -16,6 +16,7 @@
 #include "postgame/UITaskExperMove.h"
 #include "postgame/UITaskFinish.h"
 #include "postgame/UITaskMgr.h"
+#include "postgame/UITaskPopularize.h"
 #include "postgame/UITaskPromotionBuy.h"
 #include "postgame/UITaskSettingLanguage.h"
 #include "postgame/UITaskSpecialBuy.h"
@@ -90,6 +91,7 @@ TEST_F(PopupTasks, TheUnqueuedTasksAreNeverDueButTheLanguageAskedAtStartAndShowO
         {"star move", UITaskStarMove::getInstance(), ""},
         {"special offer", UITaskSpecialBuy::getInstance(), "UI_SpecialBuyDialog"},
         {"language", UITaskSettingLanguage::getInstance(), "UI_SettingLanguageDialog"},
+        {"promoted app", UITaskPopularize::getInstance(), "UI_PopularizeDialog"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
