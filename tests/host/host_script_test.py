@@ -590,6 +590,8 @@ CHECKS = {
     "postgame-periphery.script": [
         ("open UITaskPopularize", ["opened UI_PopularizeDialog on the running scene"], []),
         ("wait 0.5", [], ["UI_PopularizeDialog"]),
+        ("open UITaskHighestScore", ["opened UI_HightestScoreDialog on the running scene"], []),
+        ("wait 4", [], ["UI_HightestScoreDialog"]),
         ("open createShareDialog 0 0", ["opened UI_ShareDialog on the running scene"], []),
         ("share-fail", [], []),
         ("open ShowFlipCardLayer", ["opened UI_FlipCardLayer on the running scene"], []),
