@@ -51,6 +51,8 @@
 #include "ingame/GameUILayer.h"
 #include "ingame/UI_HightestScoreDialog.h"
 #include "ingame/UI_NoMoreMoves.h"
+#include "postgame/UITaskHighestScore.h"
+#include "postgame/UITaskPopularize.h"
 #include "postgame/UITaskSettingLanguage.h"
 #include "postgame/UITaskSpecialBuy.h"
 #include "sdk/core/Clock.h"
@@ -380,6 +382,20 @@ const ScreenOpener kScreenOpeners[] = {
      kPlacesItself,
      [](const std::vector<int>&) -> engine::Node* {
          UITaskSpecialBuy::getInstance()->ShowTaskUI();
+         return nullptr;
+     }},
+    {"UITaskPopularize",
+     {},
+     kPlacesItself,
+     [](const std::vector<int>&) -> engine::Node* {
+         UITaskPopularize::getInstance()->ShowTaskUI();
+         return nullptr;
+     }},
+    {"UITaskHighestScore",
+     {},
+     kPlacesItself,
+     [](const std::vector<int>&) -> engine::Node* {
+         UITaskHighestScore::getInstance()->ShowTaskUI();
          return nullptr;
      }},
     // A daily challenge's result as the game scene shows it, without an opener to tell (a second one,

@@ -518,6 +518,17 @@ CHECKS = {
         ("gameshow hideBanner true", ["[sandbox] banner view hidden and destroyed"], []),
         ("gameshow getOrvaneAlertDataPackage", ['gameshow getOrvaneAlertDataPackage: ""'], []),
     ],
+    # The test panel from the hall's test button: its coins, the update reward, ten openings, the stars and
+    # the stars-earned dialog, whose full box opens beneath it.
+    "test-panel.script": [
+        ("tap-text TestButton", ["UI_TestButtonDialog", "Exit ", "ClearNoAd "], ["UI_ExitLayer"]),
+        ("expect 500", [], []),
+        ("expect 700", [], []),
+        ("tap-text 0-openbox10Times", ["10-openbox10Times"], []),
+        ("tap-text Exit", ["UI_FinishGetStarDialog", "sound: sound/button.mp3"], []),
+        ("expect 10EXP", [], []),
+        ("expect Star Box", ["UI_StarBoxDialog"], []),
+    ],
     # The revive offer over the saved game of one open pair: free the first time, then 200 coins of the
     # 450, then a give-up at 250 that ends the game.
     "revive.script": [
@@ -577,6 +588,10 @@ CHECKS = {
     ],
     # The screens no flow opens, reached through the factory and the unqueued tasks over the hall.
     "postgame-periphery.script": [
+        ("open UITaskPopularize", ["opened UI_PopularizeDialog on the running scene"], []),
+        ("wait 0.5", [], ["UI_PopularizeDialog"]),
+        ("open UITaskHighestScore", ["opened UI_HightestScoreDialog on the running scene"], []),
+        ("wait 4", [], ["UI_HightestScoreDialog"]),
         ("open createShareDialog 0 0", ["opened UI_ShareDialog on the running scene"], []),
         ("share-fail", [], []),
         ("open ShowFlipCardLayer", ["opened UI_FlipCardLayer on the running scene"], []),
@@ -704,6 +719,7 @@ ACTIVITIES_ON = ["--tutorial-done", "--player", "NEW_ACTIVE_OPEN_FLAG=true"]
 BETWEEN_ACTIVITIES = ["--clock", "2024-02-14T12:00"]
 # The start-up options of a script's run, beside --fresh; HERE is the scripts' folder.
 OPTIONS = {"open_rows.script": ["--tutorial-done"],
+           "test-panel.script": ["--tutorial-done", "--test-switches", "HERE/test-button.json"],
            "revive.script": ["--tutorial-done", "--saved-game", "HERE/saved-one-pair.json", "--player",
                              "BEST_SCORE=99999", "--player", "My_Coins=450", "--player", "App_first_launch=1"],
            "rescue.script": ["--tutorial-done"],
@@ -838,6 +854,7 @@ JAVA_CALLS = {
 
 # After the last command: what the end of the run shows.
 FINAL = {"open_rows.script": (["UI_HallScene", "ZTCountDownFlip"], []),
+         "test-panel.script": (["UI_TestButtonDialog", "UI_FinishGetStarDialog", "UI_StarBoxDialog"], []),
          "revive.script": (["UI_FinishLayer"], ["ReviveGameDialog"]), "rescue.script": (["GameScene"], []),
          "rescue-clock.script": (["GameScene"], ["UI_ResueLayer"]),
          "ingame-notices.script": (["UI_NoMoreMoves"], []),
