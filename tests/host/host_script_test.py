@@ -387,15 +387,18 @@ CHECKS = {
         ("expect Event over", ["UI_HallScene", "UI_ActivityEndDialog"], []),
         ("expect-gone Event over", [], ["UI_ActivityEndDialog"]),
     ],
-    # The match dialog over the player's first score: the row slides from 2nd to 1st, the red dot of the
-    # best place shows until the best tab runs its own move.
+    # The match dialog over the player's first score: the row slides from 2nd to 1st, the match's guide
+    # opens over it once, the red dot of the best place shows until the best tab runs its own move.
     "activity_match.script": [
         ("tap-picture UI/hall/diban2.png", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
         ("wait 0.4", ["UI_MatchDialog", 'text="Total Score"', 'text="Best Score"', 'text="You"',
                       'z=255 tex="UI/activity/match/tiao1.png"', 'text="121"'], []),
         ("wait 1.5", ['pos=(312.5,58) size=625x100 z=0 tex="UI/activity/match/tiao1.png"',
-                      'pos=(616,745) size=24x24 z=6 tex="UI/common/yuandian.png"'],
+                      'pos=(616,745) size=24x24 z=6 tex="UI/common/yuandian.png"', "UI_GuideDialog",
+                      'tex="UI/activity/guide/icon4.png"'],
          ['z=255 tex="UI/activity/match/tiao1.png"']),
+        ("tap-text OK", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
+        ("wait 0.5", ["UI_MatchDialog"], ["UI_GuideDialog"]),
         ("tap-text Best Score", ["claimed by Menu", "sound: sound/button.mp3"], []),
         ("wait 1.5", ['pos=(616,745) size=24x24 z=6 hidden tex="UI/common/yuandian.png"', 'text="You"'], []),
         ("tap-text OK", ["sound: sound/button.mp3"], []),
