@@ -184,5 +184,3 @@ void BM_SpineLoadEachTime(benchmark::State& state) {
 BENCHMARK(BM_SpineLoadEachTime)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();
