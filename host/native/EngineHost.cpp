@@ -45,11 +45,14 @@
 #include "host/native/PlayerHands.h"
 #include "host/native/ScreenPicture.h"
 #include "host/native/ShopHands.h"
+#include "postgame/UITaskSettingLanguage.h"
+#include "postgame/UITaskSpecialBuy.h"
 #include "sdk/core/Clock.h"
 #include "sdk/core/PendingWork.h"
 #include "sdk/core/SdkSettings.h"
 #include "sdk/stats/Sta.h"
 #include "shopui/UI_IAPNewShopDialog.h"
+#include "shopui/UI_IAPShopDialog.h"
 #include "shopui/UI_PopularizeDialog.h"
 #include "toolkit/UI_Creator.h"
 #include "toolkit/ZTUtilities.h"
@@ -173,6 +176,12 @@ const ScreenOpener kScreenOpeners[] = {
      [](const std::vector<int>& n) -> engine::Node* { return UI_IAPNewShopDialog::create(pointOf(n)); },
      false,
      true},
+    {"UI_IAPShopDialog",
+     {"X", "Y"},
+     198,
+     [](const std::vector<int>& n) -> engine::Node* { return UI_IAPShopDialog::create(pointOf(n)); },
+     false,
+     true},
     {"UI_PopularizeDialog",
      {},
      198,
@@ -274,15 +283,42 @@ const ScreenOpener kScreenOpeners[] = {
      [](const std::vector<int>& n) {
          return UI_Creator::createVideoReward(n[0], n[1], engine::Vec2(), nullptr);
      }},
-    // The stars-earned dialog and the share dialog, without an opener to tell.
+    // The stars-earned dialog and the share dialog, without an opener to tell; the share's coins fly to
+    // the design point X Y, the top bar's coin icon for 0 0.
     {"createFinishGetStarDialog",
      {},
      198,
      [](const std::vector<int>&) { return UI_Creator::createFinishGetStarDialog(nullptr); }},
     {"createShareDialog",
-     {},
+     {"X", "Y"},
      198,
-     [](const std::vector<int>&) { return UI_Creator::createShareDialog(engine::Vec2(), nullptr); }},
+     [](const std::vector<int>& n) {
+         return UI_Creator::createShareDialog(
+             engine::Vec2(static_cast<float>(n[0]), static_cast<float>(n[1])), nullptr);
+     }},
+    // The flip-card prize as the frame opens it, and the pop-up tasks no flow queues, each shown as the
+    // queue would show it.
+    {"ShowFlipCardLayer",
+     {},
+     kPlacesItself,
+     [](const std::vector<int>&) -> engine::Node* {
+         VoUIMgr::getGameInstance()->ShowFlipCardLayer();
+         return nullptr;
+     }},
+    {"UITaskSettingLanguage",
+     {},
+     kPlacesItself,
+     [](const std::vector<int>&) -> engine::Node* {
+         UITaskSettingLanguage::getInstance()->ShowTaskUI();
+         return nullptr;
+     }},
+    {"UITaskSpecialBuy",
+     {},
+     kPlacesItself,
+     [](const std::vector<int>&) -> engine::Node* {
+         UITaskSpecialBuy::getInstance()->ShowTaskUI();
+         return nullptr;
+     }},
     // A daily challenge's result as the game scene shows it, without an opener to tell (a second one,
     // for a new trophy, it opens at 198).
     {"createFinishChallengeLayer",
@@ -348,10 +384,11 @@ const ScreenOpener kScreenOpeners[] = {
     {"ShowTipDialog",
      {"TYPE"},
      kPlacesItself,
-     [](const std::vector<int>& n) -> engine::Node* {
-         ZTUtilities::ShowTipDialog(n[0]);
-         return nullptr;
-     }},
+     [](const std::vector<int>& n) -> engine::
+                                       Node* {
+                                           ZTUtilities::ShowTipDialog(n[0]);
+                                           return nullptr;
+                                       }},
 };
 
 // The child the call put on the scene, if any.
@@ -605,9 +642,11 @@ JNIEXPORT jstring JNICALL Java_puzzle_harness_EngineHost_nativeBuy(JNIEnv* env, 
 }
 
 // The app's package and version name from the build settings: whose configuration files the loopback
-// server serves, and the version the Java side reports unless the host is told another.
+// server serves, and the version the Java side reports unless the host is told another; and whether the
+// settings profile honours developer switches ("true" or "false").
 JNIEXPORT jobjectArray JNICALL Java_puzzle_harness_EngineHost_nativeAppFacts(JNIEnv* env, jclass) {
-    return texts(env, {buildsettings::appPackageName, buildsettings::appVersionName});
+    return texts(env, {buildsettings::appPackageName, buildsettings::appVersionName,
+                       buildsettings::allowTestSwitches ? "true" : "false"});
 }
 
 // Seeds the engine's random generator and the C library's rand().

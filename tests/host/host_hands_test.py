@@ -27,7 +27,7 @@ PACKAGED = re.compile(r"^app configuration of this run: .* \(packaged as (.+)\)$
 COMMANDS = ["tap", "tap-text", "tap-picture", "tap-cell", "drag", "play-pair", "expect", "expect-gone", "expect-picture",
             "expect-gone-picture", "open", "back",
             "wait", "frames", "background", "foreground", "dump", "play-ad", "buy", "ad-ready", "ad-fail",
-            "purchase-fail", "prices", "consent", "more-refresh", "gameshow", "view-tap", "view-close", "noads-clear", "ads", "attribution", "notifications",
+            "purchase-fail", "share-fail", "prices", "consent", "more-refresh", "gameshow", "view-tap", "view-close", "noads-clear", "ads", "attribution", "notifications",
             "cloud", "help", "quit"]
 
 
@@ -165,6 +165,7 @@ REFUSALS = [
      "--data-file statisticsdata.json: cannot read the file"),
     ("missing script", ["--script", "/no/such.script"], None, 2, "--script: cannot read the file"),
     ("missing app configuration", ["--app-config", "/no/appconfig.json"], None, 2, "--app-config: cannot read"),
+    ("missing developer switches", ["--test-switches", "/no/test.json"], None, 2, "--test-switches: cannot read"),
     ("empty app version", ["--app-version", ""], None, 2, "--app-version needs a version"),
     ("two data folders", ["--fresh", "--data", "/tmp/x"], None, 2, "--fresh and --data both name"),
     ("unknown command", [], "frames 1\ntap-txt PLAY\n", 2, "line 2: unknown command tap-txt; did you mean tap-text?"),
@@ -180,6 +181,7 @@ REFUSALS = [
     ("ad of an unknown grade", [], "ad-ready video 3\n", 2, "line 1: ad-ready: takes none, 1, 2, 4, not 3"),
     ("unknown ad failure", [], "ad-fail late\n", 2, "line 1: ad-fail: takes nofill, noreward, noshow, not late"),
     ("unknown purchase failure", [], "purchase-fail refund\n", 2, "line 1: purchase-fail: takes fail, cancel"),
+    ("share failure of a kind", [], "share-fail cancel\n", 2, "line 1: share-fail: takes no arguments"),
     ("consent of neither answer", [], "consent maybe\n", 2, "line 1: consent: takes grant, refuse, not maybe"),
     ("negative refresh count", [], "more-refresh -1 0\n", 2, "line 1: more-refresh: A is a whole number from 0 up"),
     ("gameshow of no native", [], "gameshow\n", 2, "line 1: gameshow: which native?"),

@@ -527,6 +527,19 @@ CHECKS = {
         ("gameshow hideBanner true", ["[sandbox] banner view hidden and destroyed"], []),
         ("gameshow getOrvaneAlertDataPackage", ['gameshow getOrvaneAlertDataPackage: ""'], []),
     ],
+    # The screens no flow opens, reached through the factory and the unqueued tasks over the hall.
+    "postgame-periphery.script": [
+        ("open createShareDialog 0 0", ["opened UI_ShareDialog on the running scene"], []),
+        ("share-fail", [], []),
+        ("open ShowFlipCardLayer", ["opened UI_FlipCardLayer on the running scene"], []),
+        ("expect Pick a card!", [], []),
+        ("expect 75", [], []),
+        ("open UITaskSpecialBuy", ["opened UI_SpecialBuyDialog on the running scene"], []),
+        ("expect 5575", [], []),
+        ("open createStarBoxDialog 0", ["opened UI_StarBoxDialog on the running scene", "Collect", " 2 "], []),
+        ("tap-text Play", [], []),
+        ("dump", ["GameScene"], ["UI_HallScene"]),
+    ],
     # The coin shop with ads not yet removed and no offer: the second layout, both pop sounds; a pack
     # bought, the failed and the cancelled purchases leave the shop as it was, the ad removal takes its
     # panel away; the close opens the free-coins dialog.
@@ -553,6 +566,15 @@ CHECKS = {
         ("wait 0.5", [], ["UI_RemoveAdsDialog", "UI_FreeCoinsDialog"]),
         ("tap-picture REMOVE.png", ["sound: sound/button.mp3"], []),
         ("wait 0.5", ["UI_FreeCoinsDialog", "sound: sound/popDialog.mp3"], ["UI_RemoveAdsDialog"]),
+        ("tap-picture x.png", ["sound: sound/close_button.mp3"], []),
+        # The older shop builds its grid on its first frame; its fixed prices stand for the store's.
+        ("open UI_IAPShopDialog", ["opened UI_IAPShopDialog on the running scene at z 198"], ["sound:"]),
+        ("wait 0.5", ["UI_ScrollView", 'text="1000"', 'text="3150"', 'text="24500"', 'text="$1.99"',
+                      'text="$39.99"'], []),
+        ("tap 558 864", ["claimed by UI_ScrollView", "ZTLockCtlButton #11", "sound: sound/button.mp3"], []),
+        ("wait 1", ["heard: purchase of kolibo.coin1 succeeded, coins 4000,", 'text="1000"'], []),
+        ("tap-picture x.png", ["sound: sound/close_button.mp3"], []),
+        ("wait 0.5", ["UI_FreeCoinsDialog", 'text="Free Coins"'], ["UI_IAPShopDialog"]),
         # The promoted app plays its own pop sound; the picture closes it.
         ("open UI_PopularizeDialog", ["opened UI_PopularizeDialog on the running scene at z 198",
                                       "sound: sound/popDialog.mp3"], []),
@@ -582,7 +604,7 @@ CHECKS = {
         ("open createStarBoxDialog 1", ["opened UI_StarBoxDialog on the running scene"], []),
         ("open createStatisticsDialog", ["opened UI_StatisticsDialog on the running scene"], []),
         ("open createLanguageDialog", ["opened UI_SettingLanguageDialog on the running scene"], []),
-        ("open createShareDialog", ["opened UI_ShareDialog on the running scene"], []),
+        ("open createShareDialog 0 0", ["opened UI_ShareDialog on the running scene"], []),
         ("open createVideoReward 1 100", ["opened UI_VideoReward on the running scene"], []),
         ("open createEndShowReward", ["opened UI_EndShowReward on the running scene"], []),
         ("open createCommonTipDialog 0", ["opened UI_CommonTipDialog on the running scene"], []),
@@ -600,6 +622,7 @@ ACTIVITIES_ON = ["--tutorial-done", "--player", "NEW_ACTIVE_OPEN_FLAG=true"]
 BETWEEN_ACTIVITIES = ["--clock", "2024-02-14T12:00"]
 # The start-up options of a script's run, beside --fresh; HERE is the scripts' folder.
 OPTIONS = {"open_rows.script": ["--tutorial-done"],
+           "postgame-periphery.script": ["--tutorial-done"],
            "activity_calendar.script": ACTIVITIES_ON + ["--clock", "2024-01-18T08:30"],
            "activity_calendar-match.script": ACTIVITIES_ON + ["--clock", "2024-01-25T09:00", "--saved-game",
                                                               "HERE/saved-one-pair.json"],
@@ -722,6 +745,7 @@ JAVA_CALLS = {
 
 # After the last command: what the end of the run shows.
 FINAL = {"open_rows.script": (["UI_HallScene", "ZTCountDownFlip"], []),
+         "postgame-periphery.script": (["GameScene"], ["UI_StarBoxDialog"]),
          "shops.script": (["UI_HallScene"], ["UI_PopularizeDialog", "UI_IAPNewShopDialog"]),
          "shops-relaunch.script": (["UI_IAPNewShopDialog"], []),
          "activity_calendar.script": (["UI_HallPageStart"], []), "activity_calendar-match.script": (["UI_HallScene"], []),

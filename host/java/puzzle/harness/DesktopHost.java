@@ -39,6 +39,8 @@ public final class DesktopHost {
     private static final float FRAME = 1.0f / 60;
     /** Where the SDK finds the app configuration packaged with the app, under the asset root. */
     private static final String PACKAGED_APP_CONFIG = "Configs/JSON/appconfig.json";
+    /** The developer switches, which the game looks up through the engine's file search. */
+    private static final String TEST_SWITCHES = "test.json";
 
     /** How long a virtual frame waits for the SDK's requests and tasks before it goes on regardless. */
     private static final long SETTLE_LIMIT_NANOS = 30_000_000_000L;
@@ -138,9 +140,18 @@ public final class DesktopHost {
         }
         String runAssets = assetRoot;
         if (options.appConfig != null) {
-            runAssets = assetsWithAppConfig(Paths.get(assetRoot), options.appConfig).toString();
+            runAssets = assetsWith(Paths.get(assetRoot), PACKAGED_APP_CONFIG, options.appConfig).toString();
             System.out.println("app configuration of this run: " + options.appConfig + " (packaged as "
                 + Paths.get(runAssets, PACKAGED_APP_CONFIG) + ")");
+        }
+        if (options.testSwitches != null) {
+            if (!facts[2].equals("true")) {
+                throw new BadInput(
+                    "--test-switches: this build's settings profile honours no developer switches");
+            }
+            runAssets = assetsWith(Paths.get(runAssets), TEST_SWITCHES, options.testSwitches).toString();
+            System.out.println("developer switches of this run: " + options.testSwitches + " (as "
+                + Paths.get(runAssets, TEST_SWITCHES) + ")");
         }
         long clockOffset = 0;
         if (scripted) {
@@ -243,13 +254,14 @@ public final class DesktopHost {
     }
 
     /**
-     * The asset root of a run with its own app configuration: links to every asset, with the packaged
-     * app configuration replaced by a copy of the file, in a folder removed when the host ends.
+     * The asset root of a run with a file of its own (the app configuration, the developer switches):
+     * links to every asset, with the asset at that path replaced by a copy of the file, in a folder
+     * removed when the host ends. The asset root itself is left as it is.
      */
-    private static Path assetsWithAppConfig(Path root, Path appConfig) throws IOException {
+    private static Path assetsWith(Path root, String asset, Path file) throws IOException {
         Path run = Files.createTempDirectory("number-puzzle-assets-");
         Runtime.getRuntime().addShutdownHook(new Thread(() -> removeTree(run)));
-        String[] parts = PACKAGED_APP_CONFIG.split("/");
+        String[] parts = asset.split("/");
         Path from = root;
         Path to = run;
         for (int depth = 0; depth < parts.length; depth++) {
@@ -268,7 +280,7 @@ public final class DesktopHost {
                 Files.createDirectories(to);
             }
         }
-        Files.copy(appConfig, to);
+        Files.copy(file, to);
         return run;
     }
 
@@ -771,6 +783,9 @@ public final class DesktopHost {
                 return 0;
             case "purchase-fail":
                 Sandbox.failNextPurchase(c.rest.isEmpty() ? "fail" : c.rest);
+                return 0;
+            case "share-fail":
+                Sandbox.failNextShare();
                 return 0;
             case "prices":
                 Sandbox.setPrices(c.rest);

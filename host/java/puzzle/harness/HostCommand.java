@@ -56,6 +56,7 @@ final class HostCommand {
             "the next full-screen ad fails so (default nofill); noshow: the show is never answered"},
         {"purchase-fail", "[fail|cancel|no-id|no-time]",
             "the next purchase fails (default) or is cancelled, or succeeds without its product id or time"},
+        {"share-fail", "", "the next share through the share sheet answers that it was not completed"},
         {"prices", "TEXT", "the store's price list from now on, sent at once"},
         {"consent", "grant|refuse", "how the ad consent form is answered"},
         {"more-refresh", "A B", "the more-games list reports a refresh with the counts A and B"},

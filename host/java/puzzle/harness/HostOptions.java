@@ -38,6 +38,8 @@ final class HostOptions {
         {"--data-file", "NAME=FILE",
             "copies FILE into the data folder as NAME before the start (statisticsdata.json=FILE); repeatable"},
         {"--app-config", "FILE", "the app configuration of this run: packaged, served and so cached"},
+        {"--test-switches", "FILE",
+            "FILE is the developer switches (\"test.json\") of this run, in a folder of its own on the file search"},
         {"--app-version", "TEXT", "the app version the Java side reports (default the build's version name)"},
         {"--consent", "", "the ad consent form is needed"},
         {"--trace-java", "", "prints every Java call"},
@@ -59,6 +61,8 @@ final class HostOptions {
     /** The files to copy into the data folder (--data-file), by the name they take there. */
     final Map<String, Path> dataFiles = new LinkedHashMap<>();
     Path appConfig;
+    /** The developer switches of the run (--test-switches), or null. */
+    Path testSwitches;
     String appVersion;
     /** Where a picture goes after every command (--snapshots), or null. */
     String snapshots;
@@ -126,6 +130,9 @@ final class HostOptions {
                     break;
                 case "--app-config":
                     o.appConfig = readableFile(name, value);
+                    break;
+                case "--test-switches":
+                    o.testSwitches = readableFile(name, value);
                     break;
                 case "--app-version":
                     if (value.isEmpty()) {

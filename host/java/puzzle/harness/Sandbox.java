@@ -61,6 +61,7 @@ public final class Sandbox {
     private static final Map<String, Integer> grades = new LinkedHashMap<>();
     private static volatile String nextAdFailure = "";
     private static volatile String nextPurchaseFailure = "";
+    private static volatile boolean nextShareFails;
     private static volatile boolean needConsent;
     private static volatile boolean consentAnswer = true;
     private static volatile String priceList;
@@ -90,6 +91,7 @@ public final class Sandbox {
         }
         nextAdFailure = "";
         nextPurchaseFailure = "";
+        nextShareFails = false;
         needConsent = false;
         consentAnswer = true;
         priceList = null;
@@ -171,6 +173,11 @@ public final class Sandbox {
         nextAdFailure = how;
     }
 
+    /** The next share answers that it was not completed. */
+    public static void failNextShare() {
+        nextShareFails = true;
+    }
+
     /** How the next purchase goes: fail, cancel, no-id or no-time. */
     public static void failNextPurchase(String how) {
         nextPurchaseFailure = how;
@@ -232,6 +239,7 @@ public final class Sandbox {
         out.append("\nnext full-screen ad: ").append(nextAdFailure.isEmpty() ? "shows" : nextAdFailure);
         out.append("\nnext purchase: ")
             .append(nextPurchaseFailure.isEmpty() ? "succeeds" : nextPurchaseFailure);
+        out.append("\nnext share: ").append(nextShareFails ? "not completed" : "completed");
         out.append("\nconsent: ")
             .append(needConsent ? "needed" : "not needed")
             .append(", answers ")
@@ -271,7 +279,9 @@ public final class Sandbox {
         installStore();
 
         Script.setBehaviour("UnityShare", "shareViaOS", (m, a) -> {
-            later(2, "UnityMessenger", "onUnityShareResultN", true);
+            boolean completed = !nextShareFails;
+            nextShareFails = false;
+            later(2, "UnityMessenger", "onUnityShareResultN", completed);
             return null;
         });
         PromoSandbox.install();
