@@ -384,8 +384,11 @@ void UI_MatchDialog::finishMove(int to) {
 }
 
 engine::Sprite* UI_MatchDialog::createMoveCell(int place, const engine::Vec2& start) {
+    if (place < 1 || place > rows() || !listPanel_) {
+        return nullptr;
+    }
     engine::Sprite* bar = engine::Sprite::create("UI/activity/match/tiao1.png");
-    if (!bar || place < 1 || place > rows()) {
+    if (!bar) {
         return nullptr;
     }
     const MatchPlayerData& data = shown_[static_cast<size_t>(place - 1)];

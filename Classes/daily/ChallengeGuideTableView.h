@@ -1,22 +1,16 @@
 #pragma once
 
-#include "daily/ChallengeGuidePager.h"
-#include "engine/widgets/TableView.h"
+#include "toolkit/PageSnapTableView.h"
 
-// The guide's page view: a drag's end starts no inertial scroll and touches no page; it tells the
-// dialog, which snaps to a whole page.
-class ChallengeGuideTableView : public engine::TableView {
+// The challenge guide's page view: the end of a drag tells the guide dialog, which snaps to a page.
+class ChallengeGuideTableView : public PageSnapTableView {
 public:
     ChallengeGuideTableView() = default;
     // Null when init fails.
     static ChallengeGuideTableView* create(engine::TableViewDataSource* dataSource, const engine::Size& size);
     const char* kindName() const override { return "ChallengeGuideTableView"; }
 
-    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
     // The guide dialog; not retained; null until set.
-    virtual ChallengeGuidePager* getGuideDialog() const { return dialog_; }
-    virtual void setGuideDialog(ChallengeGuidePager* dialog) { dialog_ = dialog; }
-
-private:
-    ChallengeGuidePager* dialog_ = nullptr;
+    virtual PageSnapper* getGuideDialog() const { return snapper_; }
+    virtual void setGuideDialog(PageSnapper* dialog) { snapper_ = dialog; }
 };

@@ -2,20 +2,13 @@
 
 #include <string>
 
-#include "daily/ChallengeGuidePager.h"
 #include "engine/math/Size.h"
 #include "engine/scene/Layer.h"
 #include "engine/widgets/ControlButton.h"
 #include "engine/widgets/TableView.h"
 #include "toolkit/DialogShell.h"
-
-class ChallengeGuideTableView;
-
-namespace engine {
-class Label;
-class NineSliceSprite;
-class Sprite;
-}  // namespace engine
+#include "toolkit/GuidePages.h"
+#include "toolkit/PageSnapTableView.h"
 
 // How the daily challenge is played, on two pages of a picture and a paragraph each: a swipe or the
 // continue button turns the page, the button on the last page or the close button closes it. Building
@@ -23,11 +16,9 @@ class Sprite;
 class UI_ChallengeGuideDialog : public engine::Layer,
                                 public engine::TableViewDataSource,
                                 public engine::TableViewDelegate,
-                                private ChallengeGuidePager {
+                                private PageSnapper {
 public:
     static constexpr int kPages = 2;
-    static constexpr float kPageWidth = 596.0f;
-    static constexpr float kPageHeight = 597.0f;
 
     UI_ChallengeGuideDialog() = default;
     // Null when init fails.
@@ -54,24 +45,13 @@ public:
     void scrollToRow(int page);
     void removeSp(engine::Ref* sender);
 
-    int getPage() const { return page_; }
+    int getPage() const { return pages_.page(); }
     int getTextSize() const { return textSize_; }
 
 private:
     void showPage(int page);
 
-    int page_ = 0;
-    float pageOffset_ = 0.0f;
     int textSize_ = 40;
-    engine::Size visibleSize_;
     DialogShell shell_;
-    engine::NineSliceSprite* frame_ = nullptr;
-    engine::Label* title_ = nullptr;
-    engine::Sprite* pageHolder_ = nullptr;
-    engine::ControlButton* closeButton_ = nullptr;
-    ChallengeGuideTableView* pages_ = nullptr;
-    engine::Label* text_ = nullptr;
-    engine::Sprite* markers_[kPages] = {};
-    engine::ControlButton* doneButton_ = nullptr;
-    engine::Label* doneLabel_ = nullptr;
+    GuidePages pages_;
 };

@@ -152,6 +152,8 @@ public:
     // --- Operations no flow calls yet (the revive offer, the beat share of a won game, and others) ------
     // The revive offer over the top of the board (z 99); the saved game goes where it may be cleared.
     void showRescueLayer();
+    // The game as the opener of a best-score cup layer: its close checks for the end of the game.
+    BestScoreCupLayerDelegate* bestScoreCupOpener() { return this; }
     // The share of players beaten, then the experience.
     void showFightData();
     void showLevelUpLayer();

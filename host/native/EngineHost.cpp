@@ -39,12 +39,17 @@
 #include "frame/VoUIMgr.h"
 #include "gameflow/GameInterface.h"
 #include "gamescene/GameMapLayer.h"
+#include "gamescene/GameScene.h"
 #include "host/native/DragHands.h"
 #include "host/native/PairPlayer.h"
 #include "host/native/PlayerDataOption.h"
 #include "host/native/PlayerHands.h"
 #include "host/native/ScreenPicture.h"
 #include "host/native/ShopHands.h"
+#include "ingame/BestScoreCupLayer.h"
+#include "ingame/DailyGiftLayer.h"
+#include "ingame/UI_HightestScoreDialog.h"
+#include "ingame/UI_NoMoreMoves.h"
 #include "postgame/UITaskSettingLanguage.h"
 #include "postgame/UITaskSpecialBuy.h"
 #include "sdk/core/Clock.h"
@@ -220,6 +225,42 @@ const ScreenOpener kScreenOpeners[] = {
      {},
      198,
      [](const std::vector<int>&) { return UI_Creator::createResueLayerLayer(); }},
+    // The in-game notices no flow opens yet: the revive offer as the running game shows it, the two
+    // best-score celebrations (the cup told to the running game, when one runs), the no-more-moves
+    // notice and the daily gift path (nothing for a play its road does not cover).
+    {"showRescueLayer",
+     {},
+     kPlacesItself,
+     [](const std::vector<int>&) -> engine::Node* {
+         if (auto* game = dynamic_cast<GameScene*>(engine::Director::getInstance()->getRunningScene())) {
+             game->showRescueLayer();
+         }
+         return nullptr;
+     },
+     true},
+    {"UI_HightestScoreDialog",
+     {},
+     198,
+     [](const std::vector<int>&) -> engine::Node* { return UI_HightestScoreDialog::create(nullptr); }},
+    {"BestScoreCupLayer",
+     {"TYPE"},
+     99,
+     [](const std::vector<int>& n) -> engine::Node* {
+         BestScoreCupLayer* cup = BestScoreCupLayer::create(n[0]);
+         auto* game = dynamic_cast<GameScene*>(engine::Director::getInstance()->getRunningScene());
+         if (cup && game) {
+             cup->setDelegate(game->bestScoreCupOpener());
+         }
+         return cup;
+     }},
+    {"UI_NoMoreMoves",
+     {},
+     198,
+     [](const std::vector<int>&) -> engine::Node* { return UI_NoMoreMoves::create(false); }},
+    {"DailyGiftLayer",
+     {},
+     198,
+     [](const std::vector<int>&) -> engine::Node* { return DailyGiftLayer::create(nullptr); }},
     {"createHallScene",
      {"TAB"},
      kRunsScene,

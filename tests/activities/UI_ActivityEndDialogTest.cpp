@@ -33,8 +33,8 @@ class EndDialog : public ActivityFixture {
 protected:
     // The match over, its table as given: the player's rows at the places by total (`totals`) and by
     // best score (`bests`) among 100 rows.
-    void endedMatch(const std::string& file) {
-        installCalendar(kMatchCalendar);
+    void endedMatch(const std::string& file, const std::string& calendar = kMatchCalendar) {
+        installCalendar(calendar);
         stored(12, true, false);
         store()->setBool("MATCH_GAME_CALC_INIT_SCORE_12", true);
         writeFile(matchPath(12), file);
@@ -293,6 +293,21 @@ TEST_F(EndDialog, AWholeCollectionShowsThreePagesWithoutTimesUpAndOneWonNoneShow
         dialog->removeFromParent();
         step();
     }
+}
+
+TEST_F(EndDialog, AMedalOfAPictureSetWithoutItsFolderLeavesTheHourglass) {
+    std::string calendar = kMatchCalendar;
+    const std::string set = "\"resId\": 99";
+    calendar.replace(calendar.find(set), set.size(), "\"resId\": 42");
+    endedMatch(table({1}, {1}), calendar);
+    const size_t errors = warningOrErrorLines();
+    UI_ActivityEndDialog* dialog = open(1);
+    EXPECT_EQ(dialog->getPlace(0), 1);
+    EXPECT_TRUE(screenShows(kTopTen));
+    const engine::Node* picture = must(shownPicture(kHourglass));
+    EXPECT_FLOAT_EQ(picture->getScale(), 1.0f) << "the old picture as it was";
+    EXPECT_EQ(engine::ScreenText::findByPicture("UI/activity/res/42/huizhang_1.png"), nullptr);
+    EXPECT_GE(warningOrErrorLines(), errors + 1) << "the missing picture is told";
 }
 
 }  // namespace

@@ -295,6 +295,27 @@ const Box kBoxes[] = {
     {"<challenge_title>", 30, 160, 0, Flow::Line, Size::Shrinks, ""},
     {"<activity_title0>", 30, 160, 0, Flow::Line, Size::Shrinks, ""},
     {"<activity_card_tips5>", 40, 560, 110, Flow::Wrap, Size::Shrinks, ""},
+    // The activity guide's page text: 28 in English, 40 elsewhere, in 0.88 of its frame by 150.
+    {"<activity_card_guide1>", 40, 616, 150, Flow::Wrap, Size::Shrinks, "-en"},
+    {"<activity_card_guide1>", 28, 616, 150, Flow::Wrap, Size::Shrinks, "en"},
+    {"<activity_card_guide2>", 40, 616, 150, Flow::Wrap, Size::Shrinks, "-en"},
+    {"<activity_card_guide2>", 28, 616, 150, Flow::Wrap, Size::Shrinks, "en"},
+    {"<activity_card_guide3>", 40, 616, 150, Flow::Wrap, Size::Shrinks, "-en"},
+    {"<activity_card_guide3>", 28, 616, 150, Flow::Wrap, Size::Shrinks, "en"},
+    {"<activity_rank_guide1>", 40, 616, 150, Flow::Wrap, Size::Shrinks, "-en"},
+    {"<activity_rank_guide1>", 28, 616, 150, Flow::Wrap, Size::Shrinks, "en"},
+    {"<activity_rank_guide2>", 40, 616, 150, Flow::Wrap, Size::Shrinks, "-en"},
+    {"<activity_rank_guide2>", 28, 616, 150, Flow::Wrap, Size::Shrinks, "en"},
+    {"<activity_rank_guide3>", 40, 616, 150, Flow::Wrap, Size::Shrinks, "-en"},
+    {"<activity_rank_guide3>", 28, 616, 150, Flow::Wrap, Size::Shrinks, "en"},
+    // The postcard dialog: the locked postcard's cover, the reward's tip and the green button.
+    {"<activity_card_tips4>", 36, 468, 110, Flow::Wrap, Size::Shrinks, ""},
+    {"<activity_card_tips1>", 30, 560, 110, Flow::Wrap, Size::Shrinks, ""},
+    {"<button_start>", 46, 240, 80, Flow::Line, Size::Shrinks, ""},
+    {"<activity_card_button1>", 46, 240, 80, Flow::Line, Size::Shrinks, ""},
+    {"<activity_card_button2>", 46, 240, 80, Flow::Line, Size::Shrinks, ""},
+    {"<button_continue>", 46, 240, 80, Flow::Line, Size::Shrinks, ""},
+    {"<activity_times>", 32, 700, 0, Flow::Line, Size::Fixed, ""},
     {"<onsale_price>$19.99", 30, 171, 30, Flow::Line, Size::Shrinks, ""},
     // The free-coins message (smaller in Japanese), the more-games slot's button and title, the timed
     // offer's title.

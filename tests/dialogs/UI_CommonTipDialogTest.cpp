@@ -89,6 +89,10 @@ TEST_F(TipDialog, NoVideoClosingResumesTheReviveLayerUnlessFreeCoinsAreOpen) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "revive " << c.revive << ", free coins " << c.freeCoins);
         UI_ResueLayer* revive = c.revive ? show<UI_ResueLayer>() : nullptr;
+        if (revive) {
+            step(0.35);  // its clock starts with the end of its pop-in; the no-video tip stopped it
+            revive->pauseTimer();
+        }
         UI_FreeCoinsDialog* freeCoins =
             c.freeCoins ? show<UI_FreeCoinsDialog>(8, -1, engine::Vec2()) : nullptr;
         show<UI_CommonTipDialog>(0);

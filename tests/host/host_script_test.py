@@ -360,6 +360,33 @@ CHECKS = {
         ("expect-gone Seaside", ["UI_HallScene", "expect-gone: not shown: Seaside"], []),
         ("expect-gone Total Score", ["expect-gone: not shown: Total Score"], []),
     ],
+    # The postcard dialog of "Seaside" (art folder 2) from the hall: its guide, a swipe and the way back.
+    "activity_postcard.script": [
+        ("tap-picture iconx1.png", ["UI_PostcardDialog", 'text="Time left"', 'tex="UI/activity/res/2/bg1.png"'],
+         ["sound: sound/popDialog.mp3"]),
+        ("expect How to Play", ["UI_GuideDialog", 'tex="UI/activity/guide/icon1.png"'], []),
+        ("tap-text OK", ["sound: sound/button.mp3"], []),
+        ("drag 500 720 300 720", ["claimed by PostcardTableView", 'tex="UI/activity/res/2/bg2.png"'], []),
+        ("tap-text Locked", ["sound: sound/button.mp3"], []),
+        ("wait 2", ["GameScene", 'text="Level 1"'], ["UI_PostcardDialog"]),
+        ("wait 1.5", ["UI_PostcardDialog", 'text="0/9"'], []),
+        ("wait 1.5", ["UI_HallScene", "New Game"], ["UI_PostcardDialog", "GameScene"]),
+    ],
+    # The ninth level of "Seaside" won: the reward of its first postcard, and the postcard collected.
+    "activity_postcard-won.script": [
+        ("expect Level 9", ["GameScene"], ["UI_PostcardDialog"]),
+        ("expect 9/9", ["UI_PostcardDialog", "size=750.38x1334 z=594", 'tex="UI/activity/postcard/bian1.png"',
+                        'tex="UI/activity/res/2/bg1.png"', 'text="Completed"'], []),
+        ("expect-gone Postcard complete! You won 5 hints.", ["UI_PostcardDialog"], ["UI_PostcardRewardDialog"]),
+        ("expect 0/9", ['text="Start"'], []),
+        ("expect New Game", ["UI_HallScene"], ["UI_PostcardDialog", "GameScene"]),
+        ("expect 2024.1.18", ["UI_CollectionTableViewCell", 'tex="UI/activity/res/2/bg1.png"'], []),
+    ],
+    # "Seaside" over while the player was away: its end dialog once the hall shows.
+    "activity_postcard-over.script": [
+        ("expect Event over", ["UI_HallScene", "UI_ActivityEndDialog"], []),
+        ("expect-gone Event over", [], ["UI_ActivityEndDialog"]),
+    ],
     # The match dialog over the player's first score: the row slides from 2nd to 1st, the red dot of the
     # best place shows until the best tab runs its own move.
     "activity_match.script": [
@@ -527,6 +554,63 @@ CHECKS = {
         ("gameshow hideBanner true", ["[sandbox] banner view hidden and destroyed"], []),
         ("gameshow getOrvaneAlertDataPackage", ['gameshow getOrvaneAlertDataPackage: ""'], []),
     ],
+    # The revive offer over the saved game of one open pair: free the first time, then 200 coins of the
+    # 450, then a give-up at 250 that ends the game.
+    "revive.script": [
+        ("open showRescueLayer", ["opened ReviveGameDialog on the running scene at z 99"], []),
+        ("wait 1", ["ReviveGameDialog", 'text="No more pairs!"', 'text="Free"', "UI/common/finger.png",
+                    'hidden tex="UI/common/x.png"'], []),
+        ("tap-text Free", ["claimed by ZTLockCtlButton", "sound: sound/button.mp3"], []),
+        # The board grows by a copy of its numbers.
+        ("wait 1.5", ["rows 0-1 in use"], ["ReviveGameDialog"]),
+        # A video is ready: both ways, and the close.
+        ("wait 1", ['text="200"', 'text="Free"', 'z=2 tex="UI/common/x.png" enabled'], ["UI/common/finger.png"]),
+        ("tap-text 200", ["claimed by ZTLockCtlButton"], []),
+        ("wait 1.5", ['text="250"', "rows 0-2 in use"], ["ReviveGameDialog"]),
+        ("wait 1", ["ReviveGameDialog", 'text="250"'], []),
+        ("tap-picture UI/common/x.png", ["claimed by ControlButton", "sound: sound/close_button.mp3"], []),
+        ("wait 10", ["UI_LevelUpDialog"], ["ReviveGameDialog"]),
+    ],
+    # The timed offer for a player who never had the free revive: only the free way, with its finger.
+    "rescue.script": [
+        ("open createResueLayerLayer", ["opened UI_ResueLayer on the running scene at z 198"], []),
+        ("wait 1", ["UI_ResueLayer", 'text="Continue?"', 'text="Free"', "UI/common/finger.png"],
+         ['text="200"', 'hidden tex="UI/rescue/skip.png"\n']),
+        ("tap-text Free", ["claimed by ZTLockCtlButton", "sound: sound/button.mp3"], []),
+        ("wait 1", [], ["UI_ResueLayer"]),
+    ],
+    # The timed offer's clock: the skip at 8, frozen under the exit layer, held by the no-video tip and
+    # the coin offer, and its end ends the game.
+    "rescue-clock.script": [
+        ("wait 0.5", ["UI_ResueLayer", 'text="200"', 'text="Free"', "white_liti9.png"], []),
+        ("wait 2", ['tex="UI/rescue/skip.png" enabled', "white_liti7.png"], []),
+        ("back", [], []),
+        ("wait 0.5", ["UI_ExitLayer", "white_liti7.png"], []),
+        ("wait 3", ["UI_ExitLayer", "white_liti7.png"], ["white_liti6.png", "white_liti4.png"]),
+        ("wait 0.5", ["white_liti7.png"], ["UI_ExitLayer"]),
+        ("tap-text Free", ["claimed by ZTLockCtlButton"], []),
+        ("wait 0.5", ["UI_CommonTipDialog", "white_liti7.png"], []),
+        ("tap-text 200", ["claimed by ZTLockCtlButton"], []),
+        ("wait 1", ["UI_FreeCoinsDialog"], []),
+        ("wait 3", ["UI_FreeCoinsDialog", "UI_ResueLayer"], ["white_liti3.png", "white_liti2.png"]),
+        ("wait 11", ["UI/start/exp.png"], ["UI_ResueLayer", "UI_FreeCoinsDialog"]),
+    ],
+    # The in-game notices by themselves over the third game of the first day.
+    "ingame-notices.script": [
+        ("open UI_HightestScoreDialog", ["opened UI_HightestScoreDialog on the running scene at z 198"], []),
+        ("wait 1", ["UI_HightestScoreDialog", "particles/lihua.plist", "spines/jiangbei.json"], []),
+        ("wait 3", [], ["UI_HightestScoreDialog"]),
+        ("open BestScoreCupLayer 0", ["opened BestScoreCupLayer on the running scene at z 99",
+                                      "sound: sound/goodjob.mp3", "sound: sound/highScore.mp3"], []),
+        ("wait 1", ["BestScoreCupLayer", 'track0="Today"'], []),
+        ("wait 1.5", ["GameScene"], ["BestScoreCupLayer"]),
+        ("open DailyGiftLayer", ["opened DailyGiftLayer on the running scene at z 198"], []),
+        ("wait 1", ["DailyGiftLayer", "daily/luxian1.png", "daily/fubiao.png"], []),
+        ("wait 6", [], ["DailyGiftLayer"]),
+        ("open UI_NoMoreMoves", ["opened UI_NoMoreMoves on the running scene at z 198"], []),
+        ("tap 375 700", ['claimed by ZTPopLayer "popLayer"'], ["claimed by GameMapLayer"]),
+        ("wait 1", ["UI_NoMoreMoves", 'text="No more pairs!"'], []),
+    ],
     # The screens no flow opens, reached through the factory and the unqueued tasks over the hall.
     "postgame-periphery.script": [
         ("open createShareDialog 0 0", ["opened UI_ShareDialog on the running scene"], []),
@@ -622,11 +706,24 @@ ACTIVITIES_ON = ["--tutorial-done", "--player", "NEW_ACTIVE_OPEN_FLAG=true"]
 BETWEEN_ACTIVITIES = ["--clock", "2024-02-14T12:00"]
 # The start-up options of a script's run, beside --fresh; HERE is the scripts' folder.
 OPTIONS = {"open_rows.script": ["--tutorial-done"],
+           "revive.script": ["--tutorial-done", "--saved-game", "HERE/saved-one-pair.json", "--player",
+                             "BEST_SCORE=99999", "--player", "My_Coins=450", "--player", "App_first_launch=1"],
+           "rescue.script": ["--tutorial-done"],
+           "rescue-clock.script": ["--tutorial-done", "--player", "UI_TOOL7_TIPDONE=true", "--player", "My_Coins=100",
+                                   "--player", "App_first_launch=1"],
+           "ingame-notices.script": ["--tutorial-done", "--player", "PLAY_TIMES=2"],
            "postgame-periphery.script": ["--tutorial-done"],
            "activity_calendar.script": ACTIVITIES_ON + ["--clock", "2024-01-18T08:30"],
            "activity_calendar-match.script": ACTIVITIES_ON + ["--clock", "2024-01-25T09:00", "--saved-game",
                                                               "HERE/saved-one-pair.json"],
            "activity_calendar-between.script": ACTIVITIES_ON + ["--clock", "2024-01-16T12:00"],
+           "activity_postcard.script": ACTIVITIES_ON + ["--clock", "2024-01-18T09:00", "--seed", "3"],
+           "activity_postcard-won.script": ACTIVITIES_ON + ["--clock", "2024-01-18T09:00", "--seed", "3", "--player",
+                                                            "FIRST_SHOW_ACTION_GUIDE_0=true", "--data-file",
+                                                            "activityData.data=HERE/postcard-eight-won.data"],
+           # "Seaside" current and its start shown, two hours after its end.
+           "activity_postcard-over.script": ACTIVITIES_ON + ["--clock", "2024-01-25T02:00", "--seed", "3", "--player",
+                                                             "ACTIVITY_ID=2", "--player", "ACTIVITY_START_TIPS=true"],
            # The start minute of "Star League" (entry 3); an hour past its end for a player who had it.
            "activity_match.script": ACTIVITIES_ON + ["--clock", "2024-01-25T08:00", "--seed", "1",
                                                      "--saved-game", "HERE/saved-one-pair.json"],
@@ -745,11 +842,17 @@ JAVA_CALLS = {
 
 # After the last command: what the end of the run shows.
 FINAL = {"open_rows.script": (["UI_HallScene", "ZTCountDownFlip"], []),
+         "revive.script": (["UI_FinishLayer"], ["ReviveGameDialog"]), "rescue.script": (["GameScene"], []),
+         "rescue-clock.script": (["GameScene"], ["UI_ResueLayer"]),
+         "ingame-notices.script": (["UI_NoMoreMoves"], []),
          "postgame-periphery.script": (["GameScene"], ["UI_StarBoxDialog"]),
          "shops.script": (["UI_HallScene"], ["UI_PopularizeDialog", "UI_IAPNewShopDialog"]),
          "shops-relaunch.script": (["UI_IAPNewShopDialog"], []),
          "activity_calendar.script": (["UI_HallPageStart"], []), "activity_calendar-match.script": (["UI_HallScene"], []),
          "activity_calendar-between.script": (["UI_HallScene"], []),
+         "activity_postcard.script": (["UI_HallScene"], ["UI_PostcardDialog"]),
+         "activity_postcard-won.script": (["UI_HallPageCollection"], ["UI_PostcardDialog"]),
+         "activity_postcard-over.script": (["UI_HallScene"], ["UI_ActivityEndDialog"]),
          "activity_match.script": (["GameScene"], ["UI_MatchDialog"]),
          "activity_match-over.script": (["UI_HallScene"], ["UI_ActivityEndDialog"]),
          "cloud.script": ([], []), "cloud-relaunch.script": ([], []),

@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,12 +20,18 @@
 #include "ingame/UI_PauseLayer.h"
 #include "postgame/UI_FinishLayer.h"
 #include "postgame/UI_StarBoxDialog.h"
+#include "sdk/config/AppConfig.h"
 #include "sdk/config/AppConfigItem.h"
 #include "sdk/config/AppConfigManagerAux.h"
 #include "sdk/config/AppMoreItem.h"
 #include "sdk/core/FileManager.h"
+#include "sdk/core/PendingWork.h"
+#include "sdk/core/UserDefaultManager.h"
+#include "sdk/promo/OrvaneGameShow.h"
 #include "shop/AdMgr.h"
+#include "shop/OcbMgr.h"
 #include "tests/postgame/ResultOpeners.h"
+#include "tests/sdk/SdkTestSupport.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/ImageBytes.h"
 #include "tests/support/jvm/AdsSandbox.h"
@@ -258,6 +265,54 @@ TEST_F(ResultAds, TheEndOfGameAdIsTheInterstitialElseTheNativeAdOrBigBannerUnder
         jvm::take();
         AdMgr::showAdLoading(false);
     }
+}
+
+// Mode 3: no network interstitial is ready, but the campaign holds one and the day's cross-promotion
+// allowance is 1: the layer's ad is the campaign's interstitial, shown by the ad layer, which stamps its
+// time and takes the allowance to 0.
+TEST_F(ResultAds, WithoutANetworkInterstitialTheCampaignsShowsAndTakesTheDaysAllowance) {
+    loopback::Server& server = sdktest::server();
+    loopback::CannedOptions canned;
+    std::ifstream packaged(std::string(PUZZLE_ASSET_ROOT) + "/Configs/JSON/appconfig.json");
+    std::ostringstream document;
+    document << packaged.rdbuf();
+    canned.appConfigDocument = document.str();
+    const std::string off = "\"show_local_cb_interstritial\": false";
+    ASSERT_NE(canned.appConfigDocument.find(off), std::string::npos);
+    canned.appConfigDocument.replace(canned.appConfigDocument.find(off), off.size(),
+                                     "\"show_local_cb_interstritial\": true");
+    server.installCannedDefaults(canned);
+    AppConfig::cacheAppConfigInner();
+    ASSERT_TRUE(sdktest::pumpUntil([] { return AppConfig::getInstance()->getIsLocalCBInterstititial(); }));
+    nimbo::UserDefaultManager::getInstance()->setBoolForKey("NimboInitFirstLoad", false);
+    OrvaneGameShow::startWithDelegate(nullptr);
+    OcbMgr::cacheInterstitial();
+    ASSERT_TRUE(sdktest::pumpUntil([] { return OcbMgr::hasInterstitial(); }));
+
+    data()->setOcbInterTodayLastTimes(1);
+    data()->setOcbInterPlayTime(0.0);
+    data()->setFinishADLatestLoadTime(0.0);
+    jvm::take();
+    UI_FinishLayer* layer = open(3);
+    ASSERT_TRUE(layer);
+    EXPECT_EQ(layer->getAdKind(), 1);
+    const std::vector<JavaCall> all = jvm::take();
+    EXPECT_EQ(calls(all, "showOrvaneInterstitialOnly").size(), 1u) << methods(all);
+    EXPECT_TRUE(calls(all, "showADMobInterstitialOnly").empty());
+    EXPECT_DOUBLE_EQ(data()->getOcbInterPlayTime(), kValentine);
+    EXPECT_EQ(data()->getOcbInterTodayLastTimes(), 0);
+    EXPECT_DOUBLE_EQ(data()->getFinishADLatestLoadTime(), kValentine);
+
+    // Nothing of the campaign's is still in flight when the next case resets the process.
+    OrvaneGameShow::reset();
+    EXPECT_TRUE(sdktest::pumpUntil([&server] {
+        for (const loopback::Request& request : server.requests()) {
+            if (request.finished == std::chrono::steady_clock::time_point()) {
+                return false;
+            }
+        }
+        return nimbo::PendingWork::count() == 0;
+    }));
 }
 
 TEST_F(ResultAds, NoEndOfGameAdOverThePauseLayer) {

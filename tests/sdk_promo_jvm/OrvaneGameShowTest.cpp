@@ -21,6 +21,7 @@
 #include "sdk/promo/OrvaneGameShow.h"
 #include "sdk/promo/ScreenShower.h"
 #include "sdk/promo/StickeeShower.h"
+#include "sdk/stats/TimeServer.h"
 #include "tests/sdk_promo/RecordingDelegate.h"
 #include "tests/sdk_promo_jvm/CampaignTest.h"
 #include "tests/support/jvm/JavaHarness.h"
@@ -365,21 +366,38 @@ TEST_F(Facade, PopupAndNativeReportsAreBookedAndTold) {
 
 // ---- Where events go ----
 
-// Leaving and coming back reach the statistics once each (told here, as they have not been started), and
-// the campaign at the return only: an app installed meanwhile leaves the interstitials for good.
-TEST_F(Facade, BackgroundAndForegroundReachTheStatisticsAndTheCampaignOnce) {
+// Leaving and coming back reach the statistics once each (told here, as they have not been started), the
+// campaign at the return only (an app installed meanwhile leaves the interstitials for good), and the
+// time service at the return, which asks its server once for a time no longer held.
+TEST_F(Facade, BackgroundAndForegroundReachTheStatisticsTheCampaignAndTheTimeServiceOnce) {
     interstitialReady();
+    nimbo::TimeServer* time = nimbo::TimeServer::getInstance();
+    time->start(false);
+    ASSERT_TRUE(pump([time] { return time->isValid() && !time->pendingRequest(); }));
+    time->invalidate(false);
+    const auto timeRequests = [this] {
+        return server().count("GET", "/rest/api3.do") + server().count("GET", "//ajax/queryServerData.html") +
+               server().count("POST", "/config/get_time");
+    };
+    const size_t asked = timeRequests();
     promotest::ConsoleLines console;
+
     jvm::answer("NBHelper", "getAppIsInstalled", "true");
     OrvaneGameShow::onAppDidEnterBackground();
     jvm::answer("NBHelper", "getAppIsInstalled", "false");
+    advance(0.0f);
     EXPECT_EQ(console.count("[err] Call onAppDidEnterBackground before OrvaneSta::start!"), 1u);
     EXPECT_TRUE(OrvaneGameShow::hasInterstitial()) << "nothing filtered on leaving";
+    EXPECT_EQ(timeRequests(), asked) << "nothing asked on leaving";
+
     jvm::answer("NBHelper", "getAppIsInstalled", "true");
     OrvaneGameShow::onAppDidEnterForeground();
     jvm::answer("NBHelper", "getAppIsInstalled", "false");
     EXPECT_EQ(console.count("[err] Call onAppDidEnterForeground before OrvaneSta::start!"), 1u);
     EXPECT_FALSE(OrvaneGameShow::hasInterstitial()) << "left the list at the return";
+    ASSERT_TRUE(pump([time] { return time->isValid() && !time->pendingRequest(); }));
+    EXPECT_EQ(timeRequests(), asked + 1);
+    time->stop();
 }
 
 TEST_F(Facade, ErrorsReachTheLatestDelegateOnlyAfterAStart) {
@@ -392,7 +410,8 @@ TEST_F(Facade, ErrorsReachTheLatestDelegateOnlyAfterAStart) {
     advance(0.0f);
     const Events heard = recorder_.take();
     ASSERT_EQ(heard.size(), 1u);
-    EXPECT_EQ(heard[0].rfind("didReciveError(NBError_NetworkError,Image Download,", 0), 0u) << heard[0];
+    EXPECT_EQ(heard[0], "didReciveError(NBError_NetworkError,Image Download,us|Code: 404)")
+        << "the country first";
     Recorder second;
     OrvaneGameShow::startWithDelegate(&second);
     nimbo::Error::handleError(nimbo::Error::NetworkError, "Image Download", "Code: 404");

@@ -91,6 +91,7 @@ TEST_F(FreeCoins, OnlyJapaneseTakesTheSmallerMessage) {
 
 TEST_F(FreeCoins, TheCloseTellsTheObserverOnceAndLetsTheReviveOfferCountAgain) {
     UI_ResueLayer* revive = show<UI_ResueLayer>();
+    step(0.35);  // its clock starts with the end of its pop-in
     revive->pauseTimer();
     UI_FreeCoinsDialog* dialog = open();
     Observer observer;
@@ -109,6 +110,7 @@ TEST_F(FreeCoins, TheCloseTellsTheObserverOnceAndLetsTheReviveOfferCountAgain) {
 
 TEST_F(FreeCoins, WithoutAnyAdTheNoVideoTipOpensOverItAndFreeStaysOn) {
     UI_ResueLayer* revive = show<UI_ResueLayer>();
+    step(0.35);  // its clock starts with the end of its pop-in
     revive->pauseTimer();
     open();
     ASSERT_TRUE(tap("Free"));
