@@ -58,6 +58,7 @@
 #include "sdk/stats/Sta.h"
 #include "shopui/UI_IAPNewShopDialog.h"
 #include "shopui/UI_IAPShopDialog.h"
+#include "shopui/UI_MaterialListLayer.h"
 #include "shopui/UI_PopularizeDialog.h"
 #include "toolkit/UI_Creator.h"
 #include "toolkit/ZTUtilities.h"
@@ -174,7 +175,8 @@ const ScreenOpener kScreenOpeners[] = {
      198,
      [](const std::vector<int>& n) { return UI_Creator::createFreeCoinsDialog(n[0], n[1], engine::Vec2()); }},
     // The shops, which nothing opens yet, at the shop's position (their free-coins dialog's fly target);
-    // the promoted app, as its popup task would; and the remove-ads prompt as its opener shows it.
+    // the promoted app, as its popup task would; the tile list of a skin; and the remove-ads prompt as
+    // its opener shows it.
     {"UI_IAPNewShopDialog",
      {"X", "Y"},
      198,
@@ -191,6 +193,10 @@ const ScreenOpener kScreenOpeners[] = {
      {},
      198,
      [](const std::vector<int>&) -> engine::Node* { return UI_PopularizeDialog::create(); }},
+    {"UI_MaterialListLayer",
+     {"MATERIAL"},
+     198,
+     [](const std::vector<int>& n) -> engine::Node* { return UI_MaterialListLayer::create(n[0]); }},
     {"showRemoveAdAlertPanel",
      {},
      kPlacesItself,

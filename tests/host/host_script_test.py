@@ -670,6 +670,24 @@ CHECKS = {
     "shops-relaunch.script": [
         ("wait 0.5", ['tex="UI/iapnewshop/diban_4.png"', 'text="85000"'], ['text="Remove Ads"']),
     ],
+    # The coin shop while the bundle's offer runs and ads are not removed: the first layout with the
+    # bundle's coins, ribbon and count-down; bought, the bundle leaves the fourth.
+    "shops-offer.script": [
+        ("wait 0.5", ['tex="UI/iapnewshop/diban_1.png"', 'text="Fun Pack"', 'text="5500"', 'text="45%"',
+                      'text="00:59:56"', 'text="$2.99"', 'text="Remove Ads"'], []),
+        ("wait 2", ['text="00:59:54"'], ['text="00:59:56"']),
+        ("tap-text $2.99", ["claimed by ZTLockCtlButton #7", "sound: sound/button.mp3"], []),
+        ("wait 1", ["heard: purchase of kolibo.funpack succeeded, coins 5500,", 'tex="UI/iapnewshop/diban_4.png"'],
+         ['text="Fun Pack"', 'text="Remove Ads"']),
+    ],
+    # The tile list of skin 3 with its fifth tile unlocked: that tile drawn, the others locked.
+    "shops-tiles.script": [
+        ("open UI_MaterialListLayer 3", ["opened UI_MaterialListLayer on the running scene at z 198",
+                                         "sound: sound/popDialog.mp3"], []),
+        ("wait 0.5", ['text="Tile Styles"', "UI_MaterialListCell", 'tex="kolibo/nums/5.png"'], []),
+        ("tap-picture x.png", ["sound: sound/close_button.mp3"], []),
+        ("wait 0.5", [], ["UI_MaterialListLayer"]),
+    ],
     # Each dialog operation of the factory puts its screen on the hall's scene.
     "open_rows.script": [
         ("wait 4", ["UI_HallScene"], []),
@@ -784,6 +802,10 @@ OPTIONS = {"open_rows.script": ["--tutorial-done"],
                                              "BUYSPECIALTIMEEND=1714910400"],
            # The Java trace shows the promoted app's attribution reports and its store page.
            "shops.script": ["--tutorial-done", "--trace-java"], "shops-relaunch.script": ["--tutorial-done"],
+           # The bundle's offer ends an hour after the start.
+           "shops-offer.script": ["--tutorial-done", "--clock", "2024-05-05T10:00", "--player",
+                                  "BUYSPECIALTIMEEND=1714906800"],
+           "shops-tiles.script": ["--tutorial-done", "--player", "Material3_block4=true"],
            "result.script": ["--tutorial-done", "--player", "PLAY_TIMES=0", "--player", "BEST_SCORE=120",
                              "--saved-game", "HERE/saved-one-pair-chasing-best.json"] + BETWEEN_ACTIVITIES,
            "game_end_addition.script": ["--tutorial-done", "--trace-java", "--saved-game",
@@ -848,6 +870,7 @@ FINAL = {"open_rows.script": (["UI_HallScene", "ZTCountDownFlip"], []),
          "postgame-periphery.script": (["GameScene"], ["UI_StarBoxDialog"]),
          "shops.script": (["UI_HallScene"], ["UI_PopularizeDialog", "UI_IAPNewShopDialog"]),
          "shops-relaunch.script": (["UI_IAPNewShopDialog"], []),
+         "shops-offer.script": (["UI_IAPNewShopDialog"], []), "shops-tiles.script": (["UI_HallScene"], []),
          "activity_calendar.script": (["UI_HallPageStart"], []), "activity_calendar-match.script": (["UI_HallScene"], []),
          "activity_calendar-between.script": (["UI_HallScene"], []),
          "activity_postcard.script": (["UI_HallScene"], ["UI_PostcardDialog"]),
