@@ -387,15 +387,18 @@ CHECKS = {
         ("expect Event over", ["UI_HallScene", "UI_ActivityEndDialog"], []),
         ("expect-gone Event over", [], ["UI_ActivityEndDialog"]),
     ],
-    # The match dialog over the player's first score: the row slides from 2nd to 1st, the red dot of the
-    # best place shows until the best tab runs its own move.
+    # The match dialog over the player's first score: the row slides from 2nd to 1st, the match's guide
+    # opens over it once, the red dot of the best place shows until the best tab runs its own move.
     "activity_match.script": [
         ("tap-picture UI/hall/diban2.png", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
         ("wait 0.4", ["UI_MatchDialog", 'text="Total Score"', 'text="Best Score"', 'text="You"',
                       'z=255 tex="UI/activity/match/tiao1.png"', 'text="121"'], []),
         ("wait 1.5", ['pos=(312.5,58) size=625x100 z=0 tex="UI/activity/match/tiao1.png"',
-                      'pos=(616,745) size=24x24 z=6 tex="UI/common/yuandian.png"'],
+                      'pos=(616,745) size=24x24 z=6 tex="UI/common/yuandian.png"', "UI_GuideDialog",
+                      'tex="UI/activity/guide/icon4.png"'],
          ['z=255 tex="UI/activity/match/tiao1.png"']),
+        ("tap-text OK", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
+        ("wait 0.5", ["UI_MatchDialog"], ["UI_GuideDialog"]),
         ("tap-text Best Score", ["claimed by Menu", "sound: sound/button.mp3"], []),
         ("wait 1.5", ['pos=(616,745) size=24x24 z=6 hidden tex="UI/common/yuandian.png"', 'text="You"'], []),
         ("tap-text OK", ["sound: sound/button.mp3"], []),
@@ -554,6 +557,17 @@ CHECKS = {
         ("gameshow hideBanner true", ["[sandbox] banner view hidden and destroyed"], []),
         ("gameshow getOrvaneAlertDataPackage", ['gameshow getOrvaneAlertDataPackage: ""'], []),
     ],
+    # The test panel from the hall's test button: its coins, the update reward, ten openings, the stars and
+    # the stars-earned dialog, whose full box opens beneath it.
+    "test-panel.script": [
+        ("tap-text TestButton", ["UI_TestButtonDialog", "Exit ", "ClearNoAd "], ["UI_ExitLayer"]),
+        ("expect 500", [], []),
+        ("expect 700", [], []),
+        ("tap-text 0-openbox10Times", ["10-openbox10Times"], []),
+        ("tap-text Exit", ["UI_FinishGetStarDialog", "sound: sound/button.mp3"], []),
+        ("expect 10EXP", [], []),
+        ("expect Star Box", ["UI_StarBoxDialog"], []),
+    ],
     # The revive offer over the saved game of one open pair: free the first time, then 200 coins of the
     # 450, then a give-up at 250 that ends the game.
     "revive.script": [
@@ -613,6 +627,10 @@ CHECKS = {
     ],
     # The screens no flow opens, reached through the factory and the unqueued tasks over the hall.
     "postgame-periphery.script": [
+        ("open UITaskPopularize", ["opened UI_PopularizeDialog on the running scene"], []),
+        ("wait 0.5", [], ["UI_PopularizeDialog"]),
+        ("open UITaskHighestScore", ["opened UI_HightestScoreDialog on the running scene"], []),
+        ("wait 4", [], ["UI_HightestScoreDialog"]),
         ("open createShareDialog 0 0", ["opened UI_ShareDialog on the running scene"], []),
         ("share-fail", [], []),
         ("open ShowFlipCardLayer", ["opened UI_FlipCardLayer on the running scene"], []),
@@ -623,6 +641,22 @@ CHECKS = {
         ("open createStarBoxDialog 0", ["opened UI_StarBoxDialog on the running scene", "Collect", " 2 "], []),
         ("tap-text Play", [], []),
         ("dump", ["GameScene"], ["UI_HallScene"]),
+    ],
+    # The box the loading scene granted to the ninth game: its entrance swallows the tap, then it counts.
+    "count-box.script": [
+        ("open initCountDownBox", ["called initCountDownBox on the running game"], []),
+        ("wait 0.5", ['text="10:00"', "spines/lihe_12.json", "kolibo/blueBar.png"], []),
+        ("tap 375 700", ["claimed by ZTPopLayer #10"], ["claimed by GameMapLayer"]),
+        ("wait 3", [], ['text="10:00"']),
+    ],
+    # A period of today with 4 s left: settled at once, ready, opened into 100 coins.
+    "count-box-open.script": [
+        ("wait 0.1", ['text="00:03"'], []),
+        ("wait 4", ['hidden tex="kolibo/blueBar.png"', 'tex="kolibo/bigbox.png" enabled', 'track0="lihe1_A2"'], []),
+        ("tap-picture kolibo/bigbox.png", ["CDBoxRewardLayer", "sound: sound/button.mp3"], []),
+        ("wait 1.5", ['text="x100"', "Icon/tub1.png"], []),
+        ("wait 3", ['tex="UI/start/jinbi.png"\n          Label pos=(110,30) size=45x30 z=0 text="100"'],
+         ["CDBoxRewardLayer"]),
     ],
     # The coin shop with ads not yet removed and no offer: the second layout, both pop sounds; a pack
     # bought, the failed and the cancelled purchases leave the shop as it was, the ad removal takes its
@@ -724,6 +758,7 @@ ACTIVITIES_ON = ["--tutorial-done", "--player", "NEW_ACTIVE_OPEN_FLAG=true"]
 BETWEEN_ACTIVITIES = ["--clock", "2024-02-14T12:00"]
 # The start-up options of a script's run, beside --fresh; HERE is the scripts' folder.
 OPTIONS = {"open_rows.script": ["--tutorial-done"],
+           "test-panel.script": ["--tutorial-done", "--test-switches", "HERE/test-button.json"],
            "revive.script": ["--tutorial-done", "--saved-game", "HERE/saved-one-pair.json", "--player",
                              "BEST_SCORE=99999", "--player", "My_Coins=450", "--player", "App_first_launch=1"],
            "rescue.script": ["--tutorial-done"],
@@ -731,6 +766,10 @@ OPTIONS = {"open_rows.script": ["--tutorial-done"],
                                    "--player", "App_first_launch=1"],
            "ingame-notices.script": ["--tutorial-done", "--player", "PLAY_TIMES=2"],
            "postgame-periphery.script": ["--tutorial-done"],
+           "count-box.script": ["--tutorial-done", "--player", "PLAY_TIMES=8"],
+           # 10:00 of 5 May 2024, the period begun at 09:00 (1714899600).
+           "count-box-open.script": ["--tutorial-done", "--clock", "2024-05-05T10:00", "--player",
+                                     "COUNT_BOX_TIME_STAMP=1714899600", "--player", "COUNT_BOX_REMAIN_TIME=4"],
            "activity_calendar.script": ACTIVITIES_ON + ["--clock", "2024-01-18T08:30"],
            "activity_calendar-match.script": ACTIVITIES_ON + ["--clock", "2024-01-25T09:00", "--saved-game",
                                                               "HERE/saved-one-pair.json"],
@@ -864,10 +903,13 @@ JAVA_CALLS = {
 
 # After the last command: what the end of the run shows.
 FINAL = {"open_rows.script": (["UI_HallScene", "ZTCountDownFlip"], []),
+         "test-panel.script": (["UI_TestButtonDialog", "UI_FinishGetStarDialog", "UI_StarBoxDialog"], []),
          "revive.script": (["UI_FinishLayer"], ["ReviveGameDialog"]), "rescue.script": (["GameScene"], []),
          "rescue-clock.script": (["GameScene"], ["UI_ResueLayer"]),
          "ingame-notices.script": (["UI_NoMoreMoves"], []),
          "postgame-periphery.script": (["GameScene"], ["UI_StarBoxDialog"]),
+         "count-box.script": (["GameScene", "kolibo/bigbox.png"], []),
+         "count-box-open.script": (["GameScene"], ["CDBoxRewardLayer", "kolibo/bigbox.png"]),
          "shops.script": (["UI_HallScene"], ["UI_PopularizeDialog", "UI_IAPNewShopDialog"]),
          "shops-relaunch.script": (["UI_IAPNewShopDialog"], []),
          "shops-offer.script": (["UI_IAPNewShopDialog"], []), "shops-tiles.script": (["UI_HallScene"], []),
