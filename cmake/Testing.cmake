@@ -8,6 +8,15 @@ function(puzzle_test_code target)
                                              "$<$<CONFIG:RelWithDebInfo>:-g1>")
 endfunction()
 
+# Precompiled headers of the test programs: GoogleTest, the JSON library and the standard headers for
+# every test, and the game's fixture beside them for the tests that link game_fixture or
+# game_fixture_jvm. Each program compiles its own: the programs differ in compile definitions (paths of
+# their assets, the JVM's class path), and a header compiled under other definitions cannot be reused.
+# Only headers that seldom change belong here: a change to one recompiles every test program of its kind.
+option(PUZZLE_TEST_PCH "Compile the test programs with precompiled headers" OFF)
+set(PUZZLE_TEST_PCH_HEADERS <gtest/gtest.h> <rapidjson/document.h> <algorithm> <cstdint> <functional> <map>
+                            <memory> <set> <string> <utility> <vector>)
+
 # puzzle_test(<name> SOURCES <files...> [LIBS <targets...>] [ENV <VAR=value...>] [PROPERTIES <prop value...>])
 # One test program; CTest runs each test case in a process of its own, and the whole program once more
 # in one process (the test <name>.whole, labelled whole), where every case must meet the process as a
@@ -18,6 +27,14 @@ function(puzzle_test name)
     target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
     puzzle_warnings(${name})
     puzzle_test_code(${name})
+    if(PUZZLE_TEST_PCH)
+        target_link_libraries(${name} PRIVATE rapidjson)
+        set(_pch ${PUZZLE_TEST_PCH_HEADERS})
+        if(game_fixture IN_LIST T_LIBS OR game_fixture_jvm IN_LIST T_LIBS)
+            list(APPEND _pch [["tests/support/GameFixture.h"]])
+        endif()
+        target_precompile_headers(${name} PRIVATE ${_pch})
+    endif()
     set(_env "TZ=UTC" "LC_ALL=C" ${T_ENV})
     if(PUZZLE_SANITIZER_ENV)
         list(APPEND _env "${PUZZLE_SANITIZER_ENV}")

@@ -102,6 +102,46 @@ RewardSlots openStarBox(GameDataService& player, bool firstOpening) {
     return slots;
 }
 
+std::vector<SimulatedOpening> simulateStarBoxOpenings(GameDataService& player, GameToolsMgr& tools,
+                                                      int times) {
+    std::vector<SimulatedOpening> paid;
+    const int before = player.getOpenStarBoxTimes();
+    int background = -1;
+    engine::Random* random = engine::Random::getInstance();
+    for (int n = 1; n <= times; ++n) {
+        const int opening = before + n;
+        for (int b = 1; b <= kShopBackgrounds; ++b) {
+            if (!player.getShopBgPurchased(b) &&
+                kBackgroundFromOpening[static_cast<size_t>(b - 1)] <= opening) {
+                background = b;
+                break;
+            }
+        }
+        SimulatedOpening prize;
+        for (int& amount : prize.prizes) {
+            amount = random->intInRange(30, 49);
+        }
+        if (background <= 0) {
+            prize.prizes[2] = 100 - prize.prizes[0] - prize.prizes[1];
+        } else {
+            prize.prizes[static_cast<size_t>(random->intInRange(0, 2))] = 0;
+            prize.background = background;
+        }
+        for (int amount : prize.prizes) {
+            if (amount > 0) {
+                tools.SaveLocalRewardProp(BrProp{kPropCoins, amount}, false, true);
+            } else {
+                player.setShopBgPurchased(background, true);
+            }
+        }
+        const int full = progress::getOpenBoxFullStar();
+        player.setStarPreNum(std::max(player.getStarPreNum() - full, 0));
+        player.setOpenStarBoxTimes(opening);
+        paid.push_back(prize);
+    }
+    return paid;
+}
+
 void tripleStarBox(GameDataService& player, GameToolsMgr& tools, const RewardSlots& slots) {
     for (const RewardSlot& slot : slots) {
         tools.SaveLocalRewardProp(BrProp{slot.type, slot.amount * 2}, false, false);

@@ -62,6 +62,18 @@ RewardSlots openStarBox(GameDataService& player, bool firstOpening);
 void tripleStarBox(GameDataService& player, GameToolsMgr& tools, const RewardSlots& slots);
 // The shop backgrounds a star box may hold, 1 to 5.
 constexpr int kShopBackgrounds = 5;
+// The opening from which a simulated opening may award each of them.
+constexpr std::array<int, kShopBackgrounds> kBackgroundFromOpening = {1, 3, 6, 10, 15};
+// The test panel's openings of the star box, one after the other: each awards the first background not
+// owned whose opening it has reached (else the one of the opening before, if any) in place of one of
+// three coin prizes of 30 to 49, whose three amounts otherwise make 100; it takes the stars the box
+// needs (never below 0) and counts the opening. What each opening paid, in order.
+struct SimulatedOpening {
+    int background = -1;        // the background awarded, -1 or 0 for none
+    std::array<int, 3> prizes;  // coin amounts, 0 where the background went
+};
+std::vector<SimulatedOpening> simulateStarBoxOpenings(GameDataService& player, GameToolsMgr& tools,
+                                                      int times);
 
 // --- Video bonus and end-of-game ads ---------------------------------------------------------------
 // The interstitial mode: 0 none allowed, 2 the ad network's interstitial is ready, 3 only the

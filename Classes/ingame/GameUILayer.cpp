@@ -545,9 +545,6 @@ void GameUILayer::onExit() {
     engine::Layer::onExit();
 }
 
-// The count-down box's per-frame work; no flow builds the box.
-void GameUILayer::update(float) {}
-
 void GameUILayer::switchUIStyle(int style, std::function<void()> done) {
     if (style == uiStyle_) {
         if (done) {
@@ -557,6 +554,9 @@ void GameUILayer::switchUIStyle(int style, std::function<void()> done) {
     }
     for (engine::Node* node : {topNode_, settleTopNode_, bottomNode_, static_cast<engine::Node*>(bag_)}) {
         node->stopActionByTag(kStyleActionTag);
+    }
+    if (countBoxNode_) {
+        countBoxNode_->stopActionByTag(kStyleActionTag);
     }
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     const engine::Vec2 away(visible.width / 2.0f, visible.height + kTopHeight / 2.0f);
@@ -584,6 +584,11 @@ void GameUILayer::switchUIStyle(int style, std::function<void()> done) {
                                  engine::Hide::create()}));
         tagged(bag_, engine::MoveTo::create(kStyleSeconds,
                                             engine::Vec2(-bagWidth / 2.0f - 10.0f, bag_->getPosition().y)));
+        if (countBoxNode_) {
+            tagged(countBoxNode_,
+                   engine::MoveTo::create(
+                       kStyleSeconds, engine::Vec2(visible.width + 50.0f, countBoxNode_->getPositionY())));
+        }
     } else {
         tagged(settleTopNode_, hideTop());
         tagged(topNode_, showTop());
@@ -595,6 +600,11 @@ void GameUILayer::switchUIStyle(int style, std::function<void()> done) {
                                                                      kBottomHeight / 2.0f))}));
         tagged(bag_, engine::MoveTo::create(kStyleSeconds,
                                             engine::Vec2(bagWidth / 2.0f + 10.0f, bag_->getPosition().y)));
+        if (countBoxNode_) {
+            tagged(countBoxNode_,
+                   engine::MoveTo::create(
+                       kStyleSeconds, engine::Vec2(visible.width - 50.0f, countBoxNode_->getPositionY())));
+        }
     }
     runAction(engine::Sequence::create(
         {engine::Delay::create(kStyleCallbackSeconds), engine::Call::create([done = std::move(done)] {

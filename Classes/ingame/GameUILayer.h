@@ -132,8 +132,15 @@ public:
     void rewardExp(int amount, std::function<void()> arrived, std::function<void(int)> levels);
     void onExpFlyEnd();
 
-    // The count-down gift box is built by no flow.
+    // --- The count-down gift box (no flow builds it) ---------------------------------------------------
+    // The box of a period running today (resumed with the smaller of the stored and the running time)
+    // or of a box granted now (the pending reward tool 5: a fresh 600 s and the entrance, after which
+    // the custom event "game_gift_cd_box_end" is dispatched). A period of an earlier day goes.
+    void initCountDownBox();
     bool getIsGiftCDBox() const { return isGiftCDBox_; }
+    bool isCountBoxReady() const { return countBoxReady_; }
+    // The ready box opens: the stored period ends, the opening layer flies 100 coins.
+    void onCountDownBoxClick(engine::Ref* sender, engine::ControlEvent event);
 
 private:
     void buildTopBar();
@@ -156,7 +163,12 @@ private:
     GameScoreColor dailyBestColor_ = 0;
     bool showingBonus_ = false;
     bool videoRewarded_ = false;
-    // The count-down box's state; no flow builds the box.
+    // The count-down box's state and nodes; no flow builds the box.
+    engine::Node* countBoxNode_ = nullptr;
+    engine::SkeletonNode* countBoxSpine_ = nullptr;
+    engine::Sprite* countBoxBar_ = nullptr;
+    engine::Label* countBoxLabel_ = nullptr;
+    engine::ControlButton* countBoxButton_ = nullptr;
     bool countBoxActive_ = false;
     bool isGiftCDBox_ = false;
     bool countBoxSettled_ = false;

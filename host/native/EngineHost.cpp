@@ -48,8 +48,11 @@
 #include "host/native/ShopHands.h"
 #include "ingame/BestScoreCupLayer.h"
 #include "ingame/DailyGiftLayer.h"
+#include "ingame/GameUILayer.h"
 #include "ingame/UI_HightestScoreDialog.h"
 #include "ingame/UI_NoMoreMoves.h"
+#include "postgame/UITaskHighestScore.h"
+#include "postgame/UITaskPopularize.h"
 #include "postgame/UITaskSettingLanguage.h"
 #include "postgame/UITaskSpecialBuy.h"
 #include "sdk/core/Clock.h"
@@ -58,6 +61,7 @@
 #include "sdk/stats/Sta.h"
 #include "shopui/UI_IAPNewShopDialog.h"
 #include "shopui/UI_IAPShopDialog.h"
+#include "shopui/UI_MaterialListLayer.h"
 #include "shopui/UI_PopularizeDialog.h"
 #include "toolkit/UI_Creator.h"
 #include "toolkit/ZTUtilities.h"
@@ -149,6 +153,8 @@ std::unique_ptr<hands::DragHands> gDrag;
 // one that makes its own scene (z kRunsScene) replaces the running one, or runs first.
 constexpr int kPlacesItself = -1;
 constexpr int kRunsScene = -2;
+// An operation on the running game that changes it and puts nothing on the scene (z kActsOnGame).
+constexpr int kActsOnGame = -3;
 struct ScreenOpener {
     const char* operation;
     std::vector<const char*> arguments;
@@ -174,7 +180,8 @@ const ScreenOpener kScreenOpeners[] = {
      198,
      [](const std::vector<int>& n) { return UI_Creator::createFreeCoinsDialog(n[0], n[1], engine::Vec2()); }},
     // The shops, which nothing opens yet, at the shop's position (their free-coins dialog's fly target);
-    // the promoted app, as its popup task would; and the remove-ads prompt as its opener shows it.
+    // the promoted app, as its popup task would; the tile list of a skin; and the remove-ads prompt as
+    // its opener shows it.
     {"UI_IAPNewShopDialog",
      {"X", "Y"},
      198,
@@ -191,6 +198,10 @@ const ScreenOpener kScreenOpeners[] = {
      {},
      198,
      [](const std::vector<int>&) -> engine::Node* { return UI_PopularizeDialog::create(); }},
+    {"UI_MaterialListLayer",
+     {"MATERIAL"},
+     198,
+     [](const std::vector<int>& n) -> engine::Node* { return UI_MaterialListLayer::create(n[0]); }},
     {"showRemoveAdAlertPanel",
      {},
      kPlacesItself,
@@ -234,6 +245,19 @@ const ScreenOpener kScreenOpeners[] = {
      [](const std::vector<int>&) -> engine::Node* {
          if (auto* game = dynamic_cast<GameScene*>(engine::Director::getInstance()->getRunningScene())) {
              game->showRescueLayer();
+         }
+         return nullptr;
+     },
+     true},
+    // The bars' count-down gift box of the running game, set up from the stored period and the pending
+    // box.
+    {"initCountDownBox",
+     {},
+     kActsOnGame,
+     [](const std::vector<int>&) -> engine::Node* {
+         auto* game = dynamic_cast<GameScene*>(engine::Director::getInstance()->getRunningScene());
+         if (game && game->getUILayer()) {
+             game->getUILayer()->initCountDownBox();
          }
          return nullptr;
      },
@@ -358,6 +382,20 @@ const ScreenOpener kScreenOpeners[] = {
      kPlacesItself,
      [](const std::vector<int>&) -> engine::Node* {
          UITaskSpecialBuy::getInstance()->ShowTaskUI();
+         return nullptr;
+     }},
+    {"UITaskPopularize",
+     {},
+     kPlacesItself,
+     [](const std::vector<int>&) -> engine::Node* {
+         UITaskPopularize::getInstance()->ShowTaskUI();
+         return nullptr;
+     }},
+    {"UITaskHighestScore",
+     {},
+     kPlacesItself,
+     [](const std::vector<int>&) -> engine::Node* {
+         UITaskHighestScore::getInstance()->ShowTaskUI();
          return nullptr;
      }},
     // A daily challenge's result as the game scene shows it, without an opener to tell (a second one,
@@ -519,6 +557,10 @@ std::string openScreen(const std::string& command) {
     if (opener->z == kRunsScene) {
         opener->open(numbers);
         return "opened " + operation + ": its scene runs from the next frame";
+    }
+    if (opener->z == kActsOnGame) {
+        opener->open(numbers);
+        return "called " + operation + " on the running game";
     }
     if (opener->z == kPlacesItself) {
         if (!scene) {

@@ -518,6 +518,17 @@ CHECKS = {
         ("gameshow hideBanner true", ["[sandbox] banner view hidden and destroyed"], []),
         ("gameshow getOrvaneAlertDataPackage", ['gameshow getOrvaneAlertDataPackage: ""'], []),
     ],
+    # The test panel from the hall's test button: its coins, the update reward, ten openings, the stars and
+    # the stars-earned dialog, whose full box opens beneath it.
+    "test-panel.script": [
+        ("tap-text TestButton", ["UI_TestButtonDialog", "Exit ", "ClearNoAd "], ["UI_ExitLayer"]),
+        ("expect 500", [], []),
+        ("expect 700", [], []),
+        ("tap-text 0-openbox10Times", ["10-openbox10Times"], []),
+        ("tap-text Exit", ["UI_FinishGetStarDialog", "sound: sound/button.mp3"], []),
+        ("expect 10EXP", [], []),
+        ("expect Star Box", ["UI_StarBoxDialog"], []),
+    ],
     # The revive offer over the saved game of one open pair: free the first time, then 200 coins of the
     # 450, then a give-up at 250 that ends the game.
     "revive.script": [
@@ -577,6 +588,10 @@ CHECKS = {
     ],
     # The screens no flow opens, reached through the factory and the unqueued tasks over the hall.
     "postgame-periphery.script": [
+        ("open UITaskPopularize", ["opened UI_PopularizeDialog on the running scene"], []),
+        ("wait 0.5", [], ["UI_PopularizeDialog"]),
+        ("open UITaskHighestScore", ["opened UI_HightestScoreDialog on the running scene"], []),
+        ("wait 4", [], ["UI_HightestScoreDialog"]),
         ("open createShareDialog 0 0", ["opened UI_ShareDialog on the running scene"], []),
         ("share-fail", [], []),
         ("open ShowFlipCardLayer", ["opened UI_FlipCardLayer on the running scene"], []),
@@ -587,6 +602,22 @@ CHECKS = {
         ("open createStarBoxDialog 0", ["opened UI_StarBoxDialog on the running scene", "Collect", " 2 "], []),
         ("tap-text Play", [], []),
         ("dump", ["GameScene"], ["UI_HallScene"]),
+    ],
+    # The box the loading scene granted to the ninth game: its entrance swallows the tap, then it counts.
+    "count-box.script": [
+        ("open initCountDownBox", ["called initCountDownBox on the running game"], []),
+        ("wait 0.5", ['text="10:00"', "spines/lihe_12.json", "kolibo/blueBar.png"], []),
+        ("tap 375 700", ["claimed by ZTPopLayer #10"], ["claimed by GameMapLayer"]),
+        ("wait 3", [], ['text="10:00"']),
+    ],
+    # A period of today with 4 s left: settled at once, ready, opened into 100 coins.
+    "count-box-open.script": [
+        ("wait 0.1", ['text="00:03"'], []),
+        ("wait 4", ['hidden tex="kolibo/blueBar.png"', 'tex="kolibo/bigbox.png" enabled', 'track0="lihe1_A2"'], []),
+        ("tap-picture kolibo/bigbox.png", ["CDBoxRewardLayer", "sound: sound/button.mp3"], []),
+        ("wait 1.5", ['text="x100"', "Icon/tub1.png"], []),
+        ("wait 3", ['tex="UI/start/jinbi.png"\n          Label pos=(110,30) size=45x30 z=0 text="100"'],
+         ["CDBoxRewardLayer"]),
     ],
     # The coin shop with ads not yet removed and no offer: the second layout, both pop sounds; a pack
     # bought, the failed and the cancelled purchases leave the shop as it was, the ad removal takes its
@@ -634,6 +665,24 @@ CHECKS = {
     "shops-relaunch.script": [
         ("wait 0.5", ['tex="UI/iapnewshop/diban_4.png"', 'text="85000"'], ['text="Remove Ads"']),
     ],
+    # The coin shop while the bundle's offer runs and ads are not removed: the first layout with the
+    # bundle's coins, ribbon and count-down; bought, the bundle leaves the fourth.
+    "shops-offer.script": [
+        ("wait 0.5", ['tex="UI/iapnewshop/diban_1.png"', 'text="Fun Pack"', 'text="5500"', 'text="45%"',
+                      'text="00:59:56"', 'text="$2.99"', 'text="Remove Ads"'], []),
+        ("wait 2", ['text="00:59:54"'], ['text="00:59:56"']),
+        ("tap-text $2.99", ["claimed by ZTLockCtlButton #7", "sound: sound/button.mp3"], []),
+        ("wait 1", ["heard: purchase of kolibo.funpack succeeded, coins 5500,", 'tex="UI/iapnewshop/diban_4.png"'],
+         ['text="Fun Pack"', 'text="Remove Ads"']),
+    ],
+    # The tile list of skin 3 with its fifth tile unlocked: that tile drawn, the others locked.
+    "shops-tiles.script": [
+        ("open UI_MaterialListLayer 3", ["opened UI_MaterialListLayer on the running scene at z 198",
+                                         "sound: sound/popDialog.mp3"], []),
+        ("wait 0.5", ['text="Tile Styles"', "UI_MaterialListCell", 'tex="kolibo/nums/5.png"'], []),
+        ("tap-picture x.png", ["sound: sound/close_button.mp3"], []),
+        ("wait 0.5", [], ["UI_MaterialListLayer"]),
+    ],
     # Each dialog operation of the factory puts its screen on the hall's scene.
     "open_rows.script": [
         ("wait 4", ["UI_HallScene"], []),
@@ -670,6 +719,7 @@ ACTIVITIES_ON = ["--tutorial-done", "--player", "NEW_ACTIVE_OPEN_FLAG=true"]
 BETWEEN_ACTIVITIES = ["--clock", "2024-02-14T12:00"]
 # The start-up options of a script's run, beside --fresh; HERE is the scripts' folder.
 OPTIONS = {"open_rows.script": ["--tutorial-done"],
+           "test-panel.script": ["--tutorial-done", "--test-switches", "HERE/test-button.json"],
            "revive.script": ["--tutorial-done", "--saved-game", "HERE/saved-one-pair.json", "--player",
                              "BEST_SCORE=99999", "--player", "My_Coins=450", "--player", "App_first_launch=1"],
            "rescue.script": ["--tutorial-done"],
@@ -677,6 +727,10 @@ OPTIONS = {"open_rows.script": ["--tutorial-done"],
                                    "--player", "App_first_launch=1"],
            "ingame-notices.script": ["--tutorial-done", "--player", "PLAY_TIMES=2"],
            "postgame-periphery.script": ["--tutorial-done"],
+           "count-box.script": ["--tutorial-done", "--player", "PLAY_TIMES=8"],
+           # 10:00 of 5 May 2024, the period begun at 09:00 (1714899600).
+           "count-box-open.script": ["--tutorial-done", "--clock", "2024-05-05T10:00", "--player",
+                                     "COUNT_BOX_TIME_STAMP=1714899600", "--player", "COUNT_BOX_REMAIN_TIME=4"],
            "activity_calendar.script": ACTIVITIES_ON + ["--clock", "2024-01-18T08:30"],
            "activity_calendar-match.script": ACTIVITIES_ON + ["--clock", "2024-01-25T09:00", "--saved-game",
                                                               "HERE/saved-one-pair.json"],
@@ -739,6 +793,10 @@ OPTIONS = {"open_rows.script": ["--tutorial-done"],
            "promo_views.script": ["--tutorial-done", "--trace-java", "--app-config", "HERE/cross-promotion.json"],
            # The Java trace shows the promoted app's attribution reports and its store page.
            "shops.script": ["--tutorial-done", "--trace-java"], "shops-relaunch.script": ["--tutorial-done"],
+           # The bundle's offer ends an hour after the start.
+           "shops-offer.script": ["--tutorial-done", "--clock", "2024-05-05T10:00", "--player",
+                                  "BUYSPECIALTIMEEND=1714906800"],
+           "shops-tiles.script": ["--tutorial-done", "--player", "Material3_block4=true"],
            "result.script": ["--tutorial-done", "--player", "PLAY_TIMES=0", "--player", "BEST_SCORE=120",
                              "--saved-game", "HERE/saved-one-pair-chasing-best.json"] + BETWEEN_ACTIVITIES,
            "game_end_addition.script": ["--tutorial-done", "--trace-java", "--saved-game",
@@ -796,12 +854,16 @@ JAVA_CALLS = {
 
 # After the last command: what the end of the run shows.
 FINAL = {"open_rows.script": (["UI_HallScene", "ZTCountDownFlip"], []),
+         "test-panel.script": (["UI_TestButtonDialog", "UI_FinishGetStarDialog", "UI_StarBoxDialog"], []),
          "revive.script": (["UI_FinishLayer"], ["ReviveGameDialog"]), "rescue.script": (["GameScene"], []),
          "rescue-clock.script": (["GameScene"], ["UI_ResueLayer"]),
          "ingame-notices.script": (["UI_NoMoreMoves"], []),
          "postgame-periphery.script": (["GameScene"], ["UI_StarBoxDialog"]),
+         "count-box.script": (["GameScene", "kolibo/bigbox.png"], []),
+         "count-box-open.script": (["GameScene"], ["CDBoxRewardLayer", "kolibo/bigbox.png"]),
          "shops.script": (["UI_HallScene"], ["UI_PopularizeDialog", "UI_IAPNewShopDialog"]),
          "shops-relaunch.script": (["UI_IAPNewShopDialog"], []),
+         "shops-offer.script": (["UI_IAPNewShopDialog"], []), "shops-tiles.script": (["UI_HallScene"], []),
          "activity_calendar.script": (["UI_HallPageStart"], []), "activity_calendar-match.script": (["UI_HallScene"], []),
          "activity_calendar-between.script": (["UI_HallScene"], []),
          "activity_postcard.script": (["UI_HallScene"], ["UI_PostcardDialog"]),

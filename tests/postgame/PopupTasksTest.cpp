@@ -10,12 +10,15 @@
 #include "engine/base/WeakPtr.h"
 #include "engine/scene/Node.h"
 #include "hall/UI_SettingLanguageDialog.h"
+#include "ingame/UI_HightestScoreDialog.h"
 #include "postgame/UITaskAwardShow.h"
 #include "postgame/UITaskBadgeLevelUp.h"
 #include "postgame/UITaskBase.h"
 #include "postgame/UITaskExperMove.h"
 #include "postgame/UITaskFinish.h"
+#include "postgame/UITaskHighestScore.h"
 #include "postgame/UITaskMgr.h"
+#include "postgame/UITaskPopularize.h"
 #include "postgame/UITaskPromotionBuy.h"
 #include "postgame/UITaskSettingLanguage.h"
 #include "postgame/UITaskSpecialBuy.h"
@@ -90,6 +93,8 @@ TEST_F(PopupTasks, TheUnqueuedTasksAreNeverDueButTheLanguageAskedAtStartAndShowO
         {"star move", UITaskStarMove::getInstance(), ""},
         {"special offer", UITaskSpecialBuy::getInstance(), "UI_SpecialBuyDialog"},
         {"language", UITaskSettingLanguage::getInstance(), "UI_SettingLanguageDialog"},
+        {"promoted app", UITaskPopularize::getInstance(), "UI_PopularizeDialog"},
+        {"highest score", UITaskHighestScore::getInstance(), "UI_HightestScoreDialog"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -173,6 +178,22 @@ TEST_F(PopupTasks, TheOfferIsDueInAGameFromTheEighthOnceADay) {
         EXPECT_EQ(UITaskSpecialBuy::getInstance()->bShowPopTaskInGame(), c.due);
         EXPECT_FALSE(UITaskSpecialBuy::getInstance()->bShowPopTaskUI());
     }
+}
+
+TEST_F(PopupTasks, OnlyTheHighestScoreDialogsCloseEndsItsTaskOnce) {
+    UITaskHighestScore::bHaveTip = false;
+    UITaskHighestScore::getInstance()->ShowTaskUI();
+    EXPECT_TRUE(UITaskHighestScore::bHaveTip);
+    ASSERT_TRUE(onRunningScene<UI_HightestScoreDialog>());
+    rewindQueue();
+    const size_t before = ends();
+    step(3.0);
+    EXPECT_EQ(ends(), before) << "not before the dialog has closed";
+    step(1.5);
+    EXPECT_FALSE(onRunningScene<UI_HightestScoreDialog>());
+    EXPECT_EQ(ends(), before + 1);
+    step(2.0);
+    EXPECT_EQ(ends(), before + 1);
 }
 
 }  // namespace

@@ -199,11 +199,20 @@ TEST_F(StaCrashTest, EveryCommittedRecordReachesTheServerAcrossKills) {
         }
         return true;
     };
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(40);
+    // The drain may need many batches on a busy machine: it is given up on only once no batch has come
+    // for a while, and the batches are read again only when a new one has come.
+    const auto batches = [this] { return server().count("POST", kBatchRoute); };
+    size_t seen = batches();
+    auto lastBatch = std::chrono::steady_clock::now();
     bool allArrived = allIn();
-    while (!allArrived && std::chrono::steady_clock::now() < deadline) {
+    while (!allArrived && std::chrono::steady_clock::now() - lastBatch < std::chrono::seconds(40)) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        allArrived = allIn();
+        const size_t now = batches();
+        if (now != seen) {
+            seen = now;
+            lastBatch = std::chrono::steady_clock::now();
+            allArrived = allIn();
+        }
     }
     killAndReap(drain);
 

@@ -11,10 +11,12 @@
 #include "app/CoinShopRules.h"
 #include "app/GameDataService.h"
 #include "engine/textview/ScreenText.h"
+#include "engine/widgets/Label.h"
 #include "shop/IapMgr.h"
 #include "shop/OVPurchase.h"
 #include "shopui/UI_FreeCoinsDialog.h"
 #include "tests/support/GameFixture.h"
+#include "toolkit/LocalizedMgr.h"
 #include "toolkit/UIConstants.h"
 
 namespace {
@@ -70,6 +72,19 @@ TEST_F(CoinShop, TheFullestLayoutShowsSixPacksTheBundleAndTheAdRemoval) {
     EXPECT_EQ(must(panel("cao1.png"))->getPosition().y, 800.0f);
     EXPECT_EQ(must(panel("cao3.png"))->getPosition().y, 105.0f);
     EXPECT_EQ(sounds("sound/popDialog.mp3"), 2u) << "its own and the dialog base's";
+}
+
+TEST_F(CoinShop, TheBundlesTitleIsSmallerInJapanese) {
+    offerFor(3600);
+    for (const char* language : {"en", "ja"}) {
+        setLanguage(language);
+        UI_IAPNewShopDialog* shop = open();
+        auto* title = dynamic_cast<engine::Label*>(
+            engine::ScreenText::findByText(LocalizedMgr::getLocalizedString("iapnewshop_fun")));
+        ASSERT_NE(title, nullptr) << language;
+        EXPECT_EQ(title->getFontSize(), std::string(language) == "ja" ? 24.0f : 28.0f) << language;
+        shop->removeFromParent();
+    }
 }
 
 TEST_F(CoinShop, PacksCarryTheirBadgesAndMarks) {
