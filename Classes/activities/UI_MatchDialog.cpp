@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "activities/UI_GuideDialog.h"
 #include "activities/UI_MatchTableViewCell.h"
 #include "activity/ActivityManager.h"
 #include "activity/MatchGameManager.h"
@@ -504,7 +505,7 @@ void UI_MatchDialog::toGuideMenuItem(engine::Ref*, engine::ControlEvent event) {
 }
 
 void UI_MatchDialog::openGuide() {
-    // The guide of the activity screens comes with its own dialog.
+    ZTUtilities::addToRunningScene(UI_GuideDialog::create(kMatchGuide));
 }
 
 void UI_MatchDialog::update(float dt) {

@@ -116,5 +116,7 @@ constexpr const char* NOTIFICATION_DAILYGOALSREWARDCLAIMED = "NOTIFICATION_DAILY
 // Custom events of the bars: the bonus button was tapped; the count-down gift box has closed.
 constexpr const char* GAME_SHOW_BONUS_LAYER = "game_show_bonus_layer";
 constexpr const char* GAME_GIFT_CD_BOX_END = "game_gift_cd_box_end";
+// The player added the home-screen shortcut: its buttons shrink away.
+constexpr const char* NOTIFICATION_HIDE_ADD_SHORTCURT_MENU = "NOTIFICATION_HIDE_ADD_SHORTCURT_MENU";
 // Observed by the bars (their menu dot); nothing posts it.
 constexpr const char* NOTIFICATION_NEWGAMESCENECLOSE = "NOTIFICATION_NEWGAMESCENECLOSE";

@@ -13,10 +13,10 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scheduler/Scheduler.h"
-#include "engine/widgets/ImageMenuItem.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/Sprite.h"
 #include "services/GameSharedService.h"
+#include "toolkit/OverlayRoot.h"
 
 ZTAutoWarnVideo* ZTAutoWarnVideo::m_pInstance = nullptr;
 
@@ -36,18 +36,6 @@ constexpr int kRootZOrder = 1;
 
 engine::Scheduler* scheduler() {
     return engine::Director::getInstance()->getScheduler();
-}
-
-// A menu of one item at a point of its parent; null when the item's picture is missing.
-engine::Menu* menuOf(const char* normal, const char* selected, engine::MenuCallback callback,
-                     const engine::Vec2& at) {
-    engine::ImageMenuItem* item = engine::ImageMenuItem::create(normal, selected, std::move(callback));
-    if (item == nullptr) {
-        return nullptr;
-    }
-    engine::Menu* menu = engine::Menu::create({item});
-    menu->setPosition(at);
-    return menu;
 }
 
 }  // namespace
@@ -85,7 +73,7 @@ void ZTAutoWarnVideo::_showWarnVideo(float /*dt*/) {
     bar->runAction(engine::MoveBy::create(kSlideSeconds, engine::Vec2(-barSize.width, 0.0f)));
     root->addChild(bar);
 
-    if (engine::Menu* play = menuOf(
+    if (engine::Menu* play = overlayroot::menuOf(
             "awv/f1.png", "awv/f2.png", [this](engine::Ref* sender) { menuPlayVideoCallback(sender); },
             engine::Vec2(barSize.width * 0.5f + 24.0f, barSize.height * 0.5f))) {
         bar->addChild(play);
@@ -98,19 +86,15 @@ void ZTAutoWarnVideo::_showWarnVideo(float /*dt*/) {
         bar->addChild(highlight);
     }
     // The bar has a close button, but it is kept hidden.
-    if (engine::Menu* close = menuOf(
+    if (engine::Menu* close = overlayroot::menuOf(
             "awv/x1.png", "awv/x2.png", [this](engine::Ref* sender) { menuCloseCallback(sender); },
             engine::Vec2(142.0f, 127.0f))) {
         bar->addChild(close);
         close->setVisible(false);
     }
 
-    visitNode(root);
-    carrier->addChild(root, kRootZOrder);
-    // The carrier lies outside every scene and need not be running; the bar's actions must run.
-    if (!root->isRunning()) {
-        root->onEnter();
-    }
+    ZTAutoWarnVideo::visitNode(root);
+    overlayroot::attach(root, carrier, kRootZOrder);
     root_ = root;
     bar_ = bar;
 }
@@ -137,14 +121,7 @@ void ZTAutoWarnVideo::_removeWarn() {
     engine::Node* root = root_.get();
     root_.reset();
     bar_.reset();
-    if (root == nullptr) {
-        return;
-    }
-    root->removeAllChildren();
-    if (root->isRunning()) {
-        root->onExit();
-    }
-    root->removeFromParent();
+    overlayroot::takeDown(root);
 }
 
 void ZTAutoWarnVideo::menuPlayVideoCallback(engine::Ref* /*sender*/) {}

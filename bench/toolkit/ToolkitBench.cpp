@@ -5,13 +5,16 @@
 #include "app/GameDataService.h"
 #include "bench/support/BenchScene.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/ControlButton.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/NineSliceSprite.h"
+#include "engine/widgets/SkeletonNode.h"
 #include "toolkit/LocalizedMgr.h"
 #include "toolkit/OVImageLabelSpriteFormated.h"
+#include "toolkit/SpineManager.h"
 #include "toolkit/UIConstants.h"
 #include "toolkit/UIResMgr.h"
 #include "toolkit/ZTBgLayer.h"
@@ -149,6 +152,36 @@ void BM_BackgroundFrame(benchmark::State& state) {
     ZTUtilities::getInstance()->RemoveBgAnims();
 }
 BENCHMARK(BM_BackgroundFrame)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
+
+// A skeleton node built on the data the cache holds, beside one that reads its skeleton and atlas
+// every time: what the cache saves each node.
+void BM_SpineManagerCreate(benchmark::State& state) {
+    freshScene();
+    if (!SpineManager::instance()->addData("spines/jiangbei")) {
+        state.SkipWithError("no skeleton");
+        return;
+    }
+    for (auto _ : state) {
+        engine::RefPtr<engine::SkeletonNode> node = SpineManager::instance()->createSpine("spines/jiangbei");
+        benchmark::DoNotOptimize(node.get());
+        node.reset();
+        engine::AutoreleasePool::getInstance().drain();
+    }
+    SpineManager::release();
+}
+BENCHMARK(BM_SpineManagerCreate)->Unit(benchmark::kMicrosecond);
+
+void BM_SpineLoadEachTime(benchmark::State& state) {
+    freshScene();
+    for (auto _ : state) {
+        engine::RefPtr<engine::SkeletonNode> node =
+            engine::SkeletonNode::create("spines/jiangbei.json", "spines/jiangbei.atlas", 1.0f);
+        benchmark::DoNotOptimize(node.get());
+        node.reset();
+        engine::AutoreleasePool::getInstance().drain();
+    }
+}
+BENCHMARK(BM_SpineLoadEachTime)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -25,11 +25,14 @@ MoveBy* MoveBy::reverse() const {
 void MoveBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     start_ = target->getPosition();
+    previous_ = start_;
 }
 
 void MoveBy::update(float t) {
     if (target_) {
-        target_->setPosition(t >= 1.0f ? start_ + offset_ : start_ + offset_ * t);
+        start_ += target_->getPosition() - previous_;
+        previous_ = t >= 1.0f ? start_ + offset_ : start_ + offset_ * t;
+        target_->setPosition(previous_);
     }
 }
 

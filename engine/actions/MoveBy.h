@@ -5,7 +5,9 @@
 
 namespace engine {
 
-// Moves the target by an offset, linearly from its position at the start.
+// Moves the target by an offset, linearly from its position at the start. Moves stack: whatever else
+// moved the target since the previous step (another move, an arc) is kept, so moves running side by
+// side add up.
 class MoveBy : public ActionInterval {
 public:
     static MoveBy* create(float duration, const Vec2& offset);
@@ -20,6 +22,7 @@ public:
 protected:
     Vec2 offset_;
     Vec2 start_;
+    Vec2 previous_;  // the position this action set last
 };
 
 }  // namespace engine

@@ -25,6 +25,7 @@
 #include "androidshim/AndroidLogSink.h"
 #include "daily/UI_ChallengeTipsDialog.h"
 #include "daily/UI_ChallengeWinFinishTipInfo.h"
+#include "dialogs/ScoreFactorRiseNew.h"
 #include "engine/base/Random.h"
 #include "engine/events/Input.h"
 #include "engine/platform/AudioPlayer.h"
@@ -460,6 +461,11 @@ const ScreenOpener kScreenOpeners[] = {
      [](const std::vector<int>& n) -> engine::Node* {
          return UI_ChallengeWinFinishTipInfo::create(n[0], nullptr, n[1], n[2], n[3], n[4]);
      }},
+    // The score-multiplier dialog, which no screen opens: the class's create.
+    {"ScoreFactorRiseNew",
+     {"M"},
+     198,
+     [](const std::vector<int>& n) -> engine::Node* { return ScoreFactorRiseNew::create(n[0]); }},
     {"ShowTipDialog",
      {"TYPE"},
      kPlacesItself,

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/UI_GuideDialog.h"
 #include "activities/UI_MatchTableViewCell.h"
 #include "engine/events/NotificationCenter.h"
 #include "engine/scene/Director.h"
@@ -346,6 +347,45 @@ TEST_F(MatchDialog, TheTimeLeftCountsDownEverySecond) {
     EXPECT_TRUE(screenShows("01d 16h")) << screen();
     step(2.05);
     EXPECT_EQ(dialog->getTimeLeft(), left - 2);
+}
+
+TEST_F(MatchDialog, TheGuideOpensOnceOfItselfAndAgainByTheHelpButton) {
+    ownAt(20, 20);
+    data()->setFirstShowActionGuide(1, false);
+    UI_MatchDialog* dialog = open();
+    step(0.5);
+    EXPECT_EQ(onRunningScene<UI_GuideDialog>(), nullptr) << "0.6 s after the dialog";
+    step(0.15);
+    const UI_GuideDialog* guide = must(onRunningScene<UI_GuideDialog>());
+    EXPECT_EQ(guide->getType(), 1);
+    EXPECT_TRUE(data()->getFirstShowActionGuide(1));
+    EXPECT_NE(engine::ScreenText::findByPicture("UI/activity/guide/icon4.png"), nullptr)
+        << "the match's pictures";
+    must(onRunningScene<UI_GuideDialog>())->removeFromParent();
+    dialog->removeFromParent();
+    step();
+
+    open();
+    step(1.0);
+    EXPECT_EQ(onRunningScene<UI_GuideDialog>(), nullptr) << "shown once";
+    ASSERT_TRUE(tapPicture("UI/activity/postcard/bangzhu.png"));
+    EXPECT_EQ(sounds("sound/button.mp3"), 1u);
+    EXPECT_NE(onRunningScene<UI_GuideDialog>(), nullptr);
+}
+
+TEST_F(MatchDialog, ADialogThatHasGoneOpensNoGuide) {
+    // OK comes last: the game it starts replaces the scene the cases open the dialog on.
+    for (bool byClose : {true, false}) {
+        SCOPED_TRACE(byClose ? "closed" : "OK");
+        ownAt(20, 20);
+        data()->setFirstShowActionGuide(1, false);
+        open();
+        step(0.2);
+        ASSERT_TRUE(byClose ? tapPicture(UI_RES_CLOSE) : tap("OK"));
+        step(1.0);
+        EXPECT_EQ(onRunningScene<UI_GuideDialog>(), nullptr);
+        EXPECT_FALSE(data()->getFirstShowActionGuide(1)) << "not shown: still owed";
+    }
 }
 
 }  // namespace

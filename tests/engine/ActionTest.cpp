@@ -94,6 +94,17 @@ TEST_F(ActionTest, AnActionQueuedByTheLastStepOfAnotherStartsOneFrameAfterIt) {
     EXPECT_FLOAT_EQ(board->getPositionY(), 2.5f);
 }
 
+TEST_F(ActionTest, MovesStackWithWhateverElseMovesTheTarget) {
+    // Two moves side by side add up, and a position set meanwhile carries the rest of a move along.
+    node_->runAction(MoveBy::create(1.0f, Vec2(100, 0)));
+    node_->runAction(MoveBy::create(1.0f, Vec2(0, 40)));
+    step(0.5f);
+    EXPECT_EQ(node_->getPosition(), Vec2(50, 20));
+    node_->setPosition(Vec2(0, 0));
+    step(0.5f);
+    EXPECT_EQ(node_->getPosition(), Vec2(50, 20));
+}
+
 TEST_F(ActionTest, ActionsOnANodeThatIsNotRunningWaitUntilItEnters) {
     Node* detached = Node::create();
     detached->retain();  // nothing else holds it until it is added

@@ -32,6 +32,19 @@ CHECKS = {
                                   "sound: sound/popDialog.mp3"], []),
         ("tap-text OK", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
     ],
+    # The score-multiplier dialog over a new game: its claim pays 5 as the coins land, the game scene's
+    # round banner follows its close; its video at the grade that pays 120 pays 120, no interstitial.
+    "score-factor.script": [
+        ("open ScoreFactorRiseNew 3", ["opened ScoreFactorRiseNew on the running scene at z 198"], []),
+        ("wait 0.4", ['text="Congratulations!"', 'text="x2"', 'text="x3"', 'text="+5"', 'text="+120"',
+                      'text="Round multiplier ×3!"', 'text="100" font=30'], []),
+        ("tap-picture scoreFactors/lananniu.png", ["claimed by ControlButton"], []),
+        ("wait 2.5", ['text="105" font=30', 'text="Round 1" font=22'], ['text="Congratulations!"']),
+        ("play-pair 1", ["played 1 move"], []),
+        ("tap-picture scoreFactors/lvanniu.png", ["claimed by ControlButton"], []),
+        ("wait 3", ['[sandbox] rewarded video {"id":32,"level":2}: shown', 'text="225" font=30'],
+         ['text="Congratulations!"', "[sandbox] interstitial"]),
+    ],
     "cloud.script": [
         ("cloud start app1", ["cloud started with the app id app1"], []),
         ("cloud pull", ['cloud pull: {"errcode":-2, "err":"not authorized!"}'], []),
@@ -387,15 +400,18 @@ CHECKS = {
         ("expect Event over", ["UI_HallScene", "UI_ActivityEndDialog"], []),
         ("expect-gone Event over", [], ["UI_ActivityEndDialog"]),
     ],
-    # The match dialog over the player's first score: the row slides from 2nd to 1st, the red dot of the
-    # best place shows until the best tab runs its own move.
+    # The match dialog over the player's first score: the row slides from 2nd to 1st, the match's guide
+    # opens over it once, the red dot of the best place shows until the best tab runs its own move.
     "activity_match.script": [
         ("tap-picture UI/hall/diban2.png", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
         ("wait 0.4", ["UI_MatchDialog", 'text="Total Score"', 'text="Best Score"', 'text="You"',
                       'z=255 tex="UI/activity/match/tiao1.png"', 'text="121"'], []),
         ("wait 1.5", ['pos=(312.5,58) size=625x100 z=0 tex="UI/activity/match/tiao1.png"',
-                      'pos=(616,745) size=24x24 z=6 tex="UI/common/yuandian.png"'],
+                      'pos=(616,745) size=24x24 z=6 tex="UI/common/yuandian.png"', "UI_GuideDialog",
+                      'tex="UI/activity/guide/icon4.png"'],
          ['z=255 tex="UI/activity/match/tiao1.png"']),
+        ("tap-text OK", ["claimed by ControlButton", "sound: sound/button.mp3"], []),
+        ("wait 0.5", ["UI_MatchDialog"], ["UI_GuideDialog"]),
         ("tap-text Best Score", ["claimed by Menu", "sound: sound/button.mp3"], []),
         ("wait 1.5", ['pos=(616,745) size=24x24 z=6 hidden tex="UI/common/yuandian.png"', 'text="You"'], []),
         ("tap-text OK", ["sound: sound/button.mp3"], []),
@@ -720,6 +736,7 @@ BETWEEN_ACTIVITIES = ["--clock", "2024-02-14T12:00"]
 # The start-up options of a script's run, beside --fresh; HERE is the scripts' folder.
 OPTIONS = {"open_rows.script": ["--tutorial-done"],
            "test-panel.script": ["--tutorial-done", "--test-switches", "HERE/test-button.json"],
+           "score-factor.script": ["--tutorial-done", "--player", "My_Coins=100"],
            "revive.script": ["--tutorial-done", "--saved-game", "HERE/saved-one-pair.json", "--player",
                              "BEST_SCORE=99999", "--player", "My_Coins=450", "--player", "App_first_launch=1"],
            "rescue.script": ["--tutorial-done"],
@@ -855,6 +872,7 @@ JAVA_CALLS = {
 # After the last command: what the end of the run shows.
 FINAL = {"open_rows.script": (["UI_HallScene", "ZTCountDownFlip"], []),
          "test-panel.script": (["UI_TestButtonDialog", "UI_FinishGetStarDialog", "UI_StarBoxDialog"], []),
+         "score-factor.script": (["GameScene"], ["ScoreFactorRiseNew"]),
          "revive.script": (["UI_FinishLayer"], ["ReviveGameDialog"]), "rescue.script": (["GameScene"], []),
          "rescue-clock.script": (["GameScene"], ["UI_ResueLayer"]),
          "ingame-notices.script": (["UI_NoMoreMoves"], []),

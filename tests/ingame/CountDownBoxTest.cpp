@@ -15,6 +15,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scheduler/Scheduler.h"
 #include "engine/textview/ScreenText.h"
+#include "engine/widgets/SkeletonNode.h"
 #include "gamescene/GameMapLayer.h"
 #include "gamescene/GameScene.h"
 #include "ingame/CDBoxRewardLayer.h"
@@ -146,6 +147,27 @@ TEST_F(CountDownBox, TheLastSecondShowsZeroAndTheReadyBoxShakesAndOpensForAHundr
     EXPECT_FALSE(bars->isCountBoxReady());
     step(0.5);
     EXPECT_TRUE(bars->isCountBoxReady());
+    // The ready box shakes at once, then every 3.5 s.
+    engine::Node* box = boxNode();
+    ASSERT_TRUE(box);
+    engine::SkeletonNode* spine = nullptr;
+    for (engine::Node* child : box->getChildren()) {
+        spine = spine ? spine : dynamic_cast<engine::SkeletonNode*>(child);
+    }
+    ASSERT_TRUE(spine);
+    auto shakes = [spine] {
+        int count = 0;
+        for (const engine::SkeletonNode::Record& record : spine->getLog()) {
+            count += record.animation == "lihe1_A2" && record.event.empty() ? 1 : 0;
+        }
+        return count;
+    };
+    step(0.7);
+    EXPECT_EQ(shakes(), 1);
+    step(3.0);
+    EXPECT_EQ(shakes(), 1);
+    step(0.6);
+    EXPECT_EQ(shakes(), 2);
     EXPECT_FALSE(screenShows("00:00")) << "the bar goes";
     const int opened = data()->getCountBoxNum();
     const size_t notices = notificationCount(gamenotifications::kCoinsChanged);

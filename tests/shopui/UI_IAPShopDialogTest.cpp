@@ -200,9 +200,10 @@ TEST_F(Grid, ButtonsAreListedByTheirCellsTagsAndHeldOncePerListing) {
     UI_ScrollView* view = grid(cells, 593.0f);
     // Cell 2 once, cell 3 twice, cell 4 with its inner button, cell 5 once.
     ASSERT_EQ(view->getButtons().size(), 6u);
-    engine::Node* twice = view->getButtons().at(1);
+    engine::Node* twice = must(view->getButtons().at(1));
     EXPECT_EQ(view->getButtons().at(2), twice);
-    EXPECT_EQ(twice->getReferenceCount(), 4u) << "its parent, the test's handle and the two listings";
+    engine::Node* once = must(view->getButtons().at(0));
+    EXPECT_EQ(twice->getReferenceCount(), once->getReferenceCount() + 1) << "one hold per listing";
     view->setAllButtonEnabled(false);
     EXPECT_FALSE(dynamic_cast<engine::ControlButton*>(twice)->isEnabled());
     view->setAllButtonEnabled(true);
