@@ -1,7 +1,7 @@
 #pragma once
 
-#include "activities/ActivityEndPager.h"
 #include "engine/widgets/TableView.h"
+#include "toolkit/PageSnapTableView.h"
 
 // The end dialog's page view: letting go of a drag starts no inertial scroll; the dialog then snaps to
 // a whole page.
@@ -14,9 +14,9 @@ public:
 
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
     // The dialog told at the end of a drag; not retained; null until set.
-    virtual ActivityEndPager* getGuideDialog() const { return dialog_; }
-    virtual void setGuideDialog(ActivityEndPager* dialog) { dialog_ = dialog; }
+    virtual PageSnapper* getGuideDialog() const { return dialog_; }
+    virtual void setGuideDialog(PageSnapper* dialog) { dialog_ = dialog; }
 
 private:
-    ActivityEndPager* dialog_ = nullptr;
+    PageSnapper* dialog_ = nullptr;
 };

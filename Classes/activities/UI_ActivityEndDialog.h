@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "activities/ActivityEndPager.h"
 #include "activity/MatchPlayerData.h"
 #include "app/ActivityEndRules.h"
 #include "engine/math/Size.h"
@@ -11,6 +10,7 @@
 #include "engine/widgets/ControlButton.h"
 #include "engine/widgets/TableView.h"
 #include "toolkit/DialogShell.h"
+#include "toolkit/PageSnapTableView.h"
 
 class ActivityEndTableView;
 
@@ -28,7 +28,7 @@ class Sprite;
 class UI_ActivityEndDialog : public engine::Layer,
                              public engine::TableViewDataSource,
                              public engine::TableViewDelegate,
-                             public ActivityEndPager {
+                             public PageSnapper {
 public:
     static constexpr float kPageWidth = 596.0f;
     static constexpr float kPageHeight = 597.0f;

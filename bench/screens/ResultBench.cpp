@@ -7,6 +7,7 @@
 #include "app/GameConstants.h"
 #include "app/GameDataService.h"
 #include "bench/support/GameBenchScene.h"
+#include "bench/support/MoreGamesList.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/scene/Director.h"
@@ -19,21 +20,6 @@
 
 namespace {
 
-// Six games of the more-games list. Without the Java side no icon counts as downloaded, so each cell
-// shows its name without its button.
-std::vector<nimbo::AppMoreItem> sixGames() {
-    std::vector<nimbo::AppMoreItem> games;
-    for (int i = 0; i < 6; ++i) {
-        const std::string name = "game" + std::to_string(i);
-        nimbo::AppMoreItem item;
-        item.setName(name);
-        item.setPackage("com.example." + name);
-        item.setImageURL("https://cdn.example/" + name + ".png");
-        games.push_back(item);
-    }
-    return games;
-}
-
 // The result layer of a normal game with the more-games row of six games: its title, score and best,
 // star bar and flight, buttons and row, from create to the end of its first frame.
 void BM_OpenResultLayer(benchmark::State& state) {
@@ -41,7 +27,8 @@ void BM_OpenResultLayer(benchmark::State& state) {
     engine::Scene* scene = benchsupport::freshGameScene(writable.path());
     GameDataService* player = GameDataService::getGameInstance();
     player->setPlayTimes(8);
-    ZTUtilities::getInstance()->setMore(sixGames());
+    // Six games, each shown by its name without its button.
+    ZTUtilities::getInstance()->setMore(benchsupport::moreGames(6));
     engine::Director* director = engine::Director::getInstance();
     for (auto _ : state) {
         UI_FinishLayer* layer =

@@ -49,8 +49,9 @@ TEST_F(PostcardsWithJava, StartOffersTheInterstitialOnceItsGapHasPassed) {
     adssandbox::ready("interstitial", 1);
     ZTUtilities::ClearDailyData();
     advanceClock(119);
+    ZTUtilities::setShowInterAD(true);
     EXPECT_TRUE(startInterstitials().empty()) << "a day's first start holds it 120 s";
-    EXPECT_FALSE(ZTUtilities::showInterAd);
+    EXPECT_FALSE(ZTUtilities::showInterAd) << "recorded when none was shown too";
     advanceClock(1);
     EXPECT_EQ(startInterstitials(), std::vector<std::string>{R"({"id":18,"level":5})"});
     EXPECT_TRUE(ZTUtilities::showInterAd);

@@ -25,7 +25,7 @@ import urllib.request
 LOOPBACK = re.compile(r"^loopback server on 127\.0\.0\.1: plain (\d+), TLS (\d+), CA (.+)$")
 PACKAGED = re.compile(r"^app configuration of this run: .* \(packaged as (.+)\)$")
 COMMANDS = ["tap", "tap-text", "tap-picture", "tap-cell", "drag", "play-pair", "expect", "expect-gone", "expect-picture",
-            "expect-gone-picture", "open", "show", "back",
+            "expect-gone-picture", "open", "back",
             "wait", "frames", "background", "foreground", "dump", "play-ad", "buy", "ad-ready", "ad-fail",
             "purchase-fail", "share-fail", "prices", "consent", "more-refresh", "gameshow", "view-tap", "view-close", "noads-clear", "ads", "attribution", "notifications",
             "cloud", "help", "quit"]
@@ -208,7 +208,6 @@ REFUSALS = [
      "no interstitial view shows"),
     ("play-ad of no kind", [], "play-ad\n", 2, "line 1: play-ad: takes 1 argument, not 0"),
     ("notifications of something", [], "notifications all\n", 2, "line 1: notifications: takes no arguments"),
-    ("show of an unknown aid", [], "show wheel\n", 2, "line 1: show: takes video-reward, not wheel"),
     ("cloud of no operation", [], "cloud\n", 2, "line 1: cloud: which operation?"),
     ("cloud of an unknown operation", [], "cloud sync\n", 2, "line 1: cloud: takes start, login, push, pull"),
     ("cloud start without its app id", [], "cloud start\n", 2, "line 1: cloud: start takes the app id"),

@@ -516,6 +516,42 @@ CHECKS = {
                     "com_example_three_three.png"], []),
         ("tap 214.69 526.52", ["ZTLockCtlButton", "com_example_one_one.png", "sound: sound/button.mp3"], []),
     ],
+    # Coins for videos from the hall's plus: a watched video, one closed early, an interstitial in its
+    # place, and the no-video tip for a second one so soon.
+    "coins_for_videos.script": [
+        ("wait 0.5", ['text="Free Coins"', 'text="Watch a video to get a reward!"', 'text="+100"', 'text="Free"'], []),
+        ("tap-text Free", ["sound: sound/button.mp3", 'anniu_green.png" disabled'], []),
+        ("wait 3", ["heard: rewarded video rewarded", "heard: rewarded video closed", 'text="Claim"'], []),
+        ("wait 3", ['ImageLabel pos=(122,30) size=84x40 z=1 text="100"'], ["UI_FreeCoinsDialog"]),
+        ("wait 3", ["closed before its reward", 'anniu_green.png" enabled'], ["heard: rewarded video rewarded",
+                                                                               'text="Claim"']),
+        ("wait 3", ["heard: interstitial closed", 'text="Claim"'], []),
+        ("wait 3", ['text="200"'], ["UI_FreeCoinsDialog"]),
+        ("tap-text OK", ["sound: sound/button.mp3"], []),
+    ],
+    # The more-games screen: the bubble's coins, a tracked app's links and store page, the untracked
+    # one's store page alone, the plus, and back.
+    "coins_for_videos-more.script": [
+        ("wait 2", ['text="More Games"', 'text="One"', 'text="Two"', 'text="Three"', 'text="20"'], []),
+        ("tap 196.79 880", ["sound: sound/button.mp3",
+                            "[sandbox] attribution impression: tracker trk_One, campaign ",
+                            "[sandbox] attribution click: tracker trk_One, campaign ",
+                            "[sandbox] store page of com.example.one: "], []),
+        ("tap 553.58 880", ["[sandbox] store page of com.example.two: "], ["[sandbox] attribution"]),
+        ("tap-picture UI/prize/guanbi.png", ["sound: sound/close_button.mp3", "sound: sound/badgeIOut.mp3"], []),
+    ],
+    "coins_for_videos-more-relaunch.script": [
+        ("wait 6", ['text="Games"', 'text="20"'], ['text="+20"']),
+        ("wait 2", ['text="More Games"', 'text="20"'], []),
+    ],
+    # The timed offer: its prices and time, a cancelled purchase, the bundle bought.
+    "coins_for_videos-offer.script": [
+        ("wait 0.5", ['text="Special Offer"', 'text="$2.99"', 'text="Was $5.99"', 'text="+5500"'], []),
+        ("wait 1", ['text="01:59:'], []),
+        ("wait 1", ["heard: purchase of kolibo.funpack failed", 'anniu3.png" enabled'], []),
+        ("wait 1.5", ["heard: purchase of kolibo.funpack succeeded, coins 5500"], ["UI_PromotionBuyDialog"]),
+        ("wait 3", [], ['text="Sale"']),
+    ],
     # The views by hand: what each is handed, its taps and closes.
     "promo_views.script": [
         ("gameshow hasInterstitial", ["gameshow hasInterstitial: true"], []),
@@ -808,6 +844,15 @@ OPTIONS = {"open_rows.script": ["--tutorial-done"],
                                       "--player", "PLAY_TIMES=5", "--app-config",
                                       "HERE/cross-promotion.json"] + BETWEEN_ACTIVITIES,
            "promo_views.script": ["--tutorial-done", "--trace-java", "--app-config", "HERE/cross-promotion.json"],
+           # Coins for videos: a substitute interstitial needs two finished games; the more-games bubble
+           # five and the list (cross-promotion.json switches it on); the offer a stored period, two hours
+           # from the clock's 10:00 of 5 May 2024 (1714903200 in UTC).
+           "coins_for_videos.script": ["--tutorial-done", "--player", "PLAY_TIMES=2"],
+           "coins_for_videos-more.script": ["--tutorial-done", "--player", "PLAY_TIMES=5", "--app-config",
+                                            "HERE/cross-promotion.json"],
+           "coins_for_videos-more-relaunch.script": ["--app-config", "HERE/cross-promotion.json"],
+           "coins_for_videos-offer.script": ["--tutorial-done", "--clock", "2024-05-05T10:00", "--player",
+                                             "BUYSPECIALTIMEEND=1714910400"],
            # The Java trace shows the promoted app's attribution reports and its store page.
            "shops.script": ["--tutorial-done", "--trace-java"], "shops-relaunch.script": ["--tutorial-done"],
            # The bundle's offer ends an hour after the start.
@@ -826,7 +871,8 @@ RELAUNCH = {"cloud.script": "cloud-relaunch.script", "language.script": "languag
             "exit-back-key.script": "exit-back-key-relaunch.script", "buy-hints.script": "buy-hints-short.script",
             "tutorial-layers.script": "tutorial-layers-replay.script",
             "loading_hall.script": "loading_hall-continue.script", "result.script": "result-second.script",
-            "saved-damaged.script": "saved-damaged-relaunch.script", "shops.script": "shops-relaunch.script"}
+            "saved-damaged.script": "saved-damaged-relaunch.script",
+            "coins_for_videos-more.script": "coins_for_videos-more-relaunch.script", "shops.script": "shops-relaunch.script"}
 # Game settings a script's run replaces in the packaged app configuration. The first start is a new
 # day, whose resets start the interstitials' cool-down: the ads run shows them back to back.
 SETTINGS = {"ads.script": {"05_MiniGameTimeForFinishInter": 0}}
@@ -916,6 +962,10 @@ FINAL = {"open_rows.script": (["UI_HallScene", "ZTCountDownFlip"], []),
          "daily_challenge-trophy.script": (["UI_badgeTableViewScene"], ["UI_ChallengeTableViewLayer"]),
          "daily_challenge-lost.script": (["UI_DailyChallengeScene"], ["UI_ChallengeTipsDialog"]),
          "cross-promotion.script": (["UI_FinishLayer"], []), "promo_views.script": (["UI_HallScene"], []),
+         "coins_for_videos.script": (["UI_FreeCoinsDialog"], ["UI_CommonTipDialog"]),
+         "coins_for_videos-more.script": (["UI_HallScene"], ["UI_GameCenterScene"]),
+         "coins_for_videos-more-relaunch.script": (["UI_GameCenterScene"], []),
+         "coins_for_videos-offer.script": (["UI_HallScene"], ["UI_PromotionBuyDialog"]),
          "saved-damaged-relaunch.script": (["GameScene"], []), "saved-no-board.script": (["UI_HallScene"], [])}
 
 

@@ -199,10 +199,16 @@ void Server::installCannedDefaults(const CannedOptions& options) {
                       return "\"name\":\"" + name + "\",\"native_desc\":\"Play " + name +
                              "\",\"button\":\"Get\",\"native_img_url\":\"" + image + "\"";
                   }))});
+    // Two of the more-games apps carry an attribution tracker and creative; "Two" has none.
     script("POST", "/app/more",
            {start("\"time_interval\":120,\"merge_interval\":10,\"ios_jump_mode\":1," +
                   apps([](const std::string& name, const std::string& image) {
-                      return "\"name\":\"" + name + "\",\"icon_url\":\"" + image + "\"";
+                      std::string own = "\"name\":\"" + name + "\",\"icon_url\":\"" + image + "\"";
+                      if (name != "Two") {
+                          own += ",\"adjust_tracker\":\"trk_" + name + "\",\"adjust_creative\":\"cr_" + name +
+                                 "\"";
+                      }
+                      return own;
                   }))});
 
     // Storage bucket: the two configuration files and the local list, each with an entity tag, and

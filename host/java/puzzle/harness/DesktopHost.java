@@ -742,10 +742,6 @@ public final class DesktopHost {
             case "open":
                 System.out.println(EngineHost.nativeOpen(c.rest));
                 return 0;
-            case "show":
-                // The only aid so far: the video reward as the bars' free-coin button opens it.
-                System.out.println(EngineHost.nativeOpen("createVideoReward 1 100"));
-                return 0;
             case "back":
                 JavaThreads.post(
                     () -> Natives.invoke("UnityMessenger", "onBackPressedN", Collections.emptyList()));

@@ -40,8 +40,6 @@ final class HostCommand {
         {"expect-gone-picture", "NAME", "fails the run while a visible node shows the picture NAME"},
         {"open", "OPERATION [NUMBERS]",
             "opens a screen through its factory operation (for screens play cannot reach yet)"},
-        {"show", "video-reward",
-            "a developer aid: the video reward of 100 coins, as the bars' free-coin button opens it"},
         {"back", "", "the back key"},
         {"wait", "SECONDS", "runs the frames of that many seconds (at most 600)"},
         {"frames", "N", "runs N frames (at most 36000)"},
@@ -190,10 +188,6 @@ final class HostCommand {
                 if (rest.isEmpty()) {
                     throw bad("which screen?");
                 }
-                break;
-            case "show":
-                needWords(words, 1);
-                choice(words[0], "video-reward");
                 break;
             case "attribution":
                 if (rest.isEmpty()) {

@@ -72,10 +72,28 @@ final class PromoSandbox {
             post(PromoSandbox::showInterstitial);
             return null;
         });
+        installLinks();
         installScreen();
         installStickee();
         installBanner();
         installMore();
+    }
+
+    /**
+     * What the app's Java part sends out for a promoted app: an attribution link (its kind told by its
+     * template: impression or click) and the store page it opens, a line each.
+     */
+    private static void installLinks() {
+        Script.setBehaviour("UnityAdjust", "adjustTrackUrl", (m, a) -> {
+            String kind = String.valueOf(a[0]).contains("/impression/") ? "impression" : "click";
+            Sandbox.println("attribution " + kind + ": tracker " + a[1] + ", campaign " + a[2] + ", adgroup "
+                + a[3] + ", creative " + a[4]);
+            return null;
+        });
+        Script.setBehaviour("NBHelper", "openStoreURL", (m, a) -> {
+            Sandbox.println("store page of " + a[0] + ": " + a[1]);
+            return null;
+        });
     }
 
     /** The ad layer's cross-promotion interstitial: the façade's, else closed at once. */
