@@ -13,7 +13,7 @@ endfunction()
 # game_fixture_jvm. Each program compiles its own: the programs differ in compile definitions (paths of
 # their assets, the JVM's class path), and a header compiled under other definitions cannot be reused.
 # Only headers that seldom change belong here: a change to one recompiles every test program of its kind.
-option(PUZZLE_TEST_PCH "Compile the test programs with precompiled headers" OFF)
+option(PUZZLE_TEST_PCH "Compile the test programs with precompiled headers" ON)
 set(PUZZLE_TEST_PCH_HEADERS <gtest/gtest.h> <rapidjson/document.h> <algorithm> <cstdint> <functional> <map>
                             <memory> <set> <string> <utility> <vector>)
 
