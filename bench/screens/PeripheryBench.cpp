@@ -2,17 +2,11 @@
 // in: its create and its first frame.
 #include <benchmark/benchmark.h>
 
-#include "bench/support/BenchScene.h"
+#include "bench/support/DialogBench.h"
 #include "engine/math/Vec2.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/KeyValueStore.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "hall/UI_TestButtonDialog.h"
 #include "postgame/UI_FlipCardLayer.h"
 #include "postgame/UI_SpecialBuyDialog.h"
-#include "tests/support/TempDir.h"
-#include "toolkit/LocalizedMgr.h"
 #include "toolkit/UI_Creator.h"
 
 namespace {
@@ -37,23 +31,8 @@ engine::Node* openDialog(int which) {
 }
 
 void BM_OpenPeripheryDialog(benchmark::State& state) {
-    testsupport::TempDir writable;
-    engine::FileUtils::getInstance()->setWritableDirectory(writable.path());
-    engine::KeyValueStore::getInstance()->reloadAfterKill();
-    engine::Scene* scene = benchsupport::freshScene();
-    LocalizedMgr::setLanguages(LocalizedMgr::kGameLanguages, LocalizedMgr::kStringsFolder);
-    LocalizedMgr::setPreferredLanguage("en");
-    engine::Director* director = engine::Director::getInstance();
     const int which = static_cast<int>(state.range(0));
-    for (auto _ : state) {
-        engine::Node* dialog = openDialog(which);
-        scene->addChild(dialog, 198);
-        director->step(1.0f / 60.0f);
-        state.PauseTiming();
-        dialog->removeFromParent();
-        director->step(1.0f / 60.0f);
-        state.ResumeTiming();
-    }
+    benchsupport::timeDialogFirstFrames(state, [which] { return openDialog(which); });
 }
 BENCHMARK(BM_OpenPeripheryDialog)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 

@@ -41,13 +41,7 @@ protected:
         jvm::take();
         EXPECT_TRUE(tap("OK"));
         step(0.7);
-        std::vector<std::string> tokens;
-        for (const jvm::JavaCall& call : jvm::callsOf(jvm::take(), "QXJni", "showADMobInterstitialOnly")) {
-            if (!call.args.empty()) {
-                tokens.push_back(call.args[0].text());
-            }
-        }
-        return tokens;
+        return jvm::firstArgsOf(jvm::take(), "QXJni", "showADMobInterstitialOnly");
     }
 };
 

@@ -43,11 +43,7 @@ protected:
         jvm::take();
         EXPECT_TRUE(tap("Go"));
         step(0.7);
-        std::vector<std::string> tokens;
-        for (const jvm::JavaCall& call : jvm::callsOf(jvm::take(), "QXJni", "showADMobInterstitialOnly")) {
-            tokens.push_back(call.args.empty() ? "" : call.args[0].text());
-        }
-        return tokens;
+        return jvm::firstArgsOf(jvm::take(), "QXJni", "showADMobInterstitialOnly");
     }
 };
 

@@ -42,11 +42,7 @@ protected:
     }
     // The first (text) argument of each call of one Java method among the calls.
     static std::vector<std::string> argsOf(const std::vector<jvm::JavaCall>& calls, const char* method) {
-        std::vector<std::string> args;
-        for (const jvm::JavaCall& call : jvm::callsOf(calls, "QXJni", method)) {
-            args.push_back(call.args.empty() ? std::string() : call.args[0].text());
-        }
-        return args;
+        return jvm::firstArgsOf(calls, "QXJni", method);
     }
     size_t closes() const { return notificationCount(GAME_SCORE_FACTOR_RISE_NEW_CLOSE); }
 };

@@ -40,11 +40,8 @@ TEST_F(StarBoxProgressAds, PlayShowsTheHallsInterstitial) {
     jvm::take();
     ASSERT_TRUE(tap("Play"));
     step(0.7);
-    std::vector<std::string> tokens;
-    for (const jvm::JavaCall& call : jvm::callsOf(jvm::take(), "QXJni", "showADMobInterstitialOnly")) {
-        tokens.push_back(call.args[0].text());
-    }
-    EXPECT_EQ(tokens, std::vector<std::string>{R"({"id":18,"level":5})"});
+    EXPECT_EQ(jvm::firstArgsOf(jvm::take(), "QXJni", "showADMobInterstitialOnly"),
+              std::vector<std::string>{R"({"id":18,"level":5})"});
     AdMgr::showAdLoading(false);
 }
 

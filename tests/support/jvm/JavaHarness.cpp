@@ -240,6 +240,15 @@ std::vector<JavaCall> callsOf(const std::vector<JavaCall>& calls, const std::str
     return out;
 }
 
+std::vector<std::string> firstArgsOf(const std::vector<JavaCall>& calls, const std::string& cls,
+                                     const std::string& method) {
+    std::vector<std::string> out;
+    for (const JavaCall& c : callsOf(calls, cls, method)) {
+        out.push_back(c.args.empty() ? std::string() : c.args[0].text());
+    }
+    return out;
+}
+
 void answer(const std::string& cls, const std::string& method, const std::string& json) {
     callStaticVoid("puzzle/harness/Script", "answer",
                    "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", {cls, method, json});

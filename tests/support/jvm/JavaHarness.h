@@ -26,6 +26,10 @@ std::vector<JavaCall> peek();
 // Only the calls of one method.
 std::vector<JavaCall> callsOf(const std::vector<JavaCall>& calls, const std::string& cls,
                               const std::string& method);
+// The first argument of each call of one method, as text ("" for a call without arguments): the
+// tokens of the ads shown, for example.
+std::vector<std::string> firstArgsOf(const std::vector<JavaCall>& calls, const std::string& cls,
+                                     const std::string& method);
 
 // Scripting. Values are JSON texts of the result type: true, 7, 1.5, "text", null; {"throw": text}
 // throws; {"value": v, "then": [reactions]} also calls natives afterwards from a Java thread, where a
