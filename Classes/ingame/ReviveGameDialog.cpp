@@ -40,17 +40,6 @@ constexpr float kUnlockSeconds = 1.0f;
 constexpr int kFingerTag = 100;
 constexpr const char* kVideoIcon = "videoSpine";
 
-engine::Label* caption(const std::string& key, engine::Node* button, const engine::Vec2& at, float fit) {
-    engine::Label* text = UIResMgr::creatFontLabel(key, 36, 0, white_color, outline_color, 1, shadow_color,
-                                                   engine::Size(0.0f, -1.0f));
-    text->setPosition(at);
-    if (fit > 0.0f) {
-        ZTUtils::ScaleLabel(text, fit);
-    }
-    button->addChild(text, 1);
-    return text;
-}
-
 // An invisible plaque that carries a lock button of the same picture, hidden until the pop-in ends.
 ZTLockCtlButton* plaqueButton(engine::Node* frame, const char* picture, const engine::Vec2& at,
                               std::function<void(engine::Ref*, engine::ControlEvent)> handler) {
@@ -158,11 +147,12 @@ void ReviveGameDialog::buildCoinsPart(engine::Sprite* frame, bool videoShown) {
         coin->setPosition(button.width / 2.0f - 50.0f, top);
         coinsButton_->addChild(coin, 1);
     }
-    engine::Label* cost =
-        caption(std::to_string(price_), coinsButton_, engine::Vec2(button.width / 2.0f - 10.0f, top), 0.0f);
+    engine::Label* cost = UIResMgr::addOutlinedCaption(std::to_string(price_), coinsButton_,
+                                                       engine::Vec2(button.width / 2.0f - 10.0f, top), 0.0f);
     cost->setAnchorPoint(engine::Vec2(0.0f, 0.5f));
-    caption("rescue_continue1", coinsButton_,
-            engine::Vec2(button.width / 2.0f, button.height * kTextRatio - 2.0f), button.width * 0.9f);
+    UIResMgr::addOutlinedCaption("rescue_continue1", coinsButton_,
+                                 engine::Vec2(button.width / 2.0f, button.height * kTextRatio - 2.0f),
+                                 button.width * 0.9f);
 }
 
 void ReviveGameDialog::buildVideoPart(engine::Sprite* frame) {
@@ -172,10 +162,12 @@ void ReviveGameDialog::buildVideoPart(engine::Sprite* frame) {
                      engine::Vec2(size.width * (guide_ ? 0.5f : 0.27f), size.height * 0.13f),
                      [this](engine::Ref* sender, engine::ControlEvent event) { onBtnVideo(sender, event); });
     const engine::Size button = videoButton_->getContentSize();
-    caption("button_free", videoButton_,
-            engine::Vec2(button.width / 2.0f, button.height * kTextRatio + 40.0f), button.width * 0.9f);
-    caption("rescue_continue1", videoButton_,
-            engine::Vec2(button.width / 2.0f, button.height * kTextRatio - 2.0f), button.width * 0.9f);
+    UIResMgr::addOutlinedCaption("button_free", videoButton_,
+                                 engine::Vec2(button.width / 2.0f, button.height * kTextRatio + 40.0f),
+                                 button.width * 0.9f);
+    UIResMgr::addOutlinedCaption("rescue_continue1", videoButton_,
+                                 engine::Vec2(button.width / 2.0f, button.height * kTextRatio - 2.0f),
+                                 button.width * 0.9f);
     if (UI_CommonSpineIcon* icon = UI_Creator::createVideoSpine(0.5f, 0.5f)) {
         icon->setName(kVideoIcon);
         icon->setPosition(button.width - 30.0f, button.height - 30.0f);

@@ -60,17 +60,6 @@ engine::Sprite* picture(const std::string& name) {
     return sprite ? sprite : engine::Sprite::create();
 }
 
-engine::Label* caption(const std::string& key, engine::Node* button, const engine::Vec2& at, float fit) {
-    engine::Label* text = UIResMgr::creatFontLabel(key, 36, 0, white_color, outline_color, 1, shadow_color,
-                                                   engine::Size(0.0f, -1.0f));
-    text->setPosition(at);
-    if (fit > 0.0f) {
-        ZTUtils::ScaleLabel(text, fit);
-    }
-    button->addChild(text, 1);
-    return text;
-}
-
 }  // namespace
 
 UI_ResueLayer::~UI_ResueLayer() {
@@ -178,11 +167,12 @@ void UI_ResueLayer::buildCoinsPart(float top) {
         coin->setPosition(button.width / 2.0f - 50.0f, upper);
         coinsButton_->addChild(coin, 1);
     }
-    engine::Label* cost =
-        caption(std::to_string(price_), coinsButton_, engine::Vec2(button.width / 2.0f - 10.0f, upper), 0.0f);
+    engine::Label* cost = UIResMgr::addOutlinedCaption(
+        std::to_string(price_), coinsButton_, engine::Vec2(button.width / 2.0f - 10.0f, upper), 0.0f);
     cost->setAnchorPoint(engine::Vec2(0.0f, 0.5f));
-    caption("rescue_continue1", coinsButton_,
-            engine::Vec2(button.width / 2.0f, textRatio_ * button.height - 2.0f), 280.0f);
+    UIResMgr::addOutlinedCaption("rescue_continue1", coinsButton_,
+                                 engine::Vec2(button.width / 2.0f, textRatio_ * button.height - 2.0f),
+                                 280.0f);
 }
 
 void UI_ResueLayer::buildVideoPart(float top) {
@@ -198,10 +188,12 @@ void UI_ResueLayer::buildVideoPart(float top) {
     videoButton_->setPosition(plaque.width / 2.0f, plaque.height / 2.0f);
     videoPlaque_->addChild(videoButton_, 1);
     const engine::Size button = videoButton_->getContentSize();
-    caption("button_free", videoButton_,
-            engine::Vec2(button.width / 2.0f, textRatio_ * button.height + 43.0f), 240.0f);
-    caption("rescue_continue1", videoButton_,
-            engine::Vec2(button.width / 2.0f, textRatio_ * button.height - 2.0f), 280.0f);
+    UIResMgr::addOutlinedCaption("button_free", videoButton_,
+                                 engine::Vec2(button.width / 2.0f, textRatio_ * button.height + 43.0f),
+                                 240.0f);
+    UIResMgr::addOutlinedCaption("rescue_continue1", videoButton_,
+                                 engine::Vec2(button.width / 2.0f, textRatio_ * button.height - 2.0f),
+                                 280.0f);
     if (UI_CommonSpineIcon* icon = UI_Creator::createVideoSpine(0.6f, 0.6f)) {
         icon->setPosition(button.width - 30.0f, button.height - 30.0f);
         icon->setVisible(!guide_);

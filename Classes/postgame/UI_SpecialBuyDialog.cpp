@@ -12,7 +12,6 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/NineSliceSprite.h"
 #include "engine/widgets/Sprite.h"
-#include "eventExSubscription.h"
 #include "sdk/stats/Sta.h"
 #include "shop/IapMgr.h"
 #include "toolkit/ImageFonts.h"
@@ -189,13 +188,9 @@ void UI_SpecialBuyDialog::toBuyMenuItem(engine::Ref* sender, engine::ControlEven
     }
     UIResMgr::disableButton(sender);
     ZTUtilities::playEffect("sound/button.mp3");
-    if (!keepsSubscription(kPurchaseListener)) {
-        keepUntilExit(kPurchaseListener,
-                      eventExSubscription<std::function<void(OVPurchase, const char*)>>(
-                          IapMgr::sEventPurchase, [this](OVPurchase purchase, const char* error) {
-                              productPurchaseCall(purchase, error);
-                          }));
-    }
+    IapMgr::listenUntilExit(this, kPurchaseListener, [this](OVPurchase purchase, const char* error) {
+        productPurchaseCall(purchase, error);
+    });
     QXIAP::startPurchase(kProduct);
 }
 

@@ -10,6 +10,8 @@
 #include "engine/base/Json.h"
 #include "engine/base/ProcessState.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/scene/Node.h"
+#include "eventExSubscription.h"
 
 eventEx<std::function<void(OVPurchase, const char*)>> IapMgr::sEventPurchase{"IapMgr::sEventPurchase"};
 eventEx<std::function<void(OVPurchase)>> IapMgr::sEventRestore{"IapMgr::sEventRestore"};
@@ -105,3 +107,10 @@ void IapMgr::onRestoreDidSucceed(const char* json) {
 }
 
 void IapMgr::onRestoreDidFail(const char* /*text*/) {}
+
+void IapMgr::listenUntilExit(engine::Node* owner, const std::string& name, PurchaseListener listener) {
+    if (!owner->keepsSubscription(name)) {
+        owner->keepUntilExit(name,
+                             eventExSubscription<PurchaseListener>(sEventPurchase, std::move(listener)));
+    }
+}

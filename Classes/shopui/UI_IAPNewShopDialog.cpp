@@ -106,14 +106,9 @@ bool UI_IAPNewShopDialog::init(const engine::Vec2& position) {
 }
 
 void UI_IAPNewShopDialog::subscribePurchase() {
-    if (keepsSubscription(kPurchaseListener)) {
-        return;
-    }
-    keepUntilExit(kPurchaseListener,
-                  eventExSubscription<std::function<void(OVPurchase, const char*)>>(
-                      IapMgr::sEventPurchase, [this](OVPurchase purchase, const char* error) {
-                          productPurchaseCall(purchase, error);
-                      }));
+    IapMgr::listenUntilExit(this, kPurchaseListener, [this](OVPurchase purchase, const char* error) {
+        productPurchaseCall(purchase, error);
+    });
 }
 
 void UI_IAPNewShopDialog::refreshAll(bool refresh) {

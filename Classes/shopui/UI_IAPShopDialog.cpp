@@ -9,7 +9,6 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/NineSliceSprite.h"
 #include "engine/widgets/Sprite.h"
-#include "eventExSubscription.h"
 #include "shop/IapMgr.h"
 #include "shopui/UI_ScrollView.h"
 #include "toolkit/LocalizedMgr.h"
@@ -187,13 +186,9 @@ void UI_IAPShopDialog::selectStageItemMenuCallFunc(engine::Ref* sender, engine::
     if (tag < kButtonTagBase || tag >= kButtonTagBase + kRows) {
         return;
     }
-    if (!keepsSubscription(kPurchaseListener)) {
-        keepUntilExit(kPurchaseListener,
-                      eventExSubscription<std::function<void(OVPurchase, const char*)>>(
-                          IapMgr::sEventPurchase, [this](OVPurchase purchase, const char* error) {
-                              productPurchaseCall(purchase, error);
-                          }));
-    }
+    IapMgr::listenUntilExit(this, kPurchaseListener, [this](OVPurchase purchase, const char* error) {
+        productPurchaseCall(purchase, error);
+    });
     QXIAP::startPurchase(storeproducts::kProducts[tag - kButtonTagBase].id);
 }
 

@@ -16,7 +16,6 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/NineSliceSprite.h"
 #include "engine/widgets/Sprite.h"
-#include "eventExSubscription.h"
 #include "remote/VoGameConfig.h"
 #include "sdk/stats/Sta.h"
 #include "shop/IapMgr.h"
@@ -194,14 +193,9 @@ bool UI_PromotionBuyDialog::init(const engine::Vec2& flyTarget, bool start,
 }
 
 void UI_PromotionBuyDialog::listen() {
-    if (keepsSubscription(kPurchaseListener)) {
-        return;
-    }
-    keepUntilExit(kPurchaseListener,
-                  eventExSubscription<std::function<void(OVPurchase, const char*)>>(
-                      IapMgr::sEventPurchase, [this](OVPurchase purchase, const char* error) {
-                          productPurchaseCall(purchase, error);
-                      }));
+    IapMgr::listenUntilExit(this, kPurchaseListener, [this](OVPurchase purchase, const char* error) {
+        productPurchaseCall(purchase, error);
+    });
 }
 
 void UI_PromotionBuyDialog::update(float dt) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/GameConstants.h"
+#include "app/ZTUtils.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/RotateBy.h"
 #include "engine/widgets/Label.h"
@@ -335,4 +336,19 @@ void UIResMgr::disableButton(engine::Ref* sender) {
     if (auto* button = dynamic_cast<engine::ControlButton*>(sender)) {
         button->setEnabled(false);
     }
+}
+
+engine::Label* UIResMgr::addOutlinedCaption(const std::string& key, engine::Node* button,
+                                            const engine::Vec2& at, float fitWidth) {
+    engine::Label* text =
+        creatFontLabel(key, 36, 0, white_color, outline_color, 1, shadow_color, engine::Size(0.0f, -1.0f));
+    if (!text) {
+        return nullptr;
+    }
+    text->setPosition(at);
+    if (fitWidth > 0.0f) {
+        ZTUtils::ScaleLabel(text, fitWidth);
+    }
+    button->addChild(text, 1);
+    return text;
 }

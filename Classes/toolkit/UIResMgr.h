@@ -86,6 +86,10 @@ public:
     // outline_color as wide as asked (0: no outline). Nothing for a null button.
     static engine::Label* addButtonCaption(engine::ControlButton* button, const std::string& key,
                                            int outlineWidth);
+    // The caption of a continue offer's button: the localized key (or the text itself), 36 points,
+    // white with outline and shadow, at `at` on the button, shrunk into `fitWidth` when that is above 0.
+    static engine::Label* addOutlinedCaption(const std::string& key, engine::Node* button,
+                                             const engine::Vec2& at, float fitWidth);
     // Switches off the button a handler was called for, so that it starts its flow once; nothing when
     // the sender is no button.
     static void disableButton(engine::Ref* sender);
